@@ -1,0 +1,183 @@
+// Reading, normalised writing and number conversion of key = value files.
+#include "persist/configfile.h"
+
+#include <cctype>
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+#include <exception>
+#include <fstream>
+#include <limits>
+
+#include "persist/safefile.h"
+
+namespace {
+
+const char* const whitespace = " \n\t\v\r\f";
+
+bool isspacechar(char c) {
+  return c == ' ' || c == '\n' || c == '\t' || c == '\v' || c == '\r' || c == '\f';
+}
+
+// Skips leading whitespace and an optional sign; returns where the digits start.
+const char* skipsign(const char* p, const char* end, bool& negative) {
+  while (p < end && isspacechar(*p)) ++p;
+  negative = false;
+  if (p < end && (*p == '+' || *p == '-')) {
+    negative = (*p == '-');
+    ++p;
+  }
+  return p;
+}
+
+}  // namespace
+
+ConfigFile::ConfigFile(std::string filename, std::string delimiter, std::string comment,
+                       std::string sentry)
+    : delimiter(std::move(delimiter)),
+      comment(std::move(comment)),
+      sentry(std::move(sentry)),
+      filename(std::move(filename)),
+      uncaught(std::uncaught_exceptions()) {
+  std::ifstream in(this->filename, std::ios::binary);
+  if (in) in >> *this;
+}
+
+ConfigFile::ConfigFile() : delimiter("="), comment("#"), uncaught(std::uncaught_exceptions()) {}
+
+ConfigFile::~ConfigFile() noexcept(false) {
+  // An object made without a file has nowhere to write back to.
+  if (filename.empty()) return;
+  std::ostringstream os;
+  os << *this;
+  if (safefile::replace(filename, os.str())) return;
+  // Throwing while another exception unwinds this scope would end the
+  // program; the first failure is the one the owner gets to see.
+  if (std::uncaught_exceptions() > uncaught) return;
+  throw file_not_found{filename};
+}
+
+std::string ConfigFile::setDelimiter(const std::string& newdelimiter) {
+  std::string old = delimiter;
+  delimiter = newdelimiter;
+  return old;
+}
+
+std::string ConfigFile::setComment(const std::string& newcomment) {
+  std::string old = comment;
+  comment = newcomment;
+  return old;
+}
+
+void ConfigFile::trim(std::string& text) {
+  text.erase(0, text.find_first_not_of(whitespace));
+  text.erase(text.find_last_not_of(whitespace) + 1);
+}
+
+template <>
+int ConfigFile::string_as_T<int>(const std::string& text) {
+  const char* end = text.data() + text.size();
+  bool negative = false;
+  const char* p = skipsign(text.data(), end, negative);
+  long long magnitude = 0;
+  auto [stop, error] = std::from_chars(p, end, magnitude);
+  if (stop == p) return 0;
+  // Out of range saturates, as a stream extraction does.
+  if (error == std::errc::result_out_of_range ||
+      magnitude > static_cast<long long>(std::numeric_limits<int>::max()) + 1) {
+    return negative ? std::numeric_limits<int>::min() : std::numeric_limits<int>::max();
+  }
+  long long value = negative ? -magnitude : magnitude;
+  if (value > std::numeric_limits<int>::max()) return std::numeric_limits<int>::max();
+  return static_cast<int>(value);
+}
+
+template <>
+double ConfigFile::string_as_T<double>(const std::string& text) {
+  const char* end = text.data() + text.size();
+  bool negative = false;
+  const char* p = skipsign(text.data(), end, negative);
+  // Only decimal numbers: no hexadecimal, no "inf" or "nan".
+  bool digitfirst = p < end && std::isdigit(static_cast<unsigned char>(*p));
+  bool pointfirst = p + 1 < end && *p == '.' && std::isdigit(static_cast<unsigned char>(p[1]));
+  if (!digitfirst && !pointfirst) return 0.0;
+  double value = 0.0;
+  auto [stop, error] = std::from_chars(p, end, value, std::chars_format::general);
+  if (stop == p) return 0.0;
+  if (error == std::errc::result_out_of_range) {
+    // Too large saturates; too small is as good as zero.
+    value = std::strtod(std::string(p, stop).c_str(), nullptr);
+    if (std::isinf(value)) value = std::numeric_limits<double>::max();
+  }
+  return negative ? -value : value;
+}
+
+template <>
+float ConfigFile::string_as_T<float>(const std::string& text) {
+  return static_cast<float>(string_as_T<double>(text));
+}
+
+template <>
+std::string ConfigFile::string_as_T<std::string>(const std::string& text) {
+  return text;
+}
+
+std::ostream& operator<<(std::ostream& os, const ConfigFile& cf) {
+  for (const auto& [key, value] : cf.contents) {
+    os << key << ' ' << cf.delimiter << ' ' << value << '\n';
+  }
+  return os;
+}
+
+std::istream& operator>>(std::istream& is, ConfigFile& cf) {
+  using pos = std::string::size_type;
+  const pos npos = std::string::npos;
+  const std::string& delim = cf.delimiter;
+  const std::string& comm = cf.comment;
+  const std::string& sentry = cf.sentry;
+  // An empty marker would be found everywhere; it stands for "none".
+  auto cutcomment = [&](std::string& line) {
+    if (!comm.empty()) line.erase(std::min(line.find(comm), line.size()));
+  };
+  auto hassentry = [&](const std::string& line) {
+    return !sentry.empty() && line.find(sentry) != npos;
+  };
+
+  std::string nextline;  // read ahead while looking for continuation lines
+  while (is || !nextline.empty()) {
+    std::string line;
+    if (!nextline.empty()) {
+      line.swap(nextline);
+    } else {
+      std::getline(is, line);
+    }
+    cutcomment(line);
+    if (hassentry(line)) return is;
+
+    pos delimpos = delim.empty() ? npos : line.find(delim);
+    if (delimpos == npos) continue;
+
+    std::string key = line.substr(0, delimpos);
+    line.erase(0, delimpos + delim.size());
+
+    // Lines without a delimiter continue the value, up to a blank line.
+    while (is) {
+      std::getline(is, nextline);
+      std::string probe = nextline;
+      ConfigFile::trim(probe);
+      if (probe.empty()) break;
+      cutcomment(nextline);
+      if (nextline.find(delim) != npos || hassentry(nextline)) break;
+      probe = nextline;
+      ConfigFile::trim(probe);
+      if (!probe.empty()) line += '\n';
+      line += nextline;
+      nextline.clear();
+    }
+
+    ConfigFile::trim(key);
+    ConfigFile::trim(line);
+    cf.contents[key] = std::move(line);
+  }
+  return is;
+}

@@ -1,0 +1,275 @@
+// Key = value files: parsing, typed access, normalised write-back and its failures.
+#include "persist/configfile.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+#include <sstream>
+#include <unistd.h>
+
+#include "support/tempdir.h"
+
+using namespace std::string_literals;
+
+namespace {
+
+const char* const kSentry = "EndConfigFile";
+
+// Parses text the way the game opens every file: "=", "#", "EndConfigFile".
+std::map<std::string, std::string> parse(const std::string& text) {
+  TempDir dir;
+  const std::string path = dir.file("in.ini");
+  writefile(path, text);
+  std::map<std::string, std::string> entries;
+  {
+    ConfigFile cf(path, "=", "#", kSentry);
+    std::ostringstream os;
+    os << cf;
+    // Read the entries back from the normalised form's keys.
+    std::istringstream lines(os.str());
+    std::string line;
+    while (std::getline(lines, line)) {
+      auto p = line.find(" = ");
+      if (p != std::string::npos && cf.keyExists(line.substr(0, p))) {
+        entries[line.substr(0, p)] = cf.read<std::string>(line.substr(0, p), "<none>");
+      }
+    }
+  }
+  return entries;
+}
+
+using Entries = std::map<std::string, std::string>;
+
+struct ParseCase {
+  const char* name;
+  std::string text;
+  Entries expected;
+};
+
+class ConfigParse : public ::testing::TestWithParam<ParseCase> {};
+
+TEST_P(ConfigParse, ReadsEntries) { EXPECT_EQ(parse(GetParam().text), GetParam().expected); }
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, ConfigParse,
+    ::testing::Values(
+        ParseCase{"FurtherDelimitersBelongToValue", "a = 1 = 2\n", {{"a", "1 = 2"}}},
+        ParseCase{"CommentAndOuterSpacesGo", "  key   =   some  value  # note\n", {{"key", "some  value"}}},
+        ParseCase{"LaterKeyWins", "k = 1\nk = 2\n", {{"k", "2"}}},
+        ParseCase{"ContinuationKeepsLeadingSpaces", "x = 1\n  more text\ny = 2\n",
+                  {{"x", "1\n  more text"}, {"y", "2"}}},
+        ParseCase{"BlankLineEndsValue", "x = 1\n\n  text\n", {{"x", "1"}}},
+        ParseCase{"CommentLineInsideValue", "x = 1\n# remark\n  text\n", {{"x", "1\n  text"}}},
+        ParseCase{"SentryEndsReading", "a = 1\nfoo EndConfigFile bar\nb = 2\n", {{"a", "1"}}},
+        ParseCase{"SentryInCommentDoesNot", "a = 1\n# EndConfigFile\nb = 2\n", {{"a", "1"}, {"b", "2"}}},
+        ParseCase{"SentryEndsAContinuation", "a = 1\nEndConfigFile\nmore\n", {{"a", "1"}}},
+        ParseCase{"LineWithoutDelimiterIgnored", "stray words\na = 1\n", {{"a", "1"}}},
+        ParseCase{"LeadingDelimiterIsEmptyKey", "= v\n", {{"", "v"}}},
+        ParseCase{"EmptyValueKept", "e =\n", {{"e", ""}}},
+        ParseCase{"CarriageReturnsTrimmed", "a = 1\r\nb = two words\r\n\r\nc = 3\r\n",
+                  {{"a", "1"}, {"b", "two words"}, {"c", "3"}}},
+        ParseCase{"NoFinalNewline", "a = 1\nb = 2", {{"a", "1"}, {"b", "2"}}},
+        ParseCase{"EmptyFile", "", {}},
+        ParseCase{"ShuffledKeys", "z = 26\na = 1\nm = 13\n", {{"a", "1"}, {"m", "13"}, {"z", "26"}}},
+        ParseCase{"BinaryBytesSurvive", "a = \x01\x02\xff\n\0\0garbage\nb = 2\n"s,
+                  {{"a", "\x01\x02\xff\n\0\0garbage"s}, {"b", "2"}}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ConfigFile, MissingFileReadsEmptyAndIsCreatedEmpty) {
+  TempDir dir;
+  const std::string path = dir.file("qzconfig.ini");
+  {
+    ConfigFile cf(path, "=", "#", kSentry);
+    EXPECT_FALSE(cf.keyExists("music"));
+    EXPECT_EQ(cf.read<int>("music", 7), 7);
+  }
+  ASSERT_TRUE(std::filesystem::exists(path));
+  EXPECT_EQ(readfile(path), "");
+}
+
+TEST(ConfigFile, WriteBackIsNormalised) {
+  TempDir dir;
+  const std::string path = dir.file("f.ini");
+  writefile(path,
+            "# settings\n\nlevel2 = b\nlevel10 = a   # note\nZeta = up\n"
+            "\njunk line\nEndConfigFile\nafter = lost\n");
+  { ConfigFile cf(path, "=", "#", kSentry); }
+  EXPECT_EQ(readfile(path), "Zeta = up\nlevel10 = a\nlevel2 = b\n");
+}
+
+TEST(ConfigFile, MultiLineValueRoundTrips) {
+  TempDir dir;
+  const std::string path = dir.file("f.ini");
+  writefile(path, "x = 1\n  more\ny = 2\n");
+  { ConfigFile cf(path, "=", "#", kSentry); }
+  EXPECT_EQ(readfile(path), "x = 1\n  more\ny = 2\n");
+  ConfigFile again(path, "=", "#", kSentry);
+  EXPECT_EQ(again.read<std::string>("x", ""), "1\n  more");
+}
+
+TEST(ConfigFile, AddRemoveAndTypedValues) {
+  TempDir dir;
+  const std::string path = dir.file("f.ini");
+  {
+    ConfigFile cf(path, "=", "#", kSentry);
+    cf.add(" k ", 5);
+    cf.add("k", -5);
+    cf.add("on", true);
+    cf.add("off", false);
+    cf.add("gone", 1);
+    cf.remove("gone");
+    cf.remove("never-there");
+    EXPECT_EQ(cf.read<int>("k", 0), -5);
+    EXPECT_EQ(cf.read<std::string>("on", ""), "1");
+  }
+  EXPECT_EQ(readfile(path), "k = -5\noff = 0\non = 1\n");
+}
+
+TEST(ConfigFile, NumericReads) {
+  struct Case {
+    std::string text;
+    int asint;
+    double asdouble;
+  };
+  const Case cases[] = {
+      {"7 apples", 7, 7.0},   {"0.25", 0, 0.25},      {"12abc", 12, 12.0},  {" -3", -3, -3.0},
+      {"+4", 4, 4.0},         {"1.5x", 1, 1.5},       {"abc", 0, 0.0},      {"", 0, 0.0},
+      {"-", 0, 0.0},          {"2e3", 2, 2000.0},     {"2e", 2, 2.0},       {".5", 0, 0.5},
+      {"inf", 0, 0.0},        {"0x1A", 0, 0.0},       {"nan", 0, 0.0},      {"-0.75e-2", 0, -0.0075},
+      {"99999999999", 2147483647, 99999999999.0},     {"-99999999999", -2147483648, -99999999999.0},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(ConfigFile::string_as_T<int>(c.text), c.asint) << '"' << c.text << '"';
+    EXPECT_DOUBLE_EQ(ConfigFile::string_as_T<double>(c.text), c.asdouble) << '"' << c.text << '"';
+  }
+  EXPECT_EQ(ConfigFile::string_as_T<double>("1e999"), std::numeric_limits<double>::max());
+  EXPECT_EQ(ConfigFile::string_as_T<double>("1e-999"), 0.0);
+}
+
+TEST(ConfigFile, EmptyValueReadsAsEmptyNotDefault) {
+  std::istringstream in("e =\n");
+  ConfigFile cf;
+  in >> cf;
+  EXPECT_TRUE(cf.keyExists("e"));
+  EXPECT_EQ(cf.read<std::string>("e", "default"), "");
+}
+
+TEST(ConfigFile, ValueConversionsToText) {
+  EXPECT_EQ(ConfigFile::T_as_string(true), "1");
+  EXPECT_EQ(ConfigFile::T_as_string(false), "0");
+  EXPECT_EQ(ConfigFile::T_as_string(-5), "-5");
+  EXPECT_EQ(ConfigFile::T_as_string(0.5), "0.5");
+}
+
+TEST(ConfigFile, TrimRemovesOnlyOuterWhitespace) {
+  std::string text = " \t\r\f\v\n a  b \n\r";
+  ConfigFile::trim(text);
+  EXPECT_EQ(text, "a  b");
+  std::string blank = " \t\n";
+  ConfigFile::trim(blank);
+  EXPECT_EQ(blank, "");
+}
+
+TEST(ConfigFile, MarkersCanBeChanged) {
+  ConfigFile cf;
+  EXPECT_EQ(cf.setDelimiter(":"), "=");
+  EXPECT_EQ(cf.setComment(";"), "#");
+  std::istringstream in("a: 1 ; note\nb = 2\n");
+  in >> cf;
+  EXPECT_EQ(cf.read<int>("a", 0), 1);
+  EXPECT_FALSE(cf.keyExists("b"));
+}
+
+TEST(ConfigFile, UnwritableFolderRaisesWithTheFileName) {
+  TempDir dir;
+  const std::string path = dir.file("no-such-folder/qzconfig.ini");
+  try {
+    ConfigFile cf(path, "=", "#", kSentry);
+    cf.add("music", true);
+  } catch (const ConfigFile::file_not_found& e) {
+    EXPECT_EQ(e.filename, path);
+    return;
+  }
+  FAIL() << "file_not_found was not raised";
+}
+
+TEST(ConfigFile, FailedWriteKeepsOldContents) {
+  TempDir dir;
+  // A folder standing where the file should be cannot be replaced.
+  const std::string path = dir.file("taken");
+  std::filesystem::create_directory(path);
+  EXPECT_THROW({ ConfigFile cf(path, "=", "#", kSentry); }, ConfigFile::file_not_found);
+  EXPECT_TRUE(std::filesystem::is_directory(path));
+}
+
+TEST(ConfigFile, ReadOnlyFileIsReadAndNotReplaced) {
+  if (geteuid() == 0) GTEST_SKIP() << "root may write any file";
+  TempDir dir;
+  const std::string path = dir.file("ro.ini");
+  writefile(path, "# keep me\na = 1\n");
+  std::filesystem::permissions(path, std::filesystem::perms::owner_read);
+  try {
+    ConfigFile cf(path, "=", "#", kSentry);
+    EXPECT_EQ(cf.read<int>("a", 0), 1);
+  } catch (const ConfigFile::file_not_found& e) {
+    EXPECT_EQ(e.filename, path);
+  }
+  EXPECT_EQ(readfile(path), "# keep me\na = 1\n");
+}
+
+TEST(ConfigFile, WriteBackLeavesNoTemporaryFilesAndKeepsMode) {
+  TempDir dir;
+  const std::string path = dir.file("f.ini");
+  writefile(path, "a = 1\n");
+  std::filesystem::permissions(path, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write |
+                                         std::filesystem::perms::group_read);
+  { ConfigFile cf(path, "=", "#", kSentry); }
+  int files = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(dir.path())) {
+    (void)entry;
+    ++files;
+  }
+  EXPECT_EQ(files, 1);
+  EXPECT_EQ(std::filesystem::status(path).permissions(),
+            std::filesystem::perms::owner_read | std::filesystem::perms::owner_write |
+                std::filesystem::perms::group_read);
+}
+
+TEST(ConfigFile, LinkIsWrittenThrough) {
+  TempDir dir;
+  const std::string target = dir.file("real.ini");
+  const std::string link = dir.file("link.ini");
+  writefile(target, "b = 2\na = 1\n");
+  std::filesystem::create_symlink(target, link);
+  { ConfigFile cf(link, "=", "#", kSentry); }
+  EXPECT_TRUE(std::filesystem::is_symlink(link));
+  EXPECT_EQ(readfile(target), "a = 1\nb = 2\n");
+}
+
+TEST(ConfigFile, FailureDuringUnwindingDoesNotTerminate) {
+  TempDir dir;
+  const std::string path = dir.file("missing/f.ini");
+  EXPECT_THROW(
+      {
+        ConfigFile cf(path, "=", "#", kSentry);
+        throw std::runtime_error("first failure");
+      },
+      std::runtime_error);
+}
+
+TEST(ConfigFile, LargeFileIsReadWhole) {
+  TempDir dir;
+  const std::string path = dir.file("big.ini");
+  std::string text;
+  text.reserve(24 << 20);
+  for (int i = 0; i < 400000; ++i) {
+    text += "key" + std::to_string(i) + " = value " + std::to_string(i) + " " + std::string(40, 'x') + "\n";
+  }
+  writefile(path, text);
+  ConfigFile cf(path, "=", "#", kSentry);
+  EXPECT_EQ(cf.read<std::string>("key399999", ""), "value 399999 " + std::string(40, 'x'));
+  EXPECT_EQ(cf.read<int>("key0", -1), 0);
+}
+
+}  // namespace

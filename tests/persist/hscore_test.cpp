@@ -1,0 +1,197 @@
+// The high-score table: loading, defaults, insertion and the two file forms.
+#include "persist/hscore.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sstream>
+
+#include "support/tempdir.h"
+
+namespace {
+
+// A score file in the form the game writes after an insertion.
+std::string scorefile(const std::vector<int>& points) {
+  std::string text;
+  for (size_t i = 0; i < points.size(); ++i) {
+    text += "name" + std::to_string(i) + " = p" + std::to_string(i) + "\n";
+    text += "points" + std::to_string(i) + " = " + std::to_string(points[i]) + "\n";
+    text += "level" + std::to_string(i) + " = " + std::to_string(i + 2) + "\n";
+  }
+  return text;
+}
+
+std::vector<std::string> lines(const std::string& text) {
+  std::vector<std::string> out;
+  std::istringstream in(text);
+  std::string line;
+  while (std::getline(in, line)) out.push_back(line);
+  return out;
+}
+
+class HighScores : public ::testing::Test {
+ protected:
+  TempDir dir;
+  std::string path = dir.file("scores.fil");
+};
+
+TEST_F(HighScores, FreshStartHasDefaultsAndCreatesTheFile) {
+  {
+    hscore table(path.c_str());
+    for (int i = 0; i < 20; ++i) {
+      EXPECT_EQ(table.getname(i), "nobody");
+      EXPECT_EQ(table.getscore(i), 0);
+      EXPECT_EQ(table.getlevel(i), 1);
+    }
+    EXPECT_EQ(table.getminscore(), 0);
+    EXPECT_TRUE(std::filesystem::exists(path));
+  }
+  // Leaving writes the whole table.
+  EXPECT_EQ(lines(readfile(path)).size(), 60u);
+}
+
+TEST_F(HighScores, InsertGoesBelowEqualScoresAndDropsTheLast) {
+  std::vector<int> points{1000, 800, 500, 300};
+  for (int i = 4; i < 20; ++i) points.push_back(250 - i * 10);
+  writefile(path, scorefile(points));
+  hscore table(path.c_str());
+  table.updatescores(500, "Neo", 9);
+  EXPECT_EQ(table.getname(2), "p2");
+  EXPECT_EQ(table.getname(3), "Neo");
+  EXPECT_EQ(table.getscore(3), 500);
+  EXPECT_EQ(table.getlevel(3), 9);
+  EXPECT_EQ(table.getname(4), "p3");
+  EXPECT_EQ(table.getname(19), "p18");  // the former last entry is gone
+
+  auto written = lines(readfile(path));
+  ASSERT_EQ(written.size(), 60u);
+  EXPECT_EQ(written[0], "name0 = p0");
+  EXPECT_EQ(written[1], "points0 = 1000");
+  EXPECT_EQ(written[2], "level0 = 2");
+  EXPECT_EQ(written[9], "name3 = Neo");
+  EXPECT_EQ(written[10], "points3 = 500");
+  EXPECT_EQ(written[11], "level3 = 9");
+}
+
+TEST_F(HighScores, ScoreNotAboveAnyChangesNothingAndWritesNothing) {
+  std::vector<int> points(20, 100);
+  writefile(path, scorefile(points));
+  hscore table(path.c_str());
+  std::filesystem::remove(path);
+  table.updatescores(100, "Tie", 5);
+  EXPECT_FALSE(std::filesystem::exists(path));
+  for (int i = 0; i < 20; ++i) EXPECT_EQ(table.getname(i), "p" + std::to_string(i));
+}
+
+TEST_F(HighScores, StartRewritesInConfigFileForm) {
+  writefile(path, scorefile(std::vector<int>(20, 10)));
+  { hscore table(path.c_str());
+    auto written = lines(readfile(path));
+    ASSERT_EQ(written.size(), 60u);
+    EXPECT_EQ(written[0], "level0 = 2");
+    EXPECT_EQ(written[1], "level1 = 3");
+    EXPECT_EQ(written[2], "level10 = 12");
+    EXPECT_EQ(written[11], "level19 = 21");
+    EXPECT_EQ(written[12], "level2 = 4");
+    EXPECT_EQ(written[20], "name0 = p0");
+    EXPECT_EQ(written[40], "points0 = 10");
+  }
+}
+
+TEST_F(HighScores, NamesAreTrimmedCutAtHashAndMayBeEmpty) {
+  writefile(path, "name0 = Ann#ie\nname1 =    Bob   \nname2 =\npoints0 = 5\n");
+  hscore table(path.c_str());
+  EXPECT_EQ(table.getname(0), "Ann");
+  EXPECT_EQ(table.getname(1), "Bob");
+  EXPECT_EQ(table.getname(2), "");
+  EXPECT_EQ(table.getname(3), "nobody");
+  EXPECT_EQ(table.getscore(0), 5);
+}
+
+TEST_F(HighScores, OutOfRangeIndicesGiveDefaults) {
+  hscore table(path.c_str());
+  EXPECT_EQ(table.getscore(20), 0);
+  EXPECT_EQ(table.getscore(-1), 0);
+  EXPECT_EQ(table.getlevel(20), 1);
+  EXPECT_EQ(table.getname(-1), "nobody");
+}
+
+TEST_F(HighScores, HandEditedOrderIsKept) {
+  std::vector<int> points{10, 500, 30, 40, 50, 60, 70, 80, 90, 100, 110, 120, 130, 140, 150, 160, 170, 180, 190, 200};
+  writefile(path, scorefile(points));
+  hscore table(path.c_str());
+  EXPECT_EQ(table.getscore(0), 10);
+  EXPECT_EQ(table.getscore(1), 500);
+  EXPECT_EQ(table.getminscore(), 10);
+  table.updatescores(20, "x", 1);  // goes before the first smaller score: index 0
+  EXPECT_EQ(table.getname(0), "x");
+  EXPECT_EQ(table.getscore(1), 10);
+}
+
+TEST_F(HighScores, DamagedFilesFallBackPerField) {
+  struct Case {
+    const char* name;
+    std::string text;
+    int score0;
+    int level0;
+    std::string name0;
+  };
+  const Case cases[] = {
+      {"empty", "", 0, 1, "nobody"},
+      {"truncated", "name0 = Al\npoints0 = 12", 12, 1, "Al"},
+      {"garbage numbers", "points0 = lots\nlevel0 = 3rd\n", 0, 3, "nobody"},
+      {"crlf", "name0 = Al\r\npoints0 = 77\r\nlevel0 = 4\r\n", 77, 4, "Al"},
+      {"repeated keys", "points0 = 1\npoints0 = 2\n", 2, 1, "nobody"},
+      {"binary", std::string("\0\xff\x01points0 = 9\n\x7f\x80", 17), 0, 1, "nobody"},
+  };
+  for (const Case& c : cases) {
+    writefile(path, c.text);
+    hscore table(path.c_str());
+    EXPECT_EQ(table.getscore(0), c.score0) << c.name;
+    EXPECT_EQ(table.getlevel(0), c.level0) << c.name;
+    EXPECT_EQ(table.getname(0), c.name0) << c.name;
+  }
+}
+
+TEST_F(HighScores, UnwritableFileLeavesDefaultsButInsertsInMemory) {
+  const std::string folder = dir.file("missing");
+  const std::string lost = folder + "/scores.fil";
+  hscore table(lost.c_str());
+  EXPECT_EQ(table.getname(0), "nobody");
+  table.updatescores(50, "Eve", 3);
+  EXPECT_EQ(table.getname(0), "Eve");
+  EXPECT_FALSE(std::filesystem::exists(folder));
+}
+
+TEST_F(HighScores, FileInAFolderStandingInTheWayKeepsDefaults) {
+  // Readable but not replaceable: the table keeps its defaults.
+  std::filesystem::create_directory(path);
+  hscore table(path.c_str());
+  EXPECT_EQ(table.getscore(0), 0);
+  EXPECT_TRUE(std::filesystem::is_directory(path));
+}
+
+TEST_F(HighScores, LineBreaksInNamesCannotSplitTheFile) {
+  {
+    hscore table(path.c_str());
+    table.updatescores(10, "two\nlines\r", 2);
+  }
+  hscore again(path.c_str());
+  EXPECT_EQ(again.getname(0), "two lines");
+  EXPECT_EQ(again.getscore(0), 10);
+  EXPECT_EQ(again.getname(1), "nobody");
+}
+
+TEST_F(HighScores, SurvivesARunOfGames) {
+  {
+    hscore table(path.c_str());
+    for (int s = 1; s <= 30; ++s) table.updatescores(s * 10, "n" + std::to_string(s), s);
+  }
+  hscore again(path.c_str());
+  EXPECT_EQ(again.getscore(0), 300);
+  EXPECT_EQ(again.getname(0), "n30");
+  EXPECT_EQ(again.getscore(19), 110);
+  EXPECT_EQ(again.getminscore(), 110);
+}
+
+}  // namespace

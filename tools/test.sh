@@ -1,0 +1,26 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds, and runs every test under one X server;
+# then builds the unit tests with AddressSanitizer and UBSan and runs them.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+bash tools/deps.sh
+
+jobs=$(nproc)
+
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+cmake --build build -j "$jobs"
+
+# Every automated run: no sound device needed, no dbus, no blocking message box.
+export SDL_AUDIODRIVER=dummy
+export DBUS_SESSION_BUS_ADDRESS=disabled:
+export WOBBLIX_NO_MSGBOX=1
+
+xvfb-run -a -s "-screen 0 800x600x24 -nolisten tcp" \
+  ctest --test-dir build --output-on-failure -j "$jobs"
+
+cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug \
+  -DWOBBLIX_SANITIZE=ON -DWOBBLIX_UNIT_ONLY=ON -DWOBBLIX_BENCHMARKS=OFF
+cmake --build build-asan -j "$jobs"
+ASAN_OPTIONS=detect_leaks=1:abort_on_error=0 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+  ctest --test-dir build-asan --output-on-failure -j "$jobs" -L unit
