@@ -1,0 +1,165 @@
+// The sound mixer on SDL2_mixer, with SDL's dummy output standing in for a missing device.
+#include "platform/audiomixer.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <cmath>
+
+struct audiomixer::music {
+  Mix_Music* mix = nullptr;
+  float volume = 1.0f;
+};
+
+struct audiomixer::sample {
+  Mix_Chunk* mix = nullptr;
+};
+
+namespace {
+
+int opens = 0;         // nested opens still to be closed
+bool running = false;  // a device (real or dummy) is open
+int channelcount = 0;
+audiomixer::music* current = nullptr;  // the track SDL_mixer's one music stream holds
+
+bool startdevice(int channels) {
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+  if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return false;
+  }
+  Mix_AllocateChannels(channels);
+  return true;
+}
+
+void applyvolume(const audiomixer::music* track) {
+  Mix_VolumeMusic(static_cast<int>(std::lround(track->volume * MIX_MAX_VOLUME)));
+}
+
+}  // namespace
+
+bool audiomixer::open(int channels) {
+  channels = std::max(channels, 1);
+  if (opens++ > 0) {
+    if (running && channels > channelcount) {
+      Mix_AllocateChannels(channels);
+      channelcount = channels;
+    }
+    return running;
+  }
+  Mix_Init(MIX_INIT_OGG);
+  running = startdevice(channels);
+  if (!running) {
+    // No usable sound device (a server without sound, a broken driver): the
+    // game plays to SDL's dummy output rather than failing or going mute in
+    // ways every caller would have to check.
+    SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+    running = startdevice(channels);
+    SDL_ResetHint(SDL_HINT_AUDIODRIVER);
+  }
+  channelcount = running ? channels : 0;
+  if (!running) Mix_Quit();
+  return running;
+}
+
+void audiomixer::close() {
+  if (opens == 0 || --opens > 0) return;
+  if (running) {
+    Mix_HaltChannel(-1);
+    Mix_HaltMusic();
+    Mix_CloseAudio();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    Mix_Quit();
+  }
+  running = false;
+  channelcount = 0;
+  current = nullptr;
+}
+
+bool audiomixer::isopen() { return running; }
+
+const char* audiomixer::outputname() {
+  const char* name = running ? SDL_GetCurrentAudioDriver() : nullptr;
+  return name ? name : "";
+}
+
+audiomixer::music* audiomixer::loadmusic(const char* path) {
+  if (!running || path == nullptr) return nullptr;
+  Mix_Music* mix = Mix_LoadMUS(path);
+  if (mix == nullptr) return nullptr;
+  return new music{mix};
+}
+
+void audiomixer::freemusic(music* track) {
+  if (track == nullptr) return;
+  if (track == current) current = nullptr;
+  Mix_FreeMusic(track->mix);  // halts it first if it plays
+  delete track;
+}
+
+void audiomixer::playmusic(music* track) {
+  if (!running || track == nullptr) return;
+  Mix_HaltMusic();
+  current = track;
+  applyvolume(track);
+  if (Mix_PlayMusic(track->mix, -1) != 0) return;
+  // A pause left over from an earlier track must not hold this one.
+  Mix_ResumeMusic();
+}
+
+void audiomixer::stopmusic(music* track) {
+  if (!running || track == nullptr || track != current) return;
+  Mix_HaltMusic();
+}
+
+void audiomixer::setmusicvolume(music* track, float volume) {
+  if (track == nullptr) return;
+  track->volume = std::clamp(volume, 0.0f, 1.0f);
+  if (running && track == current) applyvolume(track);
+}
+
+void audiomixer::pausemusic(music* track) {
+  if (musicplaying(track)) Mix_PauseMusic();
+}
+
+void audiomixer::resumemusic(music* track) {
+  if (musicpaused(track)) Mix_ResumeMusic();
+}
+
+bool audiomixer::musicplaying(const music* track) {
+  // SDL_mixer counts paused music as playing; the game does not.
+  return running && track != nullptr && track == current && Mix_PlayingMusic() != 0 &&
+         Mix_PausedMusic() == 0;
+}
+
+bool audiomixer::musicpaused(const music* track) {
+  return running && track != nullptr && track == current && Mix_PlayingMusic() != 0 &&
+         Mix_PausedMusic() != 0;
+}
+
+audiomixer::sample* audiomixer::loadsample(const char* path) {
+  if (!running || path == nullptr) return nullptr;
+  Mix_Chunk* mix = Mix_LoadWAV(path);
+  if (mix == nullptr) return nullptr;
+  return new sample{mix};
+}
+
+void audiomixer::freesample(sample* sound) {
+  if (sound == nullptr) return;
+  Mix_FreeChunk(sound->mix);  // halts every channel still playing it
+  delete sound;
+}
+
+bool audiomixer::playsample(sample* sound) {
+  if (!running || sound == nullptr) return false;
+  return Mix_PlayChannel(-1, sound->mix, 0) >= 0;
+}
+
+void audiomixer::stopall() {
+  if (!running) return;
+  Mix_HaltChannel(-1);
+  Mix_HaltMusic();
+}
+
+int audiomixer::samplesplaying() { return running ? Mix_Playing(-1) : 0; }

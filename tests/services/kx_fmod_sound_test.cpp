@@ -1,0 +1,270 @@
+// Music and sample slots: pushing out, wrapping, missing files, bad slots, pause and output.
+#include "services/kx_fmod_sound.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/audiomixer.h"
+#include "support/oggtone.h"
+#include "support/tempdir.h"
+
+namespace {
+
+// Sets an environment variable for one scope, then restores it.
+class ScopedEnv {
+ public:
+  ScopedEnv(const char* name, const char* value) : name(name) {
+    if (const char* old = std::getenv(name)) {
+      saved = old;
+      had = true;
+    }
+    setenv(name, value, 1);
+  }
+  ~ScopedEnv() {
+    if (had) {
+      setenv(name, saved.c_str(), 1);
+    } else {
+      unsetenv(name);
+    }
+  }
+
+ private:
+  const char* name;
+  std::string saved;
+  bool had = false;
+};
+
+class SoundSlots : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    dir = new TempDir;
+    for (int i = 0; i < 5; ++i) {
+      ASSERT_TRUE(writeoggtone(track(i), 1.0f, 220.0f + 110.0f * i));
+    }
+    ASSERT_TRUE(writeoggtone(dir->file("beep.ogg"), 0.5f, 880.0f));
+    writefile(dir->file("garbage.ogg"), "OggS but nothing that decodes");
+  }
+  static void TearDownTestSuite() {
+    delete dir;
+    dir = nullptr;
+  }
+  static std::string track(int i) { return dir->file("track" + std::to_string(i) + ".ogg"); }
+  static std::string beep() { return dir->file("beep.ogg"); }
+
+  // A developer's machine must not beep through the tests.
+  ScopedEnv silent{"SDL_AUDIODRIVER", "dummy"};
+  static TempDir* dir;
+};
+
+TempDir* SoundSlots::dir = nullptr;
+
+TEST_F(SoundSlots, FifthStreamPushesOutTheOldest) {
+  kx_fmod_sound sound;
+  for (int i = 0; i < 4; ++i) ASSERT_EQ(sound.loadmusic(track(i).c_str()), i);
+  sound.playmusic(1);
+  EXPECT_EQ(sound.loadmusic(track(4).c_str()), 3);
+  // What was slot 1 is slot 0 now, and still the one that plays.
+  EXPECT_TRUE(sound.musicplaying(0));
+  for (int slot = 1; slot < 4; ++slot) EXPECT_FALSE(sound.musicplaying(slot)) << slot;
+  // A sixth pushes out the next oldest, the same way.
+  EXPECT_EQ(sound.loadmusic(track(0).c_str()), 3);
+  EXPECT_FALSE(sound.musicplaying(0));
+}
+
+TEST_F(SoundSlots, PushedOutStreamIsClosedAndFallsSilent) {
+  kx_fmod_sound sound;
+  for (int i = 0; i < 4; ++i) ASSERT_EQ(sound.loadmusic(track(i).c_str()), i);
+  sound.playmusic(0);
+  ASSERT_TRUE(sound.musicplaying(0));
+  ASSERT_EQ(sound.loadmusic(track(4).c_str()), 3);
+  for (int slot = 0; slot < 4; ++slot) EXPECT_FALSE(sound.musicplaying(slot)) << slot;
+}
+
+TEST_F(SoundSlots, UnplayableMusicChangesNothing) {
+  kx_fmod_sound sound;
+  EXPECT_EQ(sound.loadmusic(dir->file("missing.ogg").c_str()), -1);
+  EXPECT_EQ(sound.loadmusic(dir->file("garbage.ogg").c_str()), -1);
+  EXPECT_EQ(sound.loadmusic(nullptr), -1);
+  EXPECT_EQ(sound.loadmusic(track(0).c_str()), 0);
+  EXPECT_EQ(sound.loadmusic(dir->file("missing.ogg").c_str()), -1);
+  EXPECT_EQ(sound.loadmusic(track(1).c_str()), 1);
+  sound.playmusic(-1);
+  EXPECT_FALSE(sound.musicplaying(-1));
+  EXPECT_FALSE(sound.musicplaying(0));
+}
+
+TEST_F(SoundSlots, SamplesWrapAfterThirtyTwo) {
+  kx_fmod_sound sound;
+  std::vector<int> slots;
+  for (int i = 0; i < 33; ++i) {
+    slots.push_back(sound.loadsample(beep().c_str()));
+    if (i == 2) EXPECT_EQ(sound.loadsample(dir->file("missing.ogg").c_str()), -1);
+  }
+  for (int i = 0; i < 32; ++i) EXPECT_EQ(slots[i], i);
+  EXPECT_EQ(slots[32], 0);
+  EXPECT_EQ(sound.loadsample(beep().c_str()), 1);
+  // The overwritten slots hold playable samples again.
+  sound.playsample(0);
+  sound.playsample(1);
+  EXPECT_EQ(audiomixer::samplesplaying(), 2);
+}
+
+TEST_F(SoundSlots, SamplesOverlapAndStopTogetherWithTheMusic) {
+  kx_fmod_sound sound;
+  ASSERT_EQ(sound.loadsample(beep().c_str()), 0);
+  ASSERT_EQ(sound.loadsample(beep().c_str()), 1);
+  ASSERT_EQ(sound.loadmusic(track(0).c_str()), 0);
+  sound.playmusic(0);
+  sound.playsample(0);
+  sound.playsample(0);
+  sound.playsample(1);
+  EXPECT_EQ(audiomixer::samplesplaying(), 3);
+  sound.stopallsamples();
+  EXPECT_EQ(audiomixer::samplesplaying(), 0);
+  EXPECT_FALSE(sound.musicplaying(0));
+  // The field's next frame starts the music again.
+  sound.playmusic(0);
+  EXPECT_TRUE(sound.musicplaying(0));
+}
+
+TEST_F(SoundSlots, CallsOnBadOrEmptySlotsDoNothing) {
+  kx_fmod_sound sound;
+  ASSERT_EQ(sound.loadsample(beep().c_str()), 0);
+  ASSERT_EQ(sound.loadmusic(track(0).c_str()), 0);
+  for (int slot : {-1, 1, 31, 32, 1000}) sound.playsample(slot);
+  EXPECT_EQ(audiomixer::samplesplaying(), 0);
+  for (int slot : {-1, 1, 3, 4}) {
+    sound.playmusic(slot);
+    sound.switchmusicpause(slot);
+    sound.mousicvolume(slot, 255);
+    EXPECT_FALSE(sound.musicplaying(slot)) << slot;
+  }
+  EXPECT_FALSE(sound.musicplaying(0));
+  // Calls on other slots leave the playing music alone.
+  sound.playmusic(0);
+  for (int slot : {-1, 1, 4}) {
+    sound.stopmusic(slot);
+    sound.switchmusicpause(slot);
+  }
+  EXPECT_TRUE(sound.musicplaying(0));
+}
+
+TEST_F(SoundSlots, PauseSwitchesBackAndForth) {
+  kx_fmod_sound sound;
+  ASSERT_EQ(sound.loadmusic(track(0).c_str()), 0);
+  ASSERT_EQ(sound.loadmusic(track(1).c_str()), 1);
+
+  // Music that was never started is not started by the switch.
+  sound.switchmusicpause(0);
+  EXPECT_FALSE(sound.musicplaying(0));
+
+  sound.playmusic(0);
+  sound.mousicvolume(0, 128);
+  EXPECT_TRUE(sound.musicplaying(0));
+  sound.switchmusicpause(0);
+  EXPECT_FALSE(sound.musicplaying(0)) << "paused music must not count as playing";
+  // Pausing another slot's track does not resume this one.
+  sound.switchmusicpause(1);
+  EXPECT_FALSE(sound.musicplaying(0));
+  sound.switchmusicpause(0);
+  EXPECT_TRUE(sound.musicplaying(0));
+
+  // Restarting paused music plays it.
+  sound.switchmusicpause(0);
+  sound.playmusic(0);
+  EXPECT_TRUE(sound.musicplaying(0));
+
+  sound.stopmusic(0);
+  EXPECT_FALSE(sound.musicplaying(0));
+  sound.switchmusicpause(0);
+  EXPECT_FALSE(sound.musicplaying(0));
+}
+
+TEST_F(SoundSlots, MusicLoopsUntilStopped) {
+  kx_fmod_sound sound;
+  ASSERT_TRUE(writeoggtone(dir->file("short.ogg"), 0.05f));
+  ASSERT_EQ(sound.loadmusic(dir->file("short.ogg").c_str()), 0);
+  sound.playmusic(0);
+  // Several times the track's length.
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  EXPECT_TRUE(sound.musicplaying(0));
+}
+
+TEST_F(SoundSlots, EveryNewGameOpensAndClosesTheMixerCleanly) {
+  for (int game = 0; game < 20; ++game) {
+    kx_fmod_sound sound;
+    ASSERT_TRUE(audiomixer::isopen());
+    ASSERT_EQ(sound.loadmusic(track(0).c_str()), 0);
+    ASSERT_EQ(sound.loadsample(beep().c_str()), 0);
+    sound.playmusic(0);
+    sound.playsample(0);
+    ASSERT_TRUE(sound.musicplaying(0));
+  }
+  EXPECT_FALSE(audiomixer::isopen());
+}
+
+// Reads 16-bit samples from what SDL's disk output wrote.
+std::vector<std::int16_t> readpcm(const std::string& path) {
+  std::string bytes = readfile(path);
+  std::vector<std::int16_t> pcm(bytes.size() / 2);
+  std::memcpy(pcm.data(), bytes.data(), pcm.size() * 2);
+  return pcm;
+}
+
+int peak(const std::vector<std::int16_t>& pcm) {
+  int top = 0;
+  for (std::int16_t v : pcm) top = std::max(top, std::abs(static_cast<int>(v)));
+  return top;
+}
+
+// Mixes for a while into a file and returns the loudest output sample.
+int mixedpeak(const std::string& file, const std::string& output, bool play, int volume = 255) {
+  ScopedEnv driver("SDL_AUDIODRIVER", "disk");
+  ScopedEnv target("SDL_DISKAUDIOFILE", output.c_str());
+  {
+    kx_fmod_sound sound;
+    EXPECT_STREQ(audiomixer::outputname(), "disk");
+    EXPECT_EQ(sound.loadmusic(file.c_str()), 0);
+    if (play) {
+      sound.playmusic(0);
+      sound.mousicvolume(0, volume);
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(250));
+  }
+  std::vector<std::int16_t> pcm = readpcm(output);
+  EXPECT_GT(pcm.size(), 1000u) << "the disk output wrote next to nothing";
+  return peak(pcm);
+}
+
+TEST_F(SoundSlots, SoundReachesTheOutput) {
+  const std::string out = dir->file("mixed.raw");
+  // Amplitude 0.5 of full scale, give or take the codec.
+  EXPECT_GT(mixedpeak(beep(), out, true), 8000);
+  EXPECT_EQ(mixedpeak(beep(), out, false), 0);
+  EXPECT_EQ(mixedpeak(beep(), out, true, 0), 0);
+  int half = mixedpeak(beep(), out, true, 128);
+  EXPECT_GT(half, 3000);
+  EXPECT_LT(half, 12000);
+}
+
+TEST_F(SoundSlots, SampleReachesTheOutput) {
+  const std::string out = dir->file("sample.raw");
+  {
+    ScopedEnv driver("SDL_AUDIODRIVER", "disk");
+    ScopedEnv target("SDL_DISKAUDIOFILE", out.c_str());
+    kx_fmod_sound sound;
+    ASSERT_EQ(sound.loadsample(beep().c_str()), 0);
+    sound.playsample(0);
+    std::this_thread::sleep_for(std::chrono::milliseconds(250));
+  }
+  EXPECT_GT(peak(readpcm(out)), 8000);
+}
+
+}  // namespace
