@@ -1,0 +1,92 @@
+// The bloom glow with nothing but a frame-buffer copy and additive full-screen quads.
+#include "engine/kx_2d_effects.h"
+
+#include <GL/gl.h>
+
+#include <cstddef>
+#include <vector>
+
+#include "engine/kx_2d_opengl.h"
+
+kx_2d_effects::kx_2d_effects() { buffertex(); }
+
+kx_2d_effects::~kx_2d_effects() {
+  if (buffer != 0 && buffercontext == kx_2d_opengl::contextid()) {
+    const GLuint name = buffer;
+    glDeleteTextures(1, &name);
+  }
+}
+
+void kx_2d_effects::buffertex() {
+  if (!kx_2d_opengl::hascontext()) return;
+  if (buffer != 0 && buffercontext == kx_2d_opengl::contextid()) {
+    const GLuint old = buffer;
+    glDeleteTextures(1, &old);
+  }
+  const std::vector<unsigned char> black(static_cast<std::size_t>(width) * height * 4, 0);
+  GLuint name = 0;
+  glGenTextures(1, &name);
+  glBindTexture(GL_TEXTURE_2D, name);
+  glTexImage2D(GL_TEXTURE_2D, 0, 4, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, black.data());
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  buffer = name;
+  buffercontext = kx_2d_opengl::contextid();
+}
+
+bool kx_2d_effects::live() const {
+  return bloom && buffer != 0 && buffercontext == kx_2d_opengl::contextid();
+}
+
+void kx_2d_effects::startbloomdraw() {
+  if (!bloom || !kx_2d_opengl::hascontext()) return;
+  // Inside the game picture, so the copy is the same in a window, scaled or in full screen.
+  glViewport(kx_2d_opengl::viewportx(), kx_2d_opengl::viewporty(), width, height);
+}
+
+void kx_2d_effects::applybloom(const float& /*speedfactor*/) {
+  if (!live()) return;
+  glBlendFunc(GL_SRC_ALPHA, GL_ONE);
+  glBindTexture(GL_TEXTURE_2D, buffer);
+  // Frame-buffer rows count from the bottom, so the copy's row 0 is the picture's bottom row.
+  glCopyTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, kx_2d_opengl::viewportx(), kx_2d_opengl::viewporty(), width, height, 0);
+  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+}
+
+void kx_2d_effects::stopbloomdraw() {
+  if (bloom) kx_2d_opengl::gameviewport();
+}
+
+void kx_2d_effects::drawpass(int x, int y, float opacity) {
+  // Added at opacity 0 (or less) a pass changes no pixel, yet would cost a full-screen fill.
+  if (opacity <= 0.0f) return;
+  kx_2d_opengl::drawimage2d(buffer, x, y, kx_2d_opengl::GAMEWIDTH, kx_2d_opengl::GAMEHEIGHT, 0, 0, width, height, 1.0f,
+                            1.0f, 1.0f, opacity, 0.0f);
+}
+
+void kx_2d_effects::drawbloom() {
+  if (!live()) return;
+  glBlendFunc(GL_SRC_ALPHA, GL_ONE);
+  glBindTexture(GL_TEXTURE_2D, buffer);
+  drawpass(0, 0, 0.25f);
+  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+}
+
+void kx_2d_effects::drawbloom2(float spread, float alpha) {
+  if (!live()) return;
+  const int near = static_cast<int>(spread * 3.0f);
+  const int far = static_cast<int>(spread * 6.0f);
+  const int nearback = static_cast<int>(spread * -3.0f);
+  const int farback = static_cast<int>(spread * -6.0f);
+  glBlendFunc(GL_SRC_ALPHA, GL_ONE);
+  glBindTexture(GL_TEXTURE_2D, buffer);
+  drawpass(near, 0, alpha);
+  drawpass(far, 0, alpha * 0.5f);
+  drawpass(nearback, 0, alpha);
+  drawpass(farback, 0, alpha * 0.5f);
+  drawpass(0, near, alpha);
+  drawpass(0, far, alpha * 0.5f);
+  drawpass(0, nearback, alpha);
+  drawpass(0, farback, alpha * 0.5f);
+  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+}

@@ -1,0 +1,38 @@
+// The bloom glow: the field drawn small into a corner, copied to a texture, added back blurred.
+#pragma once
+
+class kx_2d_effects {
+ public:
+  kx_2d_effects();
+  ~kx_2d_effects();
+  kx_2d_effects(const kx_2d_effects&) = delete;
+  kx_2d_effects& operator=(const kx_2d_effects&) = delete;
+
+  // Every operation below but buffertex does nothing until the bloom is switched on.
+  void setBloom(bool on) { bloom = on; }
+  bool getBloom() const { return bloom; }
+  // Makes the (black) glow texture; without a GL context there is none.
+  void buffertex();
+  // Drawing goes to the width x height corner at the bottom-left of the game picture.
+  void startbloomdraw();
+  // Copies that corner into the glow texture.
+  void applybloom(const float& speedfactor);
+  // Back to the whole game picture.
+  void stopbloomdraw();
+  // One full-screen glow pass at opacity 0.25.
+  void drawbloom();
+  // Eight additive passes at offsets spread x 3 and x 6 each way; passes of opacity 0 are skipped.
+  void drawbloom2(float spread, float alpha);
+  unsigned getbuffer() const { return buffer; }
+
+ private:
+  // On, with a glow texture of the current context.
+  bool live() const;
+  void drawpass(int x, int y, float opacity);
+
+  bool bloom = false;
+  int width = 256;
+  int height = 256;
+  unsigned buffer = 0;
+  unsigned buffercontext = 0;  // the GL context the glow texture belongs to
+};

@@ -1,0 +1,463 @@
+// Window and context life, the window procedure, input readings, textures and 2D drawing.
+#include "engine/kx_2d_opengl.h"
+
+#include <GL/gl.h>
+
+#include <map>
+#include <string>
+
+#include "engine/kx_tga_textures.h"
+#include "platform/sdlwindowsystem.h"
+#include "platform/windowsystem.h"
+
+bool kx_2d_opengl::active = true;
+bool kx_2d_opengl::fullscreen = true;
+bool kx_2d_opengl::keys[256] = {};
+bool kx_2d_opengl::keyshold[256] = {};
+bool kx_2d_opengl::mousebuttons[2] = {};
+bool kx_2d_opengl::mousehold[2] = {};
+int kx_2d_opengl::mxpos = 0;
+int kx_2d_opengl::mypos = 0;
+int kx_2d_opengl::w_width = 0;
+int kx_2d_opengl::w_height = 0;
+int kx_2d_opengl::vpx = 0;
+int kx_2d_opengl::vpy = 0;
+int kx_2d_opengl::vpw = kx_2d_opengl::GAMEWIDTH;
+int kx_2d_opengl::vph = kx_2d_opengl::GAMEHEIGHT;
+unsigned kx_2d_opengl::currentcontext = 0;
+
+namespace {
+
+using platform::BoxAnswer;
+using platform::BoxButtons;
+using platform::BoxIcon;
+
+platform::WindowSystem* chosensystem = nullptr;
+unsigned contextsmade = 0;
+
+// One GL texture per picture file and filter, shared by every record loaded from it.
+struct SharedTexture {
+  unsigned texname = 0;
+  int width = 0;
+  int height = 0;
+  int bitsperpixel = 0;
+  unsigned format = 0;
+  int users = 0;
+};
+
+std::map<std::string, SharedTexture>& sharedtextures() {
+  static std::map<std::string, SharedTexture> textures;
+  return textures;
+}
+
+void errorbox(const char* text) {
+  kx_2d_opengl::windowsystem().messagebox(text, "ERROR", BoxButtons::ok, BoxIcon::exclamation, BoxAnswer::ok);
+}
+
+void shutdownbox(const char* text) {
+  kx_2d_opengl::windowsystem().messagebox(text, "SHUTDOWN ERROR", BoxButtons::ok, BoxIcon::information,
+                                          BoxAnswer::ok);
+}
+
+// The two triangles of a quad, corners top-left, top-right, bottom-left and bottom-right.
+void quad(float left, float top, float right, float bottom, float s0, float t0, float s1, float t1) {
+  glTexCoord2f(s0, t0);
+  glVertex2f(left, top);
+  glTexCoord2f(s1, t0);
+  glVertex2f(right, top);
+  glTexCoord2f(s0, t1);
+  glVertex2f(left, bottom);
+  glTexCoord2f(s0, t1);
+  glVertex2f(left, bottom);
+  glTexCoord2f(s1, t0);
+  glVertex2f(right, top);
+  glTexCoord2f(s1, t1);
+  glVertex2f(right, bottom);
+}
+
+// Draws a bound texture: x, y is the top-left corner, or the centre when rotated.
+void texturedquad(int x, int y, int w, int h, float s0, float t0, float s1, float t1, float r, float g,
+                  float b, float a, float rot) {
+  glLoadIdentity();
+  glTranslatef(static_cast<float>(x), static_cast<float>(y), 0.0f);
+  if (rot != 0.0f) glRotatef(rot, 0.0f, 0.0f, 1.0f);
+  glBegin(GL_TRIANGLES);
+  glColor4f(r, g, b, a);
+  if (rot != 0.0f) {
+    // Integer halves: an odd size loses one pixel, as it always has.
+    const float hw = static_cast<float>(w / 2);
+    const float hh = static_cast<float>(h / 2);
+    quad(-hw, -hh, hw, hh, s0, t0, s1, t1);
+  } else {
+    quad(0.0f, 0.0f, static_cast<float>(w), static_cast<float>(h), s0, t0, s1, t1);
+  }
+  glEnd();
+}
+
+}  // namespace
+
+kx_2d_opengl::kx_2d_opengl() {
+  active = true;
+  fullscreen = true;
+  mxpos = 0;
+  mypos = 0;
+  for (int i = 0; i < 256; ++i) {
+    keys[i] = false;
+    keyshold[i] = false;
+  }
+  for (int i = 0; i < 2; ++i) {
+    mousebuttons[i] = false;
+    mousehold[i] = false;
+  }
+}
+
+void kx_2d_opengl::setwindowsystem(platform::WindowSystem* system) { chosensystem = system; }
+
+platform::WindowSystem& kx_2d_opengl::windowsystem() {
+  return chosensystem != nullptr ? *chosensystem : platform::sdlwindowsystem();
+}
+
+bool kx_2d_opengl::CreateGLWindow(const char* title, int width, int height, int bits) {
+  platform::WindowSystem& system = windowsystem();
+  w_width = width;
+  w_height = height;
+
+  if (!videostarted) {
+    if (!system.startvideo()) {
+      errorbox("Failed to register the window class.");
+      return false;
+    }
+    videostarted = true;
+  }
+
+  if (fullscreen && !system.fullscreenavailable()) {
+    // With no box to ask (automated runs) the answer is Yes: the game goes on in a window.
+    const BoxAnswer answer = system.messagebox("The Fullscreen doesnt work. Window instead?", "Question",
+                                               BoxButtons::yesno, BoxIcon::exclamation, BoxAnswer::yes);
+    if (answer != BoxAnswer::yes) {
+      system.messagebox("Programm will exit", "failed", BoxButtons::ok, BoxIcon::stop, BoxAnswer::ok);
+      return false;
+    }
+    fullscreen = false;
+  }
+
+  if (!system.openwindow(title, width, height, bits, fullscreen)) {
+    KillGLWindow();
+    errorbox("Window Creation error");
+    return false;
+  }
+  haswindow = true;
+  if (fullscreen) system.showcursor(false);
+
+  if (!system.createcontext()) {
+    KillGLWindow();
+    errorbox("Cant get rendering context");
+    return false;
+  }
+  hascontextmade = true;
+  if (!system.makecurrent()) {
+    KillGLWindow();
+    errorbox("Cant activate rendering context");
+    return false;
+  }
+  currentcontext = ++contextsmade;
+
+  system.showwindow();
+  int clientwidth = width;
+  int clientheight = height;
+  system.clientsize(clientwidth, clientheight);
+  ReSizeGLScene(clientwidth, clientheight);
+  return true;
+}
+
+void kx_2d_opengl::KillGLWindow() {
+  platform::WindowSystem& system = windowsystem();
+  if (fullscreen) system.showcursor(true);
+  if (hascontextmade) {
+    // Every texture of the context goes with it.
+    sharedtextures().clear();
+    currentcontext = 0;
+    if (!system.releasecurrent()) shutdownbox("Release Of DC and RC failed");
+    if (!system.deletecontext()) shutdownbox("Release Rendering Context failed!");
+    hascontextmade = false;
+  }
+  if (haswindow) {
+    if (!system.closewindow()) shutdownbox("Could Not release hWnd.");
+    haswindow = false;
+  }
+  if (videostarted) {
+    if (!system.stopvideo()) shutdownbox("Could not unregister Class");
+    videostarted = false;
+  }
+}
+
+void kx_2d_opengl::ReSizeGLScene(int width, int height) {
+  if (height == 0) height = 1;
+  w_width = width;
+  w_height = height;
+  // The largest 4:3 picture that fits, centred; the rest stays black.
+  if (static_cast<long>(width) * GAMEHEIGHT <= static_cast<long>(height) * GAMEWIDTH) {
+    vpw = width;
+    vph = static_cast<int>(static_cast<long>(width) * GAMEHEIGHT / GAMEWIDTH);
+  } else {
+    vph = height;
+    vpw = static_cast<int>(static_cast<long>(height) * GAMEWIDTH / GAMEHEIGHT);
+  }
+  vpx = (width - vpw) / 2;
+  vpy = (height - vph) / 2;
+  if (!hascontext()) return;
+  glViewport(vpx, vpy, vpw, vph);
+  glMatrixMode(GL_PROJECTION);
+  glLoadIdentity();
+  glOrtho(0.0, GAMEWIDTH, GAMEHEIGHT, 0.0, -1.0, 1.0);
+  glMatrixMode(GL_MODELVIEW);
+  glLoadIdentity();
+}
+
+void kx_2d_opengl::gameviewport() {
+  if (hascontext()) glViewport(vpx, vpy, vpw, vph);
+}
+
+void kx_2d_opengl::WndProc(const platform::Message& message) {
+  if (vpw > 0 && vph > 0) {
+    const int top = w_height - vpy - vph;
+    mxpos = (message.mousex - vpx) * GAMEWIDTH / vpw;
+    mypos = (message.mousey - top) * GAMEHEIGHT / vph;
+  }
+  const bool validkey = message.key >= 0 && message.key < 256;
+  const bool validbutton = message.button == 0 || message.button == 1;
+  switch (message.kind) {
+    case platform::MessageKind::activate:
+      active = !message.minimised;
+      break;
+    case platform::MessageKind::close:
+      windowsystem().postquit(0);
+      break;
+    case platform::MessageKind::keydown:
+      if (validkey) keys[message.key] = keyshold[message.key] = true;
+      break;
+    case platform::MessageKind::keyup:
+      if (validkey) keys[message.key] = keyshold[message.key] = false;
+      break;
+    case platform::MessageKind::buttondown:
+      if (validbutton) mousebuttons[message.button] = mousehold[message.button] = true;
+      break;
+    case platform::MessageKind::buttonup:
+      if (validbutton) mousebuttons[message.button] = mousehold[message.button] = false;
+      break;
+    case platform::MessageKind::size:
+      ReSizeGLScene(message.width, message.height);
+      break;
+    default:
+      break;
+  }
+}
+
+bool kx_2d_opengl::peekmessage(platform::Message& message) {
+  if (!windowsystem().peekmessage(message)) {
+    message = platform::Message{};
+    return false;
+  }
+  if (message.kind != platform::MessageKind::quit) WndProc(message);
+  return true;
+}
+
+void kx_2d_opengl::waitmessage(int timeoutms) { windowsystem().waitmessage(timeoutms); }
+
+void kx_2d_opengl::swapbuffer() {
+  if (!hascontext()) return;
+  if (vpx > 0 || vpy > 0 || vpw < w_width || vph < w_height) {
+    // The bars around the picture: nothing draws there, so they are kept black here.
+    GLfloat clearcolor[4];
+    glGetFloatv(GL_COLOR_CLEAR_VALUE, clearcolor);
+    glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+    glEnable(GL_SCISSOR_TEST);
+    const int right = vpx + vpw;
+    const int top = vpy + vph;
+    const int bars[4][4] = {{0, 0, vpx, w_height},
+                            {right, 0, w_width - right, w_height},
+                            {0, 0, w_width, vpy},
+                            {0, top, w_width, w_height - top}};
+    for (const auto& bar : bars) {
+      if (bar[2] <= 0 || bar[3] <= 0) continue;
+      glScissor(bar[0], bar[1], bar[2], bar[3]);
+      glClear(GL_COLOR_BUFFER_BIT);
+    }
+    glDisable(GL_SCISSOR_TEST);
+    glClearColor(clearcolor[0], clearcolor[1], clearcolor[2], clearcolor[3]);
+  }
+  windowsystem().swap();
+}
+
+bool kx_2d_opengl::getkey(const int& key) {
+  if (key < 0 || key > 255 || !keys[key]) return false;
+  keys[key] = false;
+  return true;
+}
+
+bool kx_2d_opengl::getkeyhold(const int& key) const { return key >= 0 && key <= 255 && keyshold[key]; }
+
+bool kx_2d_opengl::getmbutton(const int& button) {
+  if (button < 0 || button > 1 || !mousebuttons[button]) return false;
+  mousebuttons[button] = false;
+  return true;
+}
+
+bool kx_2d_opengl::getmbuttonhold(const int& button) const {
+  return button >= 0 && button <= 1 && mousehold[button];
+}
+
+bool kx_2d_opengl::loadlineartexture(Texture* texture, const char* path) {
+  return loadtexture(texture, path, true);
+}
+
+bool kx_2d_opengl::loadnearesttexture(Texture* texture, const char* path) {
+  return loadtexture(texture, path, false);
+}
+
+bool kx_2d_opengl::loadtexture(Texture* texture, const char* path, bool linear) {
+  releasetexture(texture);
+  const std::string key = std::string(linear ? "linear:" : "nearest:") + path;
+  if (hascontext()) {
+    const auto found = sharedtextures().find(key);
+    if (found != sharedtextures().end()) {
+      SharedTexture& shared = found->second;
+      ++shared.users;
+      texture->texname = shared.texname;
+      texture->width = shared.width;
+      texture->height = shared.height;
+      texture->bitsperpixel = shared.bitsperpixel;
+      texture->format = shared.format;
+      texture->context = currentcontext;
+      return true;
+    }
+  }
+
+  if (!kx_tga_textures::LoadTGA(texture, path)) {
+    const std::string text = std::string("Error loading texture: ") + path;
+    windowsystem().messagebox(text.c_str(), "load-texture", BoxButtons::ok, BoxIcon::none, BoxAnswer::ok);
+    return false;
+  }
+  if (!hascontext()) {
+    kx_tga_textures::ReleasePixels(texture);
+    return true;
+  }
+
+  GLuint name = 0;
+  glGenTextures(1, &name);
+  glBindTexture(GL_TEXTURE_2D, name);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  const GLint format = static_cast<GLint>(texture->format);
+  glTexImage2D(GL_TEXTURE_2D, 0, format, texture->width, texture->height, 0, texture->format, GL_UNSIGNED_BYTE,
+               texture->pixels);
+  const GLint filter = linear ? GL_LINEAR : GL_NEAREST;
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+  kx_tga_textures::ReleasePixels(texture);
+  texture->texname = name;
+  texture->context = currentcontext;
+  sharedtextures()[key] = {name, texture->width, texture->height, texture->bitsperpixel, texture->format, 1};
+  return true;
+}
+
+void kx_2d_opengl::releasetexture(Texture* texture) {
+  if (texture->texname != 0 && texture->context != 0 && texture->context == currentcontext) {
+    auto& textures = sharedtextures();
+    for (auto it = textures.begin(); it != textures.end(); ++it) {
+      if (it->second.texname != texture->texname) continue;
+      if (--it->second.users == 0) {
+        const GLuint name = it->second.texname;
+        glDeleteTextures(1, &name);
+        textures.erase(it);
+      }
+      break;
+    }
+  }
+  texture->texname = 0;
+  texture->context = 0;
+}
+
+int kx_2d_opengl::livetextures() { return static_cast<int>(sharedtextures().size()); }
+
+void kx_2d_opengl::drawimage2d(const Texture* texture, int x, int y, int w, int h, int sx, int sy, int sw, int sh,
+                               float r, float g, float b, float a, float rot) {
+  // A name from another context would point at someone else's picture.
+  if (texture == nullptr || !drawable(*texture)) return;
+  const float width = static_cast<float>(texture->width);
+  const float height = static_cast<float>(texture->height);
+  const float s0 = static_cast<float>(sx) / width;
+  const float s1 = static_cast<float>(sx + sw) / width;
+  const float t0 = (height - static_cast<float>(sy)) / height;
+  const float t1 = (height - static_cast<float>(sy) - static_cast<float>(sh)) / height;
+  const bool blend = a < 1.0f;
+  glPushMatrix();
+  glEnable(GL_TEXTURE_2D);
+  if (blend) glEnable(GL_BLEND);
+  glBindTexture(GL_TEXTURE_2D, texture->texname);
+  texturedquad(x, y, w, h, s0, t0, s1, t1, r, g, b, a, rot);
+  if (blend) glDisable(GL_BLEND);
+  glDisable(GL_TEXTURE_2D);
+  glPopMatrix();
+}
+
+void kx_2d_opengl::drawimage2d(unsigned texname, int x, int y, int w, int h, int sx, int sy, int tw, int th, float r,
+                               float g, float b, float a, float rot) {
+  if (!hascontext() || texname == 0 || tw <= 0 || th <= 0) return;
+  const float width = static_cast<float>(tw);
+  const float height = static_cast<float>(th);
+  const float s0 = static_cast<float>(sx) / width;
+  const float s1 = static_cast<float>(sx + tw) / width;
+  const float t0 = (height - static_cast<float>(sy)) / height;
+  const float t1 = -static_cast<float>(sy) / height;
+  glPushMatrix();
+  glEnable(GL_TEXTURE_2D);
+  glEnable(GL_BLEND);
+  glBindTexture(GL_TEXTURE_2D, texname);
+  texturedquad(x, y, w, h, s0, t0, s1, t1, r, g, b, a, rot);
+  glDisable(GL_BLEND);
+  glDisable(GL_TEXTURE_2D);
+  glPopMatrix();
+}
+
+void kx_2d_opengl::drawrectangle(int x, int y, int w, int h, float r, float g, float b, float a) {
+  if (!hascontext()) return;
+  const bool blend = a < 1.0f;
+  glPushMatrix();
+  glLoadIdentity();
+  if (blend) glEnable(GL_BLEND);
+  glTranslatef(static_cast<float>(x), static_cast<float>(y), 0.0f);
+  glColor4f(r, g, b, a);
+  glBegin(GL_TRIANGLES);
+  quad(0.0f, 0.0f, static_cast<float>(w), static_cast<float>(h), 0.0f, 0.0f, 0.0f, 0.0f);
+  glEnd();
+  if (blend) glDisable(GL_BLEND);
+  glPopMatrix();
+}
+
+void kx_2d_opengl::drawbox(int x, int y, int w, int h, float r, float g, float b, float a) {
+  if (!hascontext()) return;
+  const bool blend = a < 1.0f;
+  glColor4f(r, g, b, a);
+  glPushMatrix();
+  glLoadIdentity();
+  if (blend) glEnable(GL_BLEND);
+  glTranslatef(static_cast<float>(x), static_cast<float>(y), 0.0f);
+  const GLshort right = static_cast<GLshort>(w);
+  const GLshort bottom = static_cast<GLshort>(h);
+  glBegin(GL_LINES);
+  glVertex2s(0, 0);
+  glVertex2s(right, 0);
+  glVertex2s(right, 0);
+  glVertex2s(right, bottom);
+  glVertex2s(right, bottom);
+  glVertex2s(0, bottom);
+  glVertex2s(-1, bottom);
+  glVertex2s(-1, 0);
+  glEnd();
+  if (blend) glDisable(GL_BLEND);
+  glPopMatrix();
+}
+
+void kx_2d_opengl::clearscreen() {
+  if (hascontext()) glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+}

@@ -1,0 +1,133 @@
+// The game window with its GL context and input flags, and the texture loaders and 2D drawing.
+#pragma once
+
+#include "engine/texture.h"
+#include "platform/message.h"
+
+namespace platform {
+class WindowSystem;
+}
+
+// One object owns the window. Input flags, the projection and the drawing operations are
+// class-wide, because the window procedure and every drawing caller reach them without it.
+//
+// Drawing always uses the game's 800 x 600 coordinates (origin top-left, y down); a larger or
+// resized client area shows that picture scaled to fit with its aspect kept and black bars.
+//
+// Without a current GL context (no window yet, or tests without a display) the texture loaders
+// still decode the picture, so width and height are right, but make no GL texture (texname 0),
+// and every draw does nothing.
+class kx_2d_opengl {
+ public:
+  static constexpr int GAMEWIDTH = 800;
+  static constexpr int GAMEHEIGHT = 600;
+
+  kx_2d_opengl();
+  ~kx_2d_opengl() = default;
+  kx_2d_opengl(const kx_2d_opengl&) = delete;
+  kx_2d_opengl& operator=(const kx_2d_opengl&) = delete;
+
+  // Opens the window (full screen if wanted) with a current GL context; false after telling
+  // the player why in a message box.
+  bool CreateGLWindow(const char* title, int width, int height, int bits);
+  // Releases context and window; every texture and display list of the context is gone.
+  void KillGLWindow();
+  // Viewport and projection for a client area of width x height pixels.
+  static void ReSizeGLScene(int width, int height);
+  // The window procedure: turns one message into input flags, activity and size.
+  static void WndProc(const platform::Message& message);
+
+  // Takes one message off the queue without waiting; false when the queue was empty.
+  // Every message but quit is dispatched to WndProc; a quit message is only handed back.
+  static bool peekmessage(platform::Message& message);
+  // Sleeps until a message is waiting (or timeoutms pass), e.g. while minimised.
+  static void waitmessage(int timeoutms);
+
+  void swapbuffer();
+  bool getactive() const { return active; }
+  // Edge reading: true once per key-down message (auto-repeats included); false outside 0..255.
+  bool getkey(const int& key);
+  // Level reading: held down; false outside 0..255.
+  bool getkeyhold(const int& key) const;
+  // Button 0 left, 1 right; any other number reads false.
+  bool getmbutton(const int& button);
+  bool getmbuttonhold(const int& button) const;
+  // Mouse position in game coordinates.
+  int getmousex() const { return mxpos; }
+  int getmousey() const { return mypos; }
+  // Takes effect at the next CreateGLWindow.
+  void setfullscreen(bool on) { fullscreen = on; }
+  static void switchfullscreen() { fullscreen = !fullscreen; }
+  static bool getfullscreen() { return fullscreen; }
+  // The client size last given to CreateGLWindow or ReSizeGLScene.
+  int getWWidth() const { return w_width; }
+  int getWHeight() const { return w_height; }
+
+  // Whether a GL context is current; false means drawing is skipped (headless).
+  static bool hascontext() { return currentcontext != 0; }
+  // Sets the viewport back to the game picture inside the client area.
+  static void gameviewport();
+  // The lower-left corner of the game picture in the client area, in pixels from the
+  // bottom-left (the frame buffer's own coordinates).
+  static int viewportx() { return vpx; }
+  static int viewporty() { return vpy; }
+  // A nonzero number for each context made; 0 while there is none.
+  static unsigned contextid() { return currentcontext; }
+  // Whether the record holds a texture of the current context that can be drawn.
+  static bool drawable(const Texture& texture) {
+    return currentcontext != 0 && texture.texname != 0 && texture.context == currentcontext &&
+           texture.width > 0 && texture.height > 0;
+  }
+
+  // Loads a TGA picture into a GL texture with linear or nearest filtering. A missing or
+  // broken file loads the 2 x 2 placeholder and still succeeds. Textures are shared by file
+  // name and filter while their context lives: every successful load must be matched by one
+  // releasetexture. Loading into a record that still holds a texture of the current context
+  // releases that texture first.
+  static bool loadlineartexture(Texture* texture, const char* path);
+  static bool loadnearesttexture(Texture* texture, const char* path);
+  // Gives up the record's texture (deleted with its last user); the record keeps its size.
+  static void releasetexture(Texture* texture);
+  // Textures of the current context still in use (for checking that owners release them).
+  static int livetextures();
+
+  // The picture's source rectangle sx, sy, sw, sh (pixels from its top-left corner) stretched
+  // to w x h at x, y (the top-left corner; the centre when rot is not 0), tinted by r, g, b,
+  // with opacity a: blending is on only for a below 1.0. rot in degrees, clockwise on screen.
+  static void drawimage2d(const Texture* texture, int x, int y, int w, int h, int sx, int sy, int sw,
+                          int sh, float r, float g, float b, float a, float rot);
+  // A whole texture of tw x th texels by name, always blended; the copy's bottom row is row 0.
+  static void drawimage2d(unsigned texname, int x, int y, int w, int h, int sx, int sy, int tw,
+                          int th, float r, float g, float b, float a, float rot);
+  static void drawrectangle(int x, int y, int w, int h, float r, float g, float b, float a);
+  static void drawbox(int x, int y, int w, int h, float r, float g, float b, float a);
+  static void clearscreen();
+
+  // The windowing services in use; tests substitute their own. Default: SDL2.
+  static void setwindowsystem(platform::WindowSystem* system);
+  static platform::WindowSystem& windowsystem();
+
+ private:
+  static bool loadtexture(Texture* texture, const char* path, bool linear);
+
+  // What this object has made, released in reverse order by KillGLWindow.
+  bool hascontextmade = false;
+  bool haswindow = false;
+  bool videostarted = false;
+
+  static bool active;
+  static bool fullscreen;
+  static bool keys[256];
+  static bool keyshold[256];
+  static bool mousebuttons[2];
+  static bool mousehold[2];
+  static int mxpos;
+  static int mypos;
+  static int w_width;
+  static int w_height;
+  static int vpx;
+  static int vpy;
+  static int vpw;
+  static int vph;
+  static unsigned currentcontext;
+};

@@ -1,0 +1,83 @@
+// Sprite sheets: frame timing, line selection and drawing of the current frame.
+#include "engine/kx_2d_sprite.h"
+
+#include <GL/gl.h>
+
+#include "engine/kx_2d_opengl.h"
+
+kx_2d_sprite::kx_2d_sprite(const char* file, int width, int height, int frames, int delay, bool animation)
+    : frames(frames), delay(delay), animation(animation) {
+  loaded = kx_2d_opengl::loadlineartexture(&texture, file);
+  const int sheetwidth = loaded ? texture.width : 2;
+  const int sheetheight = loaded ? texture.height : 2;
+  this->width = width == -1 ? sheetwidth : width;
+  this->height = height == -1 ? sheetheight : height;
+}
+
+kx_2d_sprite::kx_2d_sprite() {
+  // The file does not exist: the sprite shows the placeholder.
+  kx_2d_opengl::loadlineartexture(&texture, "DEFAULTCONSTRUCTOR");
+  loaded = true;
+}
+
+kx_2d_sprite::~kx_2d_sprite() { kx_2d_opengl::releasetexture(&texture); }
+
+void kx_2d_sprite::updateAnimation(const float& speedfactor) {
+  elapsed += speedfactor;
+  if (elapsed < static_cast<float>(delay)) return;
+  // The excess is dropped: a long frame never skips a step.
+  elapsed = 0.0f;
+  ++anistep;
+  if (anistep >= frames) anistep = repeat ? 0 : frames;
+}
+
+void kx_2d_sprite::setLine(int newline) {
+  if (newline != line) line = newline;
+}
+
+void kx_2d_sprite::setLineRestart(int newline) {
+  if (newline == line) return;
+  line = newline;
+  anistep = 0;
+}
+
+void kx_2d_sprite::draw(int x, int y, int w, int h, float speedfactor, float a, float r, float g, float b) {
+  if (!loaded) return;
+  if (animation) updateAnimation(speedfactor);
+  if (!kx_2d_opengl::drawable(texture)) return;
+
+  // Picture rows are stored bottom first, so the top of the sheet is at t = 1.
+  const float sheetwidth = static_cast<float>(texture.width);
+  const float sheetheight = static_cast<float>(texture.height);
+  const float s0 = static_cast<float>(anistep * width) / sheetwidth;
+  const float s1 = static_cast<float>(anistep * width + width) / sheetwidth;
+  const float t0 = 1.0f - static_cast<float>(line * height) / sheetheight;
+  const float t1 = 1.0f - static_cast<float>((line + 1) * height) / sheetheight;
+  const float right = static_cast<float>(w);
+  const float bottom = static_cast<float>(h);
+
+  glPushMatrix();
+  glEnable(GL_TEXTURE_2D);
+  glEnable(GL_BLEND);
+  glLoadIdentity();
+  glTranslatef(static_cast<float>(x), static_cast<float>(y), 0.0f);
+  glColor4f(r, g, b, a);
+  glBindTexture(GL_TEXTURE_2D, texture.texname);
+  glBegin(GL_TRIANGLES);
+  glTexCoord2f(s0, t0);
+  glVertex2f(0.0f, 0.0f);
+  glTexCoord2f(s0, t1);
+  glVertex2f(0.0f, bottom);
+  glTexCoord2f(s1, t0);
+  glVertex2f(right, 0.0f);
+  glTexCoord2f(s0, t1);
+  glVertex2f(0.0f, bottom);
+  glTexCoord2f(s1, t0);
+  glVertex2f(right, 0.0f);
+  glTexCoord2f(s1, t1);
+  glVertex2f(right, bottom);
+  glEnd();
+  glDisable(GL_TEXTURE_2D);
+  glDisable(GL_BLEND);
+  glPopMatrix();
+}

@@ -1,0 +1,26 @@
+// Decodes TGA pictures (true-colour, raw or run-length encoded) into a Texture, without any GL.
+#pragma once
+
+#include <istream>
+
+#include "engine/texture.h"
+
+// Accepts image type 2 (raw) and 10 (run-length encoded), 24 or 32 bits per pixel, no image ID,
+// no colour map, origin (0, 0). Anything else, a missing file or a broken one loads the 2 x 2
+// placeholder and still counts as success; false only when even the placeholder cannot be had.
+// Rows stay in file order (TGA stores the bottom row first); bytes become R, G, B (, A).
+// A successful load leaves texture->pixels holding a block from std::malloc: the caller frees it
+// with ReleasePixels (or std::free). A block the texture held before the call is not freed.
+class kx_tga_textures {
+ public:
+  static bool LoadTGA(Texture* texture, const char* path);
+  // The same decoding from any stream positioned at the start of a TGA file.
+  static bool LoadTGA(Texture* texture, std::istream& file, const char* name = "");
+  // The two decoders; the stream is positioned just after the 12 header bytes.
+  static bool LoadUncompressedTGA(Texture* texture, std::istream& file);
+  static bool LoadCompressedTGA(Texture* texture, std::istream& file);
+  // The placeholder: 2 x 2, 24 bits, each row a white pixel then a black one.
+  static bool LoadNoDataImage(Texture* texture);
+  // Frees the decoded pixel block and empties the pointer.
+  static void ReleasePixels(Texture* texture);
+};

@@ -1,0 +1,33 @@
+// One window message as the game sees it: keys already in Windows virtual-key codes.
+#pragma once
+
+namespace platform {
+
+enum class MessageKind {
+  none,        // nothing was taken
+  quit,        // the quit message; code holds the exit code
+  activate,    // the window was minimised or restored (minimised tells which)
+  close,       // the player asked to close the window
+  keydown,     // key holds a virtual-key code 0..255; auto-repeats arrive as new key-downs
+  keyup,
+  buttondown,  // button 0 left, 1 right
+  buttonup,
+  size,        // the client area is now width x height pixels
+  other,       // anything else (mouse motion, exposure, ...): only the mouse position is new
+};
+
+struct Message {
+  MessageKind kind = MessageKind::none;
+  int key = 0;
+  bool repeat = false;  // a key-down sent by auto-repeat
+  int button = 0;
+  bool minimised = false;
+  int width = 0;
+  int height = 0;
+  int code = 0;
+  // Mouse position in client-area pixels when the message was taken.
+  int mousex = 0;
+  int mousey = 0;
+};
+
+}  // namespace platform

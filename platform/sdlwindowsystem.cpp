@@ -1,0 +1,218 @@
+// The window, GL context, message queue and boxes on SDL2.
+#include "platform/sdlwindowsystem.h"
+
+#include <SDL.h>
+
+#include "platform/keymap.h"
+#include "platform/messagebox.h"
+
+namespace platform {
+
+namespace {
+
+class SdlWindowSystem final : public WindowSystem {
+ public:
+  bool startvideo() override {
+    // Closing the window is the game's own quit message, posted by its window procedure.
+    SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
+    video = true;
+    if (quitevent == 0) {
+      const Uint32 first = SDL_RegisterEvents(1);
+      if (first != static_cast<Uint32>(-1)) quitevent = first;
+    }
+    // The game reads key codes, never text.
+    SDL_StopTextInput();
+    return true;
+  }
+
+  bool stopvideo() override {
+    if (!video) return false;
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    video = false;
+    return true;
+  }
+
+  bool fullscreenavailable() override {
+    SDL_DisplayMode desktop;
+    return video && SDL_GetNumVideoDisplays() > 0 && SDL_GetDesktopDisplayMode(0, &desktop) == 0 &&
+           desktop.w > 0 && desktop.h > 0;
+  }
+
+  bool openwindow(const char* title, int width, int height, int bits, bool fullscreen) override {
+    if (!video || window != nullptr) return false;
+    const int channel = bits >= 24 ? 8 : 5;
+    SDL_GL_ResetAttributes();
+    SDL_GL_SetAttribute(SDL_GL_RED_SIZE, channel);
+    SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, channel);
+    SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, channel);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 16);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE;
+    // Full screen covers the desktop as it is; the picture is scaled, the display mode kept.
+    if (fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    window = SDL_CreateWindow(title, 0, 0, width, height, flags);
+    if (window == nullptr) return false;
+    // Half size keeps the bloom's 256 x 256 corner inside the picture.
+    SDL_SetWindowMinimumSize(window, width / 2, height / 2);
+    return true;
+  }
+
+  bool closewindow() override {
+    if (window == nullptr) return false;
+    SDL_DestroyWindow(window);
+    window = nullptr;
+    return true;
+  }
+
+  bool createcontext() override {
+    if (window == nullptr || context != nullptr) return false;
+    context = SDL_GL_CreateContext(window);
+    return context != nullptr;
+  }
+
+  bool makecurrent() override { return context != nullptr && SDL_GL_MakeCurrent(window, context) == 0; }
+
+  bool releasecurrent() override { return SDL_GL_MakeCurrent(window, nullptr) == 0; }
+
+  bool deletecontext() override {
+    if (context == nullptr) return false;
+    SDL_GL_DeleteContext(context);
+    context = nullptr;
+    return true;
+  }
+
+  void showwindow() override {
+    if (window == nullptr) return;
+    SDL_ShowWindow(window);
+    SDL_RaiseWindow(window);
+  }
+
+  void showcursor(bool on) override {
+    if (video) SDL_ShowCursor(on ? SDL_ENABLE : SDL_DISABLE);
+  }
+
+  void swap() override {
+    if (window != nullptr) SDL_GL_SwapWindow(window);
+  }
+
+  void clientsize(int& width, int& height) override {
+    width = 0;
+    height = 0;
+    if (window != nullptr) SDL_GL_GetDrawableSize(window, &width, &height);
+  }
+
+  void resizewindow(int width, int height) override {
+    if (window != nullptr) SDL_SetWindowSize(window, width, height);
+  }
+
+  bool peekmessage(Message& message) override {
+    if (!video) return false;
+    SDL_Event event;
+    if (SDL_PollEvent(&event) == 0) return false;
+    translate(event, message);
+    return true;
+  }
+
+  void waitmessage(int timeoutms) override {
+    if (video) SDL_WaitEventTimeout(nullptr, timeoutms);
+  }
+
+  void postquit(int code) override {
+    if (!video || quitevent == 0) return;
+    SDL_Event event{};
+    event.type = quitevent;
+    event.user.code = code;
+    SDL_PushEvent(&event);
+  }
+
+  BoxAnswer messagebox(const char* text, const char* caption, BoxButtons buttons, BoxIcon icon,
+                       BoxAnswer fallback) override {
+    return platform::messagebox(text, caption, buttons, icon, fallback);
+  }
+
+ private:
+  void translate(const SDL_Event& event, Message& message) {
+    message = Message{};
+    SDL_GetMouseState(&message.mousex, &message.mousey);
+    message.kind = MessageKind::other;
+    switch (event.type) {
+      case SDL_QUIT:
+        // A request from outside (a signal): handled like closing the window.
+        message.kind = MessageKind::close;
+        break;
+      case SDL_KEYDOWN:
+      case SDL_KEYUP: {
+        const int key = virtualkey(event.key.keysym.sym);
+        const bool down = event.type == SDL_KEYDOWN;
+        // Alt, keys pressed with it, and F10 belong to the system; releases always pass.
+        const bool system = event.key.keysym.sym == SDLK_LALT || event.key.keysym.sym == SDLK_RALT ||
+                            event.key.keysym.sym == SDLK_F10 || (event.key.keysym.mod & KMOD_ALT) != 0;
+        if (key < 0 || (down && system)) break;
+        message.kind = down ? MessageKind::keydown : MessageKind::keyup;
+        message.key = key;
+        message.repeat = event.key.repeat != 0;
+        break;
+      }
+      case SDL_MOUSEBUTTONDOWN:
+      case SDL_MOUSEBUTTONUP:
+        if (event.button.button != SDL_BUTTON_LEFT && event.button.button != SDL_BUTTON_RIGHT) break;
+        message.kind = event.type == SDL_MOUSEBUTTONDOWN ? MessageKind::buttondown : MessageKind::buttonup;
+        message.button = event.button.button == SDL_BUTTON_LEFT ? 0 : 1;
+        break;
+      case SDL_WINDOWEVENT:
+        translatewindow(event.window, message);
+        break;
+      default:
+        if (quitevent != 0 && event.type == quitevent) {
+          message.kind = MessageKind::quit;
+          message.code = event.user.code;
+        }
+        break;
+    }
+  }
+
+  void translatewindow(const SDL_WindowEvent& event, Message& message) {
+    switch (event.event) {
+      case SDL_WINDOWEVENT_CLOSE:
+        message.kind = MessageKind::close;
+        break;
+      case SDL_WINDOWEVENT_MINIMIZED:
+        message.kind = MessageKind::activate;
+        message.minimised = true;
+        break;
+      case SDL_WINDOWEVENT_RESTORED:
+      case SDL_WINDOWEVENT_MAXIMIZED:
+      case SDL_WINDOWEVENT_SHOWN:
+        message.kind = MessageKind::activate;
+        break;
+      case SDL_WINDOWEVENT_FOCUS_GAINED:
+      case SDL_WINDOWEVENT_FOCUS_LOST:
+        // Losing the focus alone leaves the game running.
+        message.kind = MessageKind::activate;
+        message.minimised = window != nullptr && (SDL_GetWindowFlags(window) & SDL_WINDOW_MINIMIZED) != 0;
+        break;
+      case SDL_WINDOWEVENT_SIZE_CHANGED:
+        message.kind = MessageKind::size;
+        clientsize(message.width, message.height);
+        break;
+      default:
+        break;
+    }
+  }
+
+  SDL_Window* window = nullptr;
+  SDL_GLContext context = nullptr;
+  bool video = false;
+  Uint32 quitevent = 0;
+};
+
+}  // namespace
+
+WindowSystem& sdlwindowsystem() {
+  static SdlWindowSystem system;
+  return system;
+}
+
+}  // namespace platform
