@@ -105,7 +105,9 @@ TEST_F(SoundSlots, SamplesWrapAfterThirtyTwo) {
   std::vector<int> slots;
   for (int i = 0; i < 33; ++i) {
     slots.push_back(sound.loadsample(beep().c_str()));
-    if (i == 2) EXPECT_EQ(sound.loadsample(dir->file("missing.ogg").c_str()), -1);
+    if (i == 2) {
+      EXPECT_EQ(sound.loadsample(dir->file("missing.ogg").c_str()), -1);
+    }
   }
   for (int i = 0; i < 32; ++i) EXPECT_EQ(slots[i], i);
   EXPECT_EQ(slots[32], 0);
