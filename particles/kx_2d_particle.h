@@ -28,10 +28,15 @@ class kx_2d_particle {
   float getlife() const { return life; }
   unsigned getTexID() const { return texture ? texture->texname : 0; }
 
+  float getoffx() const { return offx; }
+  float getoffy() const { return offy; }
   float getx() const { return x; }
   float gety() const { return y; }
   float getrotation() const { return rotation; }
   float getsize() const { return size; }
+  float getr() const { return r; }
+  float getg() const { return g; }
+  float getb() const { return b; }
   float getalpha() const { return a; }
   float getvx() const { return vx; }
   float getvy() const { return vy; }
