@@ -1,0 +1,259 @@
+// The particle manager without a window: presets and key files, overrides, expiry, the limit, failures.
+#include "particles/kx_2d_particlemanager.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/kx_2d_opengl.h"
+#include "platform/windowsystem.h"
+#include "support/tempdir.h"
+
+namespace {
+
+using platform::BoxAnswer;
+using platform::BoxButtons;
+using platform::BoxIcon;
+using platform::Message;
+
+// No window: only the message boxes are of interest, recorded as "caption: text".
+class BoxRecorder : public platform::WindowSystem {
+ public:
+  std::vector<std::string> boxes;
+
+  bool startvideo() override { return false; }
+  bool stopvideo() override { return true; }
+  bool fullscreenavailable() override { return false; }
+  bool openwindow(const char*, int, int, int, bool) override { return false; }
+  bool closewindow() override { return true; }
+  bool createcontext() override { return false; }
+  bool makecurrent() override { return false; }
+  bool releasecurrent() override { return true; }
+  bool deletecontext() override { return true; }
+  void showwindow() override {}
+  void showcursor(bool) override {}
+  void swap() override {}
+  void clientsize(int& width, int& height) override { width = height = 0; }
+  void resizewindow(int, int) override {}
+  bool peekmessage(Message&) override { return false; }
+  void waitmessage(int) override {}
+  void postquit(int) override {}
+  BoxAnswer messagebox(const char* text, const char* caption, BoxButtons, BoxIcon,
+                       BoxAnswer fallback) override {
+    boxes.push_back(std::string(caption) + ": " + text);
+    return fallback;
+  }
+};
+
+const char* const kSpark =
+    "# a test spark\n"
+    "speed = 2\ndegrees = 90\n"
+    "r = 0.2\ng = 0.4\nb = 0.6\na = 0.8\n"
+    "spawnrate = 0\nstartlife = 40\nstartsize = 1\n"
+    "tex = tex/spark.tga\n";
+
+// Runs in a scratch game folder, as the game runs in its own.
+class Manager : public ::testing::Test {
+ protected:
+  Manager() : home(std::filesystem::current_path()) {
+    std::filesystem::current_path(dir.path());
+    std::filesystem::create_directory("gfx");
+    writefile("gfx/spark.key", kSpark);
+    writefile("gfx/one.prt", "files = 1\nfile1 = gfx/spark.key\n");
+    writefile("gfx/two.prt", "files = 2\nfile1 = gfx/spark.key\nfile2 = gfx/spark.key\n");
+    kx_2d_opengl::setwindowsystem(&recorder);
+  }
+  ~Manager() override {
+    kx_2d_opengl::setwindowsystem(nullptr);
+    std::filesystem::current_path(home);
+  }
+
+  int load(const char* file, float duration = 0, int amount = 1, float r = -1, float g = -1,
+           float b = -1, float a = -1) {
+    return manager.load(file, 100, 200, duration, r, g, b, a, 0, amount);
+  }
+
+  std::filesystem::path home;
+  TempDir dir;
+  BoxRecorder recorder;
+  kx_2d_particlemanager manager;
+};
+
+using Boxes = std::vector<std::string>;
+
+TEST_F(Manager, OneThrowerPerKeyFileAfterThoseThere) {
+  EXPECT_EQ(load("gfx/one.prt"), 0);
+  EXPECT_EQ(load("gfx/two.prt"), 2);
+  ASSERT_EQ(manager.getenginecount(), 3);
+  for (int slot = 0; slot < 3; ++slot) {
+    EXPECT_TRUE(manager.getengine(slot).isrunning());
+    EXPECT_TRUE(manager.isendless(slot));
+    EXPECT_STREQ(manager.getengine(slot).gettexfile(), "tex/spark.tga");
+  }
+  EXPECT_TRUE(recorder.boxes.empty());
+  // Both kinds of file are written back in normalised form.
+  EXPECT_EQ(readfile("gfx/spark.key"),
+            "a = 0.8\nb = 0.6\ndegrees = 90\ng = 0.4\nr = 0.2\nspawnrate = 0\nspeed = 2\n"
+            "startlife = 40\nstartsize = 1\ntex = tex/spark.tga\n");
+  EXPECT_EQ(readfile("gfx/two.prt"), "file1 = gfx/spark.key\nfile2 = gfx/spark.key\nfiles = 2\n");
+}
+
+TEST_F(Manager, PresetWithoutFilesMakesNothing) {
+  writefile("gfx/empty.prt", "# nothing here\nname = empty\n");
+  EXPECT_EQ(load("gfx/empty.prt"), -1);
+  load("gfx/one.prt");
+  EXPECT_EQ(load("gfx/empty.prt"), 0) << "the newest thrower already there";
+  EXPECT_EQ(manager.getenginecount(), 1);
+  EXPECT_EQ(readfile("gfx/empty.prt"), "name = empty\n");
+  EXPECT_TRUE(recorder.boxes.empty());
+}
+
+TEST_F(Manager, MissingPresetIsCreatedEmptyWhereItsFolderExists) {
+  EXPECT_EQ(load("gfx/missing.prt"), -1);
+  EXPECT_TRUE(std::filesystem::exists("gfx/missing.prt"));
+  EXPECT_EQ(readfile("gfx/missing.prt"), "");
+  EXPECT_TRUE(recorder.boxes.empty());
+
+  EXPECT_EQ(load("nofolder/missing.prt"), -1);
+  EXPECT_EQ(recorder.boxes, Boxes{"load preset: Error loading Particle-Preset: nofolder/missing.prt"});
+  EXPECT_EQ(manager.getenginecount(), 0);
+}
+
+TEST_F(Manager, ColourOverridesComponentByComponent) {
+  struct Case {
+    float r, g, b, a;
+    float er, eg, eb, ea;
+  };
+  const Case cases[] = {
+      {1, 0, 0, -1, 1, 0, 0, 0.8f},             // red, the key file's opacity
+      {-1, -1, -1, -1, 0.2f, 0.4f, 0.6f, 0.8f},  // the key file's colour
+      {0.5f, 1.5f, -0.1f, 1, 0.5f, 0.4f, 0.6f, 1},  // only 0 to 1 inclusive replaces
+  };
+  for (const Case& c : cases) {
+    manager.unloadall();
+    ASSERT_EQ(load("gfx/one.prt", 0, 1, c.r, c.g, c.b, c.a), 0);
+    manager.draw(0, 0, 0);  // emits one particle without moving it
+    const kx_2d_particle& p = manager.getengine(0).getparticle(0);
+    EXPECT_FLOAT_EQ(p.getr(), c.er);
+    EXPECT_FLOAT_EQ(p.getg(), c.eg);
+    EXPECT_FLOAT_EQ(p.getb(), c.eb);
+    EXPECT_FLOAT_EQ(p.getalpha(), c.ea);
+  }
+}
+
+TEST_F(Manager, ThrowersExpireAfterTheirDuration) {
+  load("gfx/one.prt", 0);
+  load("gfx/one.prt", 250);
+  load("gfx/one.prt", -5);
+  manager.draw(0, 0, 1);
+  EXPECT_EQ(manager.getenginecount(), 2) << "a negative duration is drawn once";
+  for (int call = 2; call <= 249; ++call) manager.draw(0, 0, 1);
+  ASSERT_EQ(manager.getenginecount(), 2);
+  EXPECT_FLOAT_EQ(manager.getlifetime(1), 1);
+  manager.draw(0, 0, 1);
+  EXPECT_EQ(manager.getenginecount(), 1) << "gone in the 250th call";
+  for (int call = 0; call < 1000; ++call) manager.draw(0, 0, 1);
+  EXPECT_EQ(manager.getenginecount(), 1) << "duration 0 lasts until unloaded";
+  manager.unloadall();
+  EXPECT_EQ(manager.getenginecount(), 0);
+  manager.draw(0, 0, 1);
+  EXPECT_EQ(manager.getenginecount(), 0);
+}
+
+TEST_F(Manager, TwoExpiringInOneCallAndTheOneBehindIsStillDrawn) {
+  load("gfx/one.prt", 3);
+  load("gfx/one.prt", 100);
+  load("gfx/two.prt", 3);
+  load("gfx/one.prt", 0);
+  for (int call = 0; call < 3; ++call) manager.draw(0, 0, 1);
+  ASSERT_EQ(manager.getenginecount(), 2);
+  EXPECT_FLOAT_EQ(manager.getlifetime(0), 97);
+  EXPECT_TRUE(manager.isendless(1));
+  // One particle per call: the last thrower took part in all three.
+  EXPECT_EQ(manager.getengine(1).getspawned(), 3);
+  EXPECT_EQ(manager.getengine(1).getdrawn(), 3);
+}
+
+TEST_F(Manager, AmountZeroMakesThrowersThatNeverShowAParticle) {
+  EXPECT_EQ(load("gfx/two.prt", 10, 0), 1);
+  EXPECT_EQ(manager.getenginecount(), 2);
+  for (int call = 0; call < 9; ++call) {
+    manager.draw(0, 0, 1);
+    for (int slot = 0; slot < manager.getenginecount(); ++slot) {
+      EXPECT_EQ(manager.getengine(slot).getlive(), 0);
+    }
+  }
+  manager.draw(0, 0, 1);
+  EXPECT_EQ(manager.getenginecount(), 0);
+}
+
+TEST_F(Manager, AtMost63Throwers) {
+  for (int i = 0; i < 62; ++i) ASSERT_EQ(load("gfx/one.prt"), i);
+  EXPECT_EQ(load("gfx/two.prt"), 62) << "only the first of the two fits";
+  EXPECT_EQ(manager.getenginecount(), 63);
+  EXPECT_EQ(load("gfx/one.prt"), 62);
+  EXPECT_EQ(manager.getenginecount(), 63);
+  EXPECT_TRUE(recorder.boxes.empty());
+}
+
+TEST_F(Manager, KeyFileWithoutTextureShowsThePlaceholder) {
+  writefile("gfx/plain.key", "speed = 1\n");
+  writefile("gfx/plain.prt", "files = 1\nfile1 = gfx/plain.key\n");
+  ASSERT_EQ(load("gfx/plain.prt"), 0);
+  EXPECT_STREQ(manager.getengine(0).gettexfile(), "notex");
+  EXPECT_EQ(manager.getengine(0).gettexture().width, 2);
+  EXPECT_TRUE(recorder.boxes.empty());
+}
+
+TEST_F(Manager, MissingKeyFileEntryFallsBackToAFileThatCannotBeWritten) {
+  writefile("gfx/short.prt", "files = 2\nfile2 = gfx/spark.key\n");
+  EXPECT_EQ(load("gfx/short.prt"), -1);
+  // The thrower made from the defaults stays; the second key file is not read.
+  ASSERT_EQ(manager.getenginecount(), 1);
+  EXPECT_TRUE(manager.getengine(0).isrunning());
+  EXPECT_STREQ(manager.getengine(0).gettexfile(), "notex");
+  EXPECT_EQ(recorder.boxes,
+            Boxes{"load file: Error loading Particle-Preset: data6\\gfx\\pe\\dummy.pe"});
+  EXPECT_FALSE(std::filesystem::exists("data6"));
+}
+
+TEST_F(Manager, KeyFileThatCannotBeWrittenBack) {
+  // A folder where the key file should be: it reads as empty and cannot be replaced.
+  std::filesystem::create_directory("gfx/taken.key");
+  writefile("gfx/taken.prt", "files = 2\nfile1 = gfx/taken.key\nfile2 = gfx/spark.key\n");
+  load("gfx/one.prt");
+  EXPECT_EQ(load("gfx/taken.prt"), -1);
+  EXPECT_EQ(manager.getenginecount(), 2) << "made, counted and kept; the next not read";
+  EXPECT_TRUE(manager.getengine(1).isrunning());
+  EXPECT_EQ(recorder.boxes, Boxes{"load file: Error loading Particle-Preset: gfx/taken.key"});
+}
+
+TEST_F(Manager, KeyFilesOutsideTheGameFolderAreRefused) {
+  const std::string outside = (dir.path() / "outside.key").string();
+  writefile(outside, "# not a key file\nkeep me\n");
+  std::filesystem::create_directory("game");
+  std::filesystem::create_directory("game/gfx");
+  std::filesystem::copy_file("gfx/spark.key", "game/gfx/spark.key");
+  std::filesystem::current_path("game");
+  for (const std::string& name :
+       {outside, std::string("../outside.key"), std::string("gfx/../../outside.key"),
+        std::string("gfx\\..\\..\\outside.key")}) {
+    recorder.boxes.clear();
+    writefile("gfx/bad.prt", "files = 2\nfile1 = " + name + "\nfile2 = gfx/spark.key\n");
+    EXPECT_EQ(load("gfx/bad.prt"), -1) << name;
+    EXPECT_EQ(recorder.boxes, Boxes{"load file: Error loading Particle-Preset: " + name});
+  }
+  EXPECT_EQ(manager.getenginecount(), 0);
+  EXPECT_EQ(readfile(outside), "# not a key file\nkeep me\n");
+}
+
+TEST_F(Manager, BackslashesSeparateFolders) {
+  writefile("gfx/win.prt", "files = 1\nfile1 = gfx\\spark.key\n");
+  EXPECT_EQ(load("gfx\\win.prt"), 0);
+  EXPECT_STREQ(manager.getengine(0).gettexfile(), "tex/spark.tga");
+  EXPECT_FALSE(std::filesystem::exists("gfx\\spark.key"));
+}
+
+}  // namespace
