@@ -1,23 +1,207 @@
 // TGA decoding: header checks, raw and run-length pixel data, and the placeholder picture.
 #include "engine/kx_tga_textures.h"
 
-#include <cstdlib>
+#include <GL/gl.h>
 
-bool kx_tga_textures::LoadTGA(Texture* texture, const char* /*path*/) { return LoadNoDataImage(texture); }
-bool kx_tga_textures::LoadTGA(Texture* texture, std::istream&, const char*) { return LoadNoDataImage(texture); }
-bool kx_tga_textures::LoadUncompressedTGA(Texture* texture, std::istream&) { return LoadNoDataImage(texture); }
-bool kx_tga_textures::LoadCompressedTGA(Texture* texture, std::istream&) { return LoadNoDataImage(texture); }
+#include <cstddef>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "platform/messagebox.h"
+
+namespace {
+
+// The 12 header bytes of the two accepted kinds: no image ID, no colour map, origin (0, 0).
+const unsigned char uTGAcompare[12] = {0, 0, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+const unsigned char cTGAcompare[12] = {0, 0, 10, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+
+void errorbox(const char* text, const char* caption = "ERROR") { platform::messagebox(text, caption); }
+
+// Whatever went wrong, the texture gets the placeholder; the case's text is shown only if even
+// that fails.
+bool fallback(Texture* texture, const char* text, const char* caption = "ERROR") {
+  if (kx_tga_textures::LoadNoDataImage(texture)) return true;
+  errorbox(text, caption);
+  return false;
+}
+
+// The bytes after the header, read at once so that decoding never touches the stream again.
+class ImageData {
+ public:
+  explicit ImageData(std::istream& file)
+      : bytes(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()) {}
+  std::size_t left() const { return bytes.size() - position; }
+  bool read(unsigned char* into, std::size_t count) {
+    if (count > left()) return false;
+    std::memcpy(into, bytes.data() + position, count);
+    position += count;
+    return true;
+  }
+
+ private:
+  std::vector<char> bytes;
+  std::size_t position = 0;
+};
+
+struct ImageInfo {
+  int width = 0;
+  int height = 0;
+  int bitsperpixel = 0;
+  std::size_t bytesperpixel = 0;
+  std::size_t pixelcount = 0;
+  std::size_t imagesize = 0;
+};
+
+// The common start of both decoders: the six info bytes, checked. Fills info, or gives the
+// placeholder (result in done) and returns false.
+bool readinfo(Texture* texture, ImageData& data, ImageInfo& info, bool& done) {
+  unsigned char bytes[6];
+  if (!data.read(bytes, sizeof bytes)) {
+    done = fallback(texture, "Could not read info header");
+    return false;
+  }
+  info.width = bytes[1] * 256 + bytes[0];
+  info.height = bytes[3] * 256 + bytes[2];
+  info.bitsperpixel = bytes[4];
+  // bytes[5], the descriptor (origin corner, attribute bits), is ignored: rows stay in file order.
+  if (info.width == 0 || info.height == 0 || (info.bitsperpixel != 24 && info.bitsperpixel != 32)) {
+    done = fallback(texture, "Invalid texture information");
+    return false;
+  }
+  info.bytesperpixel = static_cast<std::size_t>(info.bitsperpixel / 8);
+  info.pixelcount = static_cast<std::size_t>(info.width) * static_cast<std::size_t>(info.height);
+  info.imagesize = info.pixelcount * info.bytesperpixel;
+  return true;
+}
+
+void fill(Texture* texture, const ImageInfo& info, unsigned char* pixels) {
+  texture->pixels = pixels;
+  texture->width = info.width;
+  texture->height = info.height;
+  texture->bitsperpixel = info.bitsperpixel;
+  texture->format = info.bitsperpixel == 24 ? GL_RGB : GL_RGBA;
+}
+
+unsigned char* allocate(std::size_t size) { return static_cast<unsigned char*>(std::malloc(size)); }
+
+}  // namespace
+
+bool kx_tga_textures::LoadTGA(Texture* texture, const char* path) {
+  std::ifstream file(path, std::ios::binary);
+  if (!file) {
+    const std::string text = std::string("Could not open texture file: ") + path;
+    return fallback(texture, text.c_str());
+  }
+  return LoadTGA(texture, file);
+}
+
+bool kx_tga_textures::LoadTGA(Texture* texture, std::istream& file) {
+  unsigned char header[12];
+  file.read(reinterpret_cast<char*>(header), sizeof header);
+  if (file.gcount() != static_cast<std::streamsize>(sizeof header)) return fallback(texture, "Could not read file header");
+  if (std::memcmp(header, uTGAcompare, sizeof header) == 0) return LoadUncompressedTGA(texture, file);
+  if (std::memcmp(header, cTGAcompare, sizeof header) == 0) return LoadCompressedTGA(texture, file);
+  return fallback(texture, "TGA file be type 2 or type 10 ", "Invalid Image");
+}
+
+bool kx_tga_textures::LoadUncompressedTGA(Texture* texture, std::istream& file) {
+  ImageData data(file);
+  ImageInfo info;
+  bool done = false;
+  if (!readinfo(texture, data, info, done)) return done;
+  // A file too short for its size is refused before anything is allocated.
+  if (data.left() < info.imagesize) return fallback(texture, "Could not read image data");
+  unsigned char* pixels = allocate(info.imagesize);
+  if (pixels == nullptr) return fallback(texture, "Could not allocate memory for image");
+  data.read(pixels, info.imagesize);
+  for (std::size_t i = 0; i < info.imagesize; i += info.bytesperpixel) {
+    const unsigned char blue = pixels[i];
+    pixels[i] = pixels[i + 2];
+    pixels[i + 2] = blue;
+  }
+  fill(texture, info, pixels);
+  return true;
+}
+
+bool kx_tga_textures::LoadCompressedTGA(Texture* texture, std::istream& file) {
+  ImageData data(file);
+  ImageInfo info;
+  bool done = false;
+  if (!readinfo(texture, data, info, done)) return done;
+  // Every packet takes a header byte and a pixel and gives at most 128 pixels: a stream too
+  // short to cover the picture is refused before the picture's block is allocated.
+  const std::size_t fewestpackets = (info.pixelcount + 127) / 128;
+  if (data.left() / (1 + info.bytesperpixel) < fewestpackets) return fallback(texture, "Could not read image data");
+  unsigned char* pixels = allocate(info.imagesize);
+  if (pixels == nullptr) return fallback(texture, "Could not allocate memory for image");
+
+  const char* failure = nullptr;
+  std::size_t current = 0;
+  unsigned char* out = pixels;
+  unsigned char scratch[4] = {};
+  auto store = [&]() {
+    out[0] = scratch[2];
+    out[1] = scratch[1];
+    out[2] = scratch[0];
+    if (info.bytesperpixel == 4) out[3] = scratch[3];
+    out += info.bytesperpixel;
+    ++current;
+  };
+  // Packets may run across row ends; nothing marks the end of a row.
+  while (current < info.pixelcount && failure == nullptr) {
+    unsigned char header = 0;
+    if (!data.read(&header, 1)) {
+      failure = "Could not read RLE header";
+      break;
+    }
+    const bool raw = header < 128;
+    const std::size_t count = raw ? header + 1u : header - 127u;
+    if (count > info.pixelcount - current) {
+      failure = "Too many pixels read";
+      break;
+    }
+    if (raw) {
+      for (std::size_t k = 0; k < count; ++k) {
+        if (!data.read(scratch, info.bytesperpixel)) {
+          failure = "Could not read image data";
+          break;
+        }
+        store();
+      }
+    } else {
+      if (!data.read(scratch, info.bytesperpixel)) {
+        failure = "Could not read from file";
+        break;
+      }
+      for (std::size_t k = 0; k < count; ++k) store();
+    }
+  }
+  if (failure != nullptr) {
+    std::free(pixels);
+    return fallback(texture, failure);
+  }
+  fill(texture, info, pixels);
+  return true;
+}
 
 bool kx_tga_textures::LoadNoDataImage(Texture* texture) {
+  // Each row a white pixel, then a black one.
   static const unsigned char placeholder[12] = {255, 255, 255, 0, 0, 0, 255, 255, 255, 0, 0, 0};
-  auto* block = static_cast<unsigned char*>(std::malloc(sizeof placeholder));
-  if (block == nullptr) return false;
-  for (unsigned i = 0; i < sizeof placeholder; ++i) block[i] = placeholder[i];
+  unsigned char* block = allocate(sizeof placeholder);
+  if (block == nullptr) {
+    errorbox("Could not allocate memory for image");
+    return false;
+  }
+  std::memcpy(block, placeholder, sizeof placeholder);
   texture->pixels = block;
   texture->width = 2;
   texture->height = 2;
   texture->bitsperpixel = 24;
-  texture->format = 0x1907;
+  texture->format = GL_RGB;
   return true;
 }
 

@@ -15,7 +15,7 @@ class kx_tga_textures {
  public:
   static bool LoadTGA(Texture* texture, const char* path);
   // The same decoding from any stream positioned at the start of a TGA file.
-  static bool LoadTGA(Texture* texture, std::istream& file, const char* name = "");
+  static bool LoadTGA(Texture* texture, std::istream& file);
   // The two decoders; the stream is positioned just after the 12 header bytes.
   static bool LoadUncompressedTGA(Texture* texture, std::istream& file);
   static bool LoadCompressedTGA(Texture* texture, std::istream& file);
