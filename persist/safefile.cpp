@@ -49,6 +49,22 @@ bool writeall(int fd, std::string_view text) {
   return true;
 }
 
+// Whether the file at path, whose size is text's, holds exactly text.
+bool holds(const std::string& path, std::string_view text) {
+  int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return false;
+  std::vector<char> buffer(text.size());
+  size_t got = 0;
+  while (got < buffer.size()) {
+    ssize_t n = ::read(fd, buffer.data() + got, buffer.size() - got);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;
+    got += static_cast<size_t>(n);
+  }
+  close(fd);
+  return got == text.size() && std::string_view(buffer.data(), got) == text;
+}
+
 }  // namespace
 
 bool safefile::replace(const std::string& requested, std::string_view text) {
@@ -61,6 +77,9 @@ bool safefile::replace(const std::string& requested, std::string_view text) {
     // Only a file we could open for writing may be replaced.
     if (!S_ISREG(st.st_mode) || access(path.c_str(), W_OK) != 0) return false;
     mode = st.st_mode & 07777;
+    // Writing the same bytes again changes nothing but costs a rename, which
+    // on ext4 waits for the disk; every particle effect rewrites its files.
+    if (static_cast<size_t>(st.st_size) == text.size() && holds(path, text)) return true;
   }
 
   std::string name = path.substr(path.find_last_of('/') + 1);
