@@ -879,3 +879,91 @@ TEST_F(Field, BlobsAboveAFullColumnAreLostNotWrittenOutside) {
 }
 
 }  // namespace
+
+namespace {
+
+// ---------------------------------------------------------------------------
+// Whole turns through the frame step
+
+class Played : public Field {
+ protected:
+  // Applies the moves to the falling pair, drops it, and runs frames until
+  // the next pair falls; notes the multiplier of every step that cleared.
+  void play(const std::string& moves) {
+    ASSERT_TRUE(field->ispairactive());
+    for (char m : moves) {
+      if (m == 'L') field->move(2);
+      if (m == 'R') field->move(1);
+      if (m == 'T') field->rotate();
+      if (m == 'B') field->rotateback();
+    }
+    field->down();
+    for (int i = 0; i < 2000 && !field->ispairactive() && !field->endofspace(); ++i) {
+      if (field->tick(1.0f) > 0) mults.push_back(field->getmult());
+    }
+  }
+  std::vector<int> mults;
+};
+
+TEST_F(Played, ASeededGameOfFivePairs) {
+  // Seed 3 deals the pairs RR, RB, BY, YY, RR, YB.
+  kx_random::rules().seed(3);
+  fresh();
+  field->tick(1.0f);
+  play("LLLLLLLL");  // RR to columns 0 and 1
+  play("LLLLLL");    // RB: red beside them in column 2, blue in column 3
+  play("TLLLLL");    // BY turned upright, yellow below, onto column 3
+  play("RR");        // YY to columns 10 and 11
+  play("LLLLLLLL");  // RR on top of the first two: five reds burst
+  EXPECT_EQ(f->picture(4, 12), (std::vector<std::string>{
+                                   "............",
+                                   "...B........",
+                                   "...Y........",
+                                   "...B......YY",
+                               }));
+  EXPECT_EQ(mults, std::vector<int>{3});  // one clearing step of 5 + 5 red bonus
+  EXPECT_EQ(field->getblobs(), 10);
+  EXPECT_EQ(field->getmult(), 0);
+  EXPECT_EQ(field->getlevel(), 1);
+  for (int x = 0; x < FW; ++x) EXPECT_EQ(field->height(x), x == 3 ? 3 : (x == 10 || x == 11) ? 1 : 0) << x;
+  // The sixth pair, dealt before the clearing drew its random cell.
+  EXPECT_EQ(field->getpair().getcolor1(), YELLOW);
+  EXPECT_EQ(field->getpair().getcolor2(), BLUE);
+  EXPECT_NEAR(field->getspeed(), 0.5f, 1e-5f);
+}
+
+TEST_F(Field, RunningEffectsFreezeClearingButNotThePair) {
+  writefile(dir.file("gfx/blobexplode.prt"), "file1 = gfx/spark.pe\nfiles = 1\n");
+  writefile(dir.file("gfx/spark.pe"), "numparticles = 1\nstartlife = 5\ntex = notex\n");
+  f->layout({"YBYB", "RRRR"});
+  f->pair().setpos(12, 10);
+  f->pairactive() = true;
+  field->tick(1.0f);  // the reds burst and start their effects
+  EXPECT_EQ(field->getmult(), 3);
+  EXPECT_EQ(field->geteffectcount(), 4);
+  const float fy = field->getpair().getfy();
+  // Effects age as they are drawn, once per frame, as in the game.
+  auto frame = [&] {
+    field->tick(1.0f);
+    field->draw(1.0f);
+  };
+  for (int i = 0; i < 50; ++i) frame();
+  // Frozen: the yellows have not fallen, no step cleared, the multiplier kept.
+  EXPECT_EQ(f->cell(0, 1).getcolor(), YELLOW);
+  EXPECT_EQ(field->getmult(), 3);
+  EXPECT_GT(field->getpair().getfy() + 32 * (9 - field->getpair().gety()), fy) << "the pair keeps falling";
+  for (int i = 0; i < 100; ++i) frame();
+  EXPECT_EQ(field->geteffectcount(), 0);
+  EXPECT_EQ(f->cell(0, 0).getcolor(), YELLOW);
+}
+
+TEST_F(Field, SoundOffSilencesTheField) {
+  field->setOptions(false, true, 1);
+  f->layout({"YYYY"});
+  for (int i = 0; i < 30; ++i) field->tick(1.0f);
+  field->exitsoundplay();
+  EXPECT_EQ(field->getblobs(), 4);
+  EXPECT_TRUE(rec.sounds.empty());
+}
+
+}  // namespace
