@@ -3,7 +3,9 @@
 #include <exception>
 #include <string>
 
+#include "music.h"
 #include "pictures.h"
+#include "sounds.h"
 
 int main(int argc, char** argv) {
   if (argc != 3) {
@@ -14,6 +16,10 @@ int main(int argc, char** argv) {
   try {
     if (what == "pictures") {
       pictures::write_all(root);
+    } else if (what == "music") {
+      music::write(root);
+    } else if (what == "sounds") {
+      sounds::write_all(root);
     } else {
       std::fprintf(stderr, "unknown part: %s\n", what.c_str());
       return 2;
