@@ -24,6 +24,8 @@ inline std::ostream& operator<<(std::ostream& out, const Rgb& c) {
   return out << "(" << c.r << ", " << c.g << ", " << c.b << ")";
 }
 
+inline Rgb black() { return {0, 0, 0}; }
+
 // Within a few steps of 255 on each channel: filtering and blending round.
 inline bool near(const Rgb& a, const Rgb& b, int tolerance = 3) {
   return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance;

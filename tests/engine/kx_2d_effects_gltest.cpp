@@ -1,0 +1,128 @@
+// The bloom on a real window: the copy's orientation, the eight passes' offsets and opacities,
+// the state it leaves, and the same glow in a resized window.
+#include "engine/kx_2d_effects.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <thread>
+#include <vector>
+
+#include "glwindow.h"
+#include "platform/windowsystem.h"
+
+namespace {
+
+class Bloom : public GLWindow {
+ protected:
+  // The field stand-in drawn small into the bloom corner, copied, then the screen cleared.
+  void capture(int x, int y, int w, int h) {
+    effects.setBloom(true);
+    effects.startbloomdraw();
+    kx_2d_opengl::drawrectangle(x, y, w, h, 1, 1, 1, 1.0f);
+    effects.applybloom(1.0f);
+    effects.stopbloomdraw();
+    kx_2d_opengl::clearscreen();
+  }
+  std::vector<unsigned char> glowtexels() {
+    std::vector<unsigned char> texels(256 * 256 * 4);
+    glBindTexture(GL_TEXTURE_2D, effects.getbuffer());
+    glGetTexImage(GL_TEXTURE_2D, 0, GL_RGBA, GL_UNSIGNED_BYTE, texels.data());
+    return texels;
+  }
+  static int grey(int x, int y) { return pixel(x, y).g; }
+
+  kx_2d_effects effects;
+};
+
+TEST_F(Bloom, PassesLieAtThreeAndSixSpreadsEachWay) {
+  capture(0, 0, 400, 600);  // the left half lit
+  effects.drawbloom2(4.0f, 0.2f);
+  // Right of the edge at 400: passes shifted by +12 (opacity 0.2) and +24 (0.1) reach over.
+  EXPECT_NEAR(grey(430, 300), 0, 1);
+  EXPECT_NEAR(grey(418, 300), 26, 3);
+  EXPECT_NEAR(grey(406, 300), 77, 3);
+  // Left of it, the four vertical passes add 0.6; the pass at -12 ends at 388.
+  EXPECT_NEAR(grey(394, 300), 230, 3);
+  EXPECT_EQ(grey(382, 300), 255);
+}
+
+TEST_F(Bloom, CopyIsUprightAndVerticalPassesShiftDown) {
+  capture(0, 0, 800, 300);  // the top half lit
+  effects.drawbloom2(4.0f, 0.2f);
+  EXPECT_NEAR(grey(400, 330), 0, 1);
+  EXPECT_NEAR(grey(400, 318), 26, 3);
+  EXPECT_NEAR(grey(400, 306), 77, 3);
+  EXPECT_NEAR(grey(400, 294), 230, 3);
+  EXPECT_EQ(grey(400, 282), 255);
+  EXPECT_EQ(pixel(400, 282), (Rgb{255, 255, 255}));
+}
+
+TEST_F(Bloom, EndsWithTheUsualBlendFunctionAndNoBlending) {
+  capture(0, 0, 800, 600);
+  glBlendFunc(GL_ONE, GL_ZERO);
+  effects.drawbloom2(2.0f, 0.2f);
+  GLint source = 0, destination = 0;
+  glGetIntegerv(GL_BLEND_SRC, &source);
+  glGetIntegerv(GL_BLEND_DST, &destination);
+  EXPECT_EQ(source, GL_SRC_ALPHA);
+  EXPECT_EQ(destination, GL_ONE_MINUS_SRC_ALPHA);
+  EXPECT_FALSE(glIsEnabled(GL_BLEND));
+}
+
+TEST_F(Bloom, AtZeroGlowNothingChanges) {
+  capture(0, 0, 800, 600);
+  kx_2d_opengl::drawrectangle(100, 100, 100, 100, 0.2f, 0.4f, 0.6f, 1.0f);
+  const Rgb before = pixel(150, 150);
+  effects.drawbloom2(0.0f, 0.0f);
+  EXPECT_EQ(pixel(150, 150), before);
+  EXPECT_EQ(pixel(300, 300), black());
+}
+
+TEST_F(Bloom, SwitchedOffItTouchesNothing) {
+  kx_2d_effects off;
+  glBlendFunc(GL_ONE, GL_ZERO);
+  off.startbloomdraw();
+  kx_2d_opengl::drawrectangle(0, 0, 800, 600, 1, 1, 1, 1.0f);
+  off.applybloom(1.0f);
+  GLint viewport[4];
+  glGetIntegerv(GL_VIEWPORT, viewport);
+  EXPECT_EQ(std::vector<GLint>(viewport, viewport + 4), (std::vector<GLint>{0, 0, 800, 600}));
+  kx_2d_opengl::clearscreen();
+  off.drawbloom2(4.0f, 0.2f);
+  off.drawbloom();
+  off.stopbloomdraw();
+  EXPECT_EQ(pixel(400, 300), black());
+  GLint source = 0;
+  glGetIntegerv(GL_BLEND_SRC, &source);
+  EXPECT_EQ(source, GL_ONE);
+  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+}
+
+TEST_F(Bloom, GlowIsTheSameInAResizedWindow) {
+  capture(100, 50, 300, 400);
+  const std::vector<unsigned char> window = glowtexels();
+  ASSERT_GT(*std::max_element(window.begin(), window.end()), 200);
+
+  auto resize = [](int width, int height) {
+    kx_2d_opengl::windowsystem().resizewindow(width, height);
+    for (int i = 0; i < 200 && gl->getWWidth() != width; ++i) {
+      pumpmessages();
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    gl->swapbuffer();
+    return gl->getWWidth() == width && gl->getWHeight() == height;
+  };
+  ASSERT_TRUE(resize(600, 500));  // picture 600 x 450 between bars 25 high
+  ASSERT_EQ(kx_2d_opengl::viewporty(), 25);
+  capture(100, 50, 300, 400);
+  const std::vector<unsigned char> resized = glowtexels();
+  ASSERT_TRUE(resize(800, 600));
+
+  int largest = 0;
+  for (size_t i = 0; i < window.size(); ++i) largest = std::max(largest, std::abs(window[i] - resized[i]));
+  EXPECT_LE(largest, 1);
+}
+
+}  // namespace
