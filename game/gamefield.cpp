@@ -730,7 +730,12 @@ void gamefield::draw(const float& dt) {
   redanimated = blueanimated = yellowanimated = false;
   font->print(595, 303, "  Level of   ", 1.0f, 1.0f, 0.7f, 0.7f, 0.7f);
   font->print(595, 316, "Special-combo:", 1.0f, 1.0f, 0.7f, 0.7f, 0.7f);
-  kx_2d_opengl::drawimage2d(&speeddial, 699, 75, 96, 96, 0, 0, 128, 128, 1, 0, 0, 0.99f, speed * 25 - 135);
+  // A picture turned by exactly 0 degrees is placed by its corner, not its
+  // centre; keep the dial centred at that one speed too.
+  const float angle = speed * 25 - 135;
+  const int dialx = angle == 0.0f ? 699 - 48 : 699;
+  const int dialy = angle == 0.0f ? 75 - 48 : 75;
+  kx_2d_opengl::drawimage2d(&speeddial, dialx, dialy, 96, 96, 0, 0, 128, 128, 1, 0, 0, 0.99f, angle);
 
   for (int c = FW - 1; c >= 0; --c) {
     for (int r = FH - 1; r >= 0; --r) {

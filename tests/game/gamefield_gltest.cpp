@@ -1,0 +1,148 @@
+// The game field drawn on a real window: sprite lines, landing markers, preview, dial and danger tint.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+
+#include "engine/glwindow.h"
+#include "game/gamefield.h"
+#include "services/kx_random.h"
+#include "support/gamefieldaccess.h"
+#include "support/tempdir.h"
+#include "support/tgawriter.h"
+
+namespace {
+
+// Each sheet line gets its own shade, so a pixel tells which line was drawn.
+int lineshade(int line) { return 10 + 15 * line; }
+
+void writesheet(const std::string& path, int frames, int lines, Picture::Pixel (*colour)(int line)) {
+  Picture sheet(32 * frames, 32 * lines);
+  for (int line = 0; line < lines; ++line) sheet.fillrect(0, 32 * line, 32 * frames, 32, colour(line));
+  writetga(path, sheet);
+}
+
+class FieldDrawing : public GLWindow {
+ protected:
+  void SetUp() override {
+    GLWindow::SetUp();
+    old = std::filesystem::current_path();
+    std::filesystem::create_directories(dir.path() / "tex");
+    std::filesystem::create_directories(dir.path() / "gfx");
+    const std::string tex = dir.file("tex/");
+    writesheet(tex + "blueblob.tga", 4, 16, [](int l) { return Picture::Pixel{std::uint8_t(lineshade(l)), 0, 255, 255}; });
+    writesheet(tex + "redblob.tga", 4, 16, [](int l) { return Picture::Pixel{255, std::uint8_t(lineshade(l)), 0, 255}; });
+    writesheet(tex + "yellowblob.tga", 4, 16, [](int) { return Picture::Pixel{255, 255, 0, 255}; });
+    writesheet(tex + "uniblob.tga", 1, 1, [](int) { return Picture::Pixel{200, 200, 200, 255}; });
+    writesheet(tex + "zombieblob.tga", 1, 1, [](int) { return Picture::Pixel{90, 90, 90, 255}; });
+    // The dial: a pointer from the centre straight up, everything else see-through.
+    Picture dial(128, 128, {0, 0, 0, 0});
+    dial.fillrect(60, 4, 8, 60, {255, 255, 255, 255});
+    writetga(tex + "kxm.tga", dial);
+    for (const char* p : {"blobexplode", "colortouni", "zombieexplode", "fireball", "icing", "zombiekill"})
+      writefile(dir.file(std::string("gfx/") + p + ".prt"), "files = 0\n");
+    std::filesystem::current_path(dir.path());
+    kx_random::rules().seed(3);
+    field = std::make_unique<gamefield>();
+    f = std::make_unique<gamefieldaccess>(*field);
+  }
+  void TearDown() override {
+    f.reset();
+    field.reset();
+    std::filesystem::current_path(old);
+  }
+  void drawfield() {
+    kx_2d_opengl::clearscreen();
+    field->draw(0.0f);
+  }
+
+  TempDir dir;
+  std::filesystem::path old;
+  std::unique_ptr<gamefield> field;
+  std::unique_ptr<gamefieldaccess> f;
+};
+
+TEST_F(FieldDrawing, LinkedBlobsUseTheirSpriteLines) {
+  f->layout({"BB.B"});
+  f->update();
+  drawfield();
+  // Cell (c, 0) has its top-left corner at (21 + 32c, 540).
+  EXPECT_TRUE(near(pixel(37, 556), Rgb{lineshade(4), 0, 255})) << pixel(37, 556);   // linked right
+  EXPECT_TRUE(near(pixel(69, 556), Rgb{lineshade(2), 0, 255})) << pixel(69, 556);   // linked left
+  EXPECT_TRUE(near(pixel(133, 556), Rgb{lineshade(0), 0, 255})) << pixel(133, 556); // alone
+  EXPECT_EQ(pixel(101, 556), (Rgb{0, 0, 0}));
+}
+
+TEST_F(FieldDrawing, LooseBlobsDrawWhereTheyHaveFallen) {
+  f->cell(5, 10) = blob(RED);
+  f->cell(5, 10).sety(10);
+  f->cell(5, 10).setfloat(true);
+  for (int i = 0; i < 10; ++i) f->cell(5, 10).acc(1.0f);  // 15.07 pixels down
+  drawfield();
+  const int top = 540 - 32 * 10 + 15;
+  EXPECT_EQ(pixel(181, top - 1), (Rgb{0, 0, 0}));
+  EXPECT_TRUE(near(pixel(181, top + 1), Rgb{255, lineshade(0), 0})) << pixel(181, top + 1);
+}
+
+TEST_F(FieldDrawing, LandingMarkersShowWhereThePairWillRest) {
+  f->layout({"B....", "BB..."});  // heights 2, 1, 0, ...
+  f->pair().setpos(1, 11);
+  f->pair().rotateback();  // second blob on top
+  f->pair().setcolor1(BLUE);
+  f->pair().setcolor2(BLUE);
+  f->pairactive() = true;
+  drawfield();
+  // Column 1 has height 1: the first blob's marker at (32 + 29, 548 - 32), the second's 32 higher.
+  const Rgb half{lineshade(0) / 2, 0, 128};
+  EXPECT_TRUE(near(pixel(61 + 8, 516 + 8), half, 4)) << pixel(69, 524);
+  EXPECT_TRUE(near(pixel(61 + 8, 484 + 8), half, 4)) << pixel(69, 492);
+  // From level 6 on the markers are gone.
+  f->level() = 6;
+  drawfield();
+  EXPECT_EQ(pixel(69, 524), (Rgb{0, 0, 0}));
+}
+
+TEST_F(FieldDrawing, PreviewAppearsWithTheFirstPair) {
+  drawfield();
+  EXPECT_EQ(pixel(293, 16), (Rgb{0, 0, 0}));
+  EXPECT_EQ(pixel(325, 16), (Rgb{0, 0, 0}));
+  field->tick(1.0f);
+  drawfield();
+  EXPECT_NE(pixel(293, 16), (Rgb{0, 0, 0}));
+  EXPECT_NE(pixel(325, 16), (Rgb{0, 0, 0}));
+}
+
+TEST_F(FieldDrawing, DialTurnsWithSpeed) {
+  struct Case {
+    float speed;
+    int x, y;  // where the pointer's tip region lies
+  };
+  // speed 5.4 turns the dial by 0 degrees (pointer up), 1.8 by -90 (pointer left).
+  for (const Case& c : {Case{5.4f, 699, 75 - 30}, Case{1.8f, 699 - 30, 75}}) {
+    f->speed() = c.speed;
+    drawfield();
+    const Rgb tip = pixel(c.x, c.y);
+    EXPECT_GT(tip.r, 200) << c.speed << " " << tip;
+    EXPECT_LT(tip.g, 40) << c.speed << " " << tip;
+    EXPECT_EQ(pixel(699, 75 + 30), (Rgb{0, 0, 0})) << c.speed;
+  }
+}
+
+TEST_F(FieldDrawing, DangerTintFollowsTheShake) {
+  f->level() = 14;
+  f->shake() = 10.0f;
+  drawfield();
+  const Rgb red = pixel(300, 300);
+  EXPECT_NEAR(red.r, 128, 4);
+  EXPECT_EQ(red.g, 0);
+  f->level() = 16;
+  drawfield();
+  const Rgb both = pixel(300, 300);
+  EXPECT_NEAR(both.r, 64, 4);
+  EXPECT_NEAR(both.g, 128, 4);
+  f->shake() = 0.0f;
+  drawfield();
+  EXPECT_EQ(pixel(300, 300), (Rgb{0, 0, 0}));
+}
+
+}  // namespace
