@@ -1,0 +1,156 @@
+// Costs of the game field's frame step on busy fields and of drawing a full field, next to a bare frame.
+//
+// Run under Xvfb from any folder:
+//   xvfb-run -a -s "-screen 0 800x600x24 -nolisten tcp" build/tools/bench_field/bench_field
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "benchsupport/benchstage.h"
+#include "game/gamefield.h"
+#include "services/kx_random.h"
+#include "support/gamefieldaccess.h"
+
+namespace {
+
+// A full field in which no group can burst: colours in a pattern of pairs.
+std::vector<std::string> quietrows() {
+  std::vector<std::string> out;
+  for (int y = 0; y < FH; ++y) {
+    std::string row;
+    for (int x = 0; x < FW; ++x) row += "RYB"[((x / 2) + y) % 3];
+    out.push_back(row);
+  }
+  return out;
+}
+
+// Effects are left out by presets that make nothing; the data tree's presets put them in.
+void quietpresets() {
+  for (const char* p : {"blobexplode", "colortouni", "zombieexplode", "fireball", "icing", "zombiekill"}) {
+    std::FILE* f = std::fopen((std::string("gfx/") + p + ".prt").c_str(), "w");
+    if (f) {
+      std::fputs("files = 0\n", f);
+      std::fclose(f);
+    }
+  }
+}
+
+// One frame step on a settled full field: the marking pass over every cell.
+void BM_TickSettledFullField(benchmark::State& state) {
+  bench::folder();
+  gamefield field;
+  gamefieldaccess f(field);
+  f.layout(quietrows());
+  f.pair().setpos(8, 17);
+  f.pairactive() = true;
+  for (auto _ : state) {
+    f.pair().setpos(8, 17);
+    benchmark::DoNotOptimize(field.tick(1.0f));
+  }
+}
+BENCHMARK(BM_TickSettledFullField)->Unit(benchmark::kMicrosecond);
+
+// One frame step with half the field loose and falling.
+void BM_TickFalling(benchmark::State& state) {
+  bench::folder();
+  gamefield field;
+  gamefieldaccess f(field);
+  const auto rows = quietrows();
+  for (auto _ : state) {
+    state.PauseTiming();
+    f.layout(rows);
+    f.pair().setpos(8, 17);
+    f.pairactive() = true;
+    f.zombies() = 0;
+    for (int x = 0; x < FW; ++x) {
+      f.height(x) = 8;
+      for (int y = 8; y < FH; ++y) {
+        f.cell(x, y).setfloat(true);
+        f.cell(x, y).sety(y);
+      }
+    }
+    state.ResumeTiming();
+    benchmark::DoNotOptimize(field.tick(1.0f));
+  }
+}
+BENCHMARK(BM_TickFalling)->Unit(benchmark::kMicrosecond);
+
+// A clearing step on a full field whose bottom rows hold four groups, 20
+// blobs in all: marks, floods, score texts and the effects of every burst
+// blob. Arg 0 loads presets that make nothing (each load still reads and
+// checks its file), arg 1 the data tree's own effects.
+void BM_TickClearing20(benchmark::State& state) {
+  bench::folder();
+  const bool effects = state.range(0) != 0;
+  if (!effects) {
+    std::filesystem::create_directories("quiet/gfx");
+    std::filesystem::current_path("quiet");
+    quietpresets();
+  }
+  long long cleared = 0;
+  long long steps = 0;
+  {
+    gamefield field;
+    gamefieldaccess f(field);
+    auto rows = quietrows();
+    rows.back() = "RRRRBBBBRRRRBBBBYY";
+    for (auto _ : state) {
+      state.PauseTiming();
+      f.layout(rows);
+      f.pair().setpos(8, 17);
+      f.pairactive() = true;
+      f.mult() = 0;
+      field.draw(1000.0f);  // headless: lets the last step's effects expire
+      state.ResumeTiming();
+      cleared += field.tick(1.0f);
+      ++steps;
+    }
+  }
+  if (!effects) std::filesystem::current_path("..");
+  state.counters["cleared_per_step"] = steps ? static_cast<double>(cleared) / steps : 0;
+}
+BENCHMARK(BM_TickClearing20)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+// The reference: clear, the background picture over the whole screen, swap.
+void BM_BareFrame(benchmark::State& state) {
+  if (!bench::prepare(state)) return;
+  Texture bg;
+  kx_2d_opengl::loadlineartexture(&bg, "tex/bg.tga");
+  for (auto _ : state) {
+    kx_2d_opengl::clearscreen();
+    kx_2d_opengl::drawimage2d(&bg, 0, 0, 800, 600, 0, 0, 512, 512, 1, 1, 1, 1, 0);
+    bench::stage().gl.swapbuffer();
+  }
+  kx_2d_opengl::releasetexture(&bg);
+}
+BENCHMARK(BM_BareFrame)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+// A play frame's drawing: the background, then a full field of 288 blobs with
+// a falling pair, its markers, the preview, dial and indicators.
+void BM_DrawFullField(benchmark::State& state) {
+  if (!bench::prepare(state)) return;
+  Texture bg;
+  kx_2d_opengl::loadlineartexture(&bg, "tex/bg.tga");
+  {
+    gamefield field;
+    gamefieldaccess f(field);
+    // Every cell but the spawn row, no group to burst, and a pair falling.
+    auto rows = quietrows();
+    rows.front() = std::string(FW, '.');
+    f.layout(rows);
+    field.tick(1.0f);
+    f.update();
+    for (auto _ : state) {
+      kx_2d_opengl::clearscreen();
+      kx_2d_opengl::drawimage2d(&bg, 0, 0, 800, 600, 0, 0, 512, 512, 1, 1, 1, 1, 0);
+      field.draw(1.0f);
+      bench::stage().gl.swapbuffer();
+    }
+  }
+  kx_2d_opengl::releasetexture(&bg);
+}
+BENCHMARK(BM_DrawFullField)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
