@@ -266,27 +266,29 @@ void kx_2d_opengl::waitmessage(int timeoutms) { windowsystem().waitmessage(timeo
 
 void kx_2d_opengl::swapbuffer() {
   if (!hascontext()) return;
-  if (vpx > 0 || vpy > 0 || vpw < w_width || vph < w_height) {
-    // The bars around the picture: nothing draws there, so they are kept black here.
-    GLfloat clearcolor[4];
-    glGetFloatv(GL_COLOR_CLEAR_VALUE, clearcolor);
-    glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
-    glEnable(GL_SCISSOR_TEST);
-    const int right = vpx + vpw;
-    const int top = vpy + vph;
-    const int bars[4][4] = {{0, 0, vpx, w_height},
-                            {right, 0, w_width - right, w_height},
-                            {0, 0, w_width, vpy},
-                            {0, top, w_width, w_height - top}};
-    for (const auto& bar : bars) {
-      if (bar[2] <= 0 || bar[3] <= 0) continue;
-      glScissor(bar[0], bar[1], bar[2], bar[3]);
-      glClear(GL_COLOR_BUFFER_BIT);
-    }
-    glDisable(GL_SCISSOR_TEST);
-    glClearColor(clearcolor[0], clearcolor[1], clearcolor[2], clearcolor[3]);
-  }
+  clearbars();
   windowsystem().swap();
+}
+
+void kx_2d_opengl::clearbars() {
+  if (!hascontext() || (vpx == 0 && vpy == 0 && vpw >= w_width && vph >= w_height)) return;
+  GLfloat clearcolor[4];
+  glGetFloatv(GL_COLOR_CLEAR_VALUE, clearcolor);
+  glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+  glEnable(GL_SCISSOR_TEST);
+  const int right = vpx + vpw;
+  const int top = vpy + vph;
+  const int bars[4][4] = {{0, 0, vpx, w_height},
+                          {right, 0, w_width - right, w_height},
+                          {0, 0, w_width, vpy},
+                          {0, top, w_width, w_height - top}};
+  for (const auto& bar : bars) {
+    if (bar[2] <= 0 || bar[3] <= 0) continue;
+    glScissor(bar[0], bar[1], bar[2], bar[3]);
+    glClear(GL_COLOR_BUFFER_BIT);
+  }
+  glDisable(GL_SCISSOR_TEST);
+  glClearColor(clearcolor[0], clearcolor[1], clearcolor[2], clearcolor[3]);
 }
 
 bool kx_2d_opengl::getkey(const int& key) {

@@ -43,7 +43,10 @@ class kx_2d_opengl {
   // Sleeps until a message is waiting (or timeoutms pass), e.g. while minimised.
   static void waitmessage(int timeoutms);
 
+  // Presents the frame, with black bars around a scaled picture.
   void swapbuffer();
+  // Paints the bars around the picture black: nothing else draws there.
+  static void clearbars();
   bool getactive() const { return active; }
   // Edge reading: true once per key-down message (auto-repeats included); false outside 0..255.
   bool getkey(const int& key);

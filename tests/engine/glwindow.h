@@ -5,11 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
-#include <cstdio>
 #include <cstdlib>
-#include <fstream>
-#include <string>
-#include <vector>
 #include <ostream>
 
 #include "app/gamedefs.h"
@@ -41,32 +37,6 @@ inline Rgb clientpixel(int x, int y, int clientheight) {
 
 // The pixel at game coordinates in an unscaled 800 x 600 window.
 inline Rgb pixel(int x, int y) { return clientpixel(x, y, 600); }
-
-// What the X screen shows, through a screenshot (ImageMagick's import, as a binary PPM).
-struct Screen {
-  int width = 0;
-  int height = 0;
-  std::vector<unsigned char> rgb;
-
-  bool read(const std::string& path) {
-    const std::string command = "/usr/bin/import -window root -depth 8 '" + path + "'";
-    if (std::system(command.c_str()) != 0) return false;
-    std::ifstream in(path, std::ios::binary);
-    std::string magic;
-    int maximum = 0;
-    in >> magic >> width >> height >> maximum;
-    in.get();
-    if (magic != "P6" || maximum != 255 || width <= 0 || height <= 0) return false;
-    rgb.assign(static_cast<size_t>(width) * height * 3, 0);
-    in.read(reinterpret_cast<char*>(rgb.data()), static_cast<std::streamsize>(rgb.size()));
-    return in.gcount() == static_cast<std::streamsize>(rgb.size());
-  }
-  Rgb at(int x, int y) const {
-    if (x < 0 || y < 0 || x >= width || y >= height || rgb.empty()) return {-1, -1, -1};
-    const size_t i = (static_cast<size_t>(y) * width + x) * 3;
-    return {rgb[i], rgb[i + 1], rgb[i + 2]};
-  }
-};
 
 inline void pumpmessages() {
   platform::Message message;

@@ -169,17 +169,13 @@ TEST_F(Drawing, ResizedWindowShowsTheScaledPictureBetweenBars) {
   EXPECT_EQ(clientpixel(349, 299, 400), white);
   EXPECT_EQ(clientpixel(351, 301, 400), (Rgb{255, 0, 255}));
   EXPECT_EQ(clientpixel(200, 49, 400), red);  // the bar, still holding the clear colour
-  // Presented, the bars are black: what the screen shows.
-  gl->swapbuffer();
-  glFinish();
-  TempDir shots;
-  Screen screen;
-  for (int tries = 0; tries < 20 && !(screen.read(shots.file("shot.ppm")) && screen.at(1, 51) == red); ++tries)
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
-  ASSERT_EQ(screen.at(1, 51), red);
-  EXPECT_EQ(screen.at(200, 10), black);
-  EXPECT_EQ(screen.at(200, 390), black);
-  EXPECT_EQ(screen.at(351, 301), (Rgb{255, 0, 255}));
+  // Before presenting, the bars are painted black; the picture stays.
+  kx_2d_opengl::clearbars();
+  EXPECT_EQ(clientpixel(200, 10, 400), black);
+  EXPECT_EQ(clientpixel(200, 49, 400), black);
+  EXPECT_EQ(clientpixel(200, 390, 400), black);
+  EXPECT_EQ(clientpixel(1, 51, 400), red);
+  EXPECT_EQ(clientpixel(1, 348, 400), blue);
 
   kx_2d_opengl::windowsystem().resizewindow(800, 600);
   ASSERT_TRUE(waitforsize(800));
