@@ -173,6 +173,20 @@ canvas debris() {
   return paint([&](float x, float y) { return shade_jelly(sdf, x, y, j); });
 }
 
+// A cartoon pop: a bright disc with eight soft spikes, for a blob bursting in its own colour.
+canvas burst() {
+  return paint([](float x, float y) {
+    float dx = x - c, dy = y - c;
+    float r = length(dx, dy);
+    float a = std::atan2(dy, dx);
+    float spikes = std::pow(std::fabs(std::cos(4 * a)), 6.0f);
+    float edge = 3.6f + 3.4f * spikes;
+    float body = 1 - smoothstep(edge - 1.2f, edge + 0.4f, r);
+    float core = 1 - smoothstep(1.5f, 3.6f, r);
+    return white(std::max(body * 0.85f, core));
+  });
+}
+
 // A soap-thin bubble: a bright rim, a clear middle and a glint.
 canvas bubble() {
   return paint([](float x, float y) {
@@ -190,7 +204,7 @@ std::vector<particle> all() {
   return {{"spark.tga", spark()}, {"glow.tga", glow()},   {"flame.tga", flame()},
           {"smoke.tga", smoke()}, {"star.tga", star()},   {"ice.tga", ice()},
           {"ring.tga", ring()},   {"drop.tga", drop()},   {"soul.tga", soul()},
-          {"debris.tga", debris()}, {"bubble.tga", bubble()}};
+          {"debris.tga", debris()}, {"bubble.tga", bubble()}, {"burst.tga", burst()}};
 }
 
 }  // namespace sprites

@@ -13,7 +13,7 @@ struct particle {
   canvas picture;
 };
 
-// spark, glow, flame, smoke, star, ice, ring, drop, soul, debris, bubble.
+// spark, glow, flame, smoke, star, ice, ring, drop, soul, debris, bubble, burst.
 std::vector<particle> all();
 
 }  // namespace sprites

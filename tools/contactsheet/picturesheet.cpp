@@ -7,93 +7,12 @@
 #include <filesystem>
 #include <vector>
 
-#include "engine/kx_tga_textures.h"
 #include "game/blob.h"
-#include "pngfile.h"
+#include "sheetcanvas.h"
 
 namespace picturesheet {
 
 namespace {
-
-// A decoded picture, top row first, always RGBA.
-struct picture {
-  int w = 0, h = 0;
-  std::vector<unsigned char> px;
-  const unsigned char* at(int x, int y) const { return &px[(static_cast<size_t>(y) * w + x) * 4]; }
-};
-
-bool decode(const std::string& path, picture& out) {
-  Texture t;
-  if (!kx_tga_textures::LoadTGA(&t, path.c_str()) || t.pixels == nullptr) return false;
-  const int bpp = t.bitsperpixel / 8;
-  out.w = t.width;
-  out.h = t.height;
-  out.px.resize(static_cast<size_t>(out.w) * out.h * 4);
-  for (int y = 0; y < out.h; ++y)
-    for (int x = 0; x < out.w; ++x) {
-      // The file's first row is the picture's bottom row.
-      const unsigned char* s = t.pixels + (static_cast<size_t>(out.h - 1 - y) * out.w + x) * bpp;
-      unsigned char* d = &out.px[(static_cast<size_t>(y) * out.w + x) * 4];
-      d[0] = s[0];
-      d[1] = s[1];
-      d[2] = s[2];
-      d[3] = bpp == 4 ? s[3] : 255;
-    }
-  kx_tga_textures::ReleasePixels(&t);
-  return true;
-}
-
-class sheet {
- public:
-  sheet(int w, int h) : w(w), h(h), px(static_cast<size_t>(w) * h * 4) {
-    for (size_t i = 0; i < px.size(); i += 4) {
-      px[i] = 34;
-      px[i + 1] = 36;
-      px[i + 2] = 44;
-      px[i + 3] = 255;
-    }
-  }
-  void blend(int x, int y, const unsigned char* c, float tint_r = 1, float tint_g = 1, float tint_b = 1) {
-    if (x < 0 || y < 0 || x >= w || y >= h) return;
-    unsigned char* d = &px[(static_cast<size_t>(y) * w + x) * 4];
-    float a = c[3] / 255.0f;
-    d[0] = static_cast<unsigned char>(c[0] * tint_r * a + d[0] * (1 - a));
-    d[1] = static_cast<unsigned char>(c[1] * tint_g * a + d[1] * (1 - a));
-    d[2] = static_cast<unsigned char>(c[2] * tint_b * a + d[2] * (1 - a));
-  }
-  void checker(int x0, int y0, int cw, int ch) {
-    for (int y = 0; y < ch; ++y)
-      for (int x = 0; x < cw; ++x) {
-        unsigned char v = ((x / 8 + y / 8) % 2) ? 96 : 150;
-        unsigned char c[4] = {v, v, v, 255};
-        blend(x0 + x, y0 + y, c);
-      }
-  }
-  void fill(int x0, int y0, int cw, int ch, unsigned char r, unsigned char g, unsigned char b) {
-    unsigned char c[4] = {r, g, b, 255};
-    for (int y = 0; y < ch; ++y)
-      for (int x = 0; x < cw; ++x) blend(x0 + x, y0 + y, c);
-  }
-  // Nearest-neighbour enlargement of a source rectangle.
-  void draw(const picture& p, int x0, int y0, int scale, int sx = 0, int sy = 0, int sw = -1, int sh = -1) {
-    if (sw < 0) sw = p.w;
-    if (sh < 0) sh = p.h;
-    for (int y = 0; y < sh * scale; ++y)
-      for (int x = 0; x < sw * scale; ++x) blend(x0 + x, y0 + y, p.at(sx + x / scale, sy + y / scale));
-  }
-  // Text in the game's small font: 16 x 16 cells, 9 pixels apart.
-  void text(const picture& font, int x, int y, const std::string& s) {
-    for (size_t k = 0; k < s.size(); ++k) {
-      unsigned char c = static_cast<unsigned char>(s[k]);
-      draw(font, x + static_cast<int>(k) * 9, y, 1, (c % 16) * 16, (c / 16) * 16, 16, 16);
-    }
-  }
-  bool save(const std::string& path) { return pngfile::write(path, w, h, px); }
-
- private:
-  int w, h;
-  std::vector<unsigned char> px;
-};
 
 // A few groups of linked blobs laid out as in the well, their lines chosen by the field's rule.
 void sample_group(sheet& s, const picture* sheets[3], const picture& uni, const picture& zombie, int x0, int y0) {
