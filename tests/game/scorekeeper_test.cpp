@@ -1,0 +1,164 @@
+// Points and levels after each field step, for play and for the tutorial, on fields set up by hand.
+#include "game/scorekeeper.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "game/gamefield.h"
+#include "services/kx_random.h"
+#include "support/gamefieldaccess.h"
+#include "support/tempdir.h"
+
+namespace {
+
+// Each test gets a field in its own folder whose effect presets make no
+// particles, so nothing freezes it.
+class Score : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    setenv("WOBBLIX_NO_MSGBOX", "1", 1);
+    old = std::filesystem::current_path();
+    std::filesystem::create_directories(dir.path() / "gfx");
+    for (const char* p : {"blobexplode", "colortouni", "zombieexplode", "fireball", "icing", "zombiekill"}) {
+      writefile(dir.file(std::string("gfx/") + p + ".prt"), "files = 0\n");
+    }
+    std::filesystem::current_path(dir.path());
+    kx_random::rules().seed(3);
+    field = std::make_unique<gamefield>();
+    f = std::make_unique<gamefieldaccess>(*field);
+  }
+  void TearDown() override {
+    f.reset();
+    field.reset();
+    std::filesystem::current_path(old);
+  }
+  // A new field in the same folder, for tables of cases.
+  void fresh() {
+    f.reset();
+    field = std::make_unique<gamefield>();
+    f = std::make_unique<gamefieldaccess>(*field);
+  }
+
+  TempDir dir;
+  std::filesystem::path old;
+  std::unique_ptr<gamefield> field;
+  std::unique_ptr<gamefieldaccess> f;
+};
+
+TEST_F(Score, StepPointsUseTheLevelAndTheMultiplier) {
+  struct Case {
+    int cleared, level, mult, points;
+    bool scored;
+  };
+  const Case cases[] = {
+      {4, 3, 6, 42, true},    // (4 + 3) * 6
+      {9, 1, 3, 30, true},    // a red group of four with its bonus of 5
+      {20, 1, 12, 252, true}, // a special's bonus counts like blobs
+      {0, 5, 9, 0, false},    // a multiplier alone scores nothing
+  };
+  for (const Case& c : cases) {
+    fresh();
+    scorekeeper score;
+    // Bring the score to the wanted level through real level-ups.
+    while (score.getlevel() < c.level) {
+      f->blobs() = score.getnextlevel();
+      score.afterstep(*field, 0);
+    }
+    const int before = score.getpoints();
+    f->mult() = c.mult;
+    EXPECT_EQ(score.afterstep(*field, c.cleared), c.scored) << c.cleared;
+    EXPECT_EQ(score.getpoints() - before, c.points) << c.cleared << " at level " << c.level;
+  }
+}
+
+TEST_F(Score, GameLevelsRaiseTheFieldAndThrowZombies) {
+  scorekeeper score;
+  f->blobs() = 8;
+  score.afterstep(*field, 0);
+  EXPECT_EQ(score.getlevel(), 1);
+
+  f->blobs() = 9;
+  score.afterstep(*field, 0);
+  EXPECT_EQ(score.getlevel(), 2);
+  EXPECT_EQ(score.getpoints(), 20);
+  EXPECT_EQ(score.getnextlevel(), 25);
+  EXPECT_EQ(field->getlevel(), 2);
+  EXPECT_EQ(field->getzombies(), 8);
+
+  f->blobs() = 25;
+  score.afterstep(*field, 0);
+  EXPECT_EQ(score.getlevel(), 3);
+  EXPECT_EQ(score.getpoints(), 50);
+  EXPECT_EQ(score.getnextlevel(), 49);
+  EXPECT_EQ(field->getlevel(), 3);
+  EXPECT_EQ(field->getzombies(), 20);
+}
+
+TEST_F(Score, ScoringComesBeforeTheLevelUp) {
+  // The step's points count at the old level; the level bonus at the new one.
+  scorekeeper score;
+  f->blobs() = 9;
+  f->mult() = 3;
+  EXPECT_TRUE(score.afterstep(*field, 4));
+  EXPECT_EQ(score.getpoints(), (4 + 1) * 3 + 20);
+}
+
+TEST_F(Score, OneLevelPerFrameWhenTwoThresholdsPass) {
+  scorekeeper score;
+  f->blobs() = 30;  // past 9 and 25
+  score.afterstep(*field, 0);
+  EXPECT_EQ(score.getlevel(), 2);
+  score.afterstep(*field, 0);
+  EXPECT_EQ(score.getlevel(), 3);
+  score.afterstep(*field, 0);
+  EXPECT_EQ(score.getlevel(), 3);
+  EXPECT_EQ(field->getlevel(), 3);
+}
+
+TEST_F(Score, LevelUpComesBeforeTheZombies) {
+  // At the new level 16 the field adds five zombies of its own to the 64 asked for.
+  scorekeeper score;
+  while (score.getlevel() < 15) {
+    f->blobs() = score.getnextlevel();
+    score.afterstep(*field, 0);
+  }
+  const int queued = field->getzombies();
+  f->blobs() = score.getnextlevel();
+  score.afterstep(*field, 0);
+  EXPECT_EQ(field->getlevel(), 16);
+  EXPECT_EQ(field->getzombies() - queued, 69);
+}
+
+TEST_F(Score, TutorialVariantKeepsTheFieldLevel) {
+  scorekeeper score(scorekeeper::variant::tutorial);
+  f->blobs() = 9;
+  score.afterstep(*field, 0);
+  EXPECT_EQ(score.getlevel(), 2);
+  EXPECT_EQ(score.getpoints(), 20);
+  EXPECT_EQ(score.getnextlevel(), 9 + 7 * 2);
+  EXPECT_EQ(field->getzombies(), 10);
+  EXPECT_EQ(field->getlevel(), 1);
+
+  f->blobs() = 23;
+  score.afterstep(*field, 0);
+  EXPECT_EQ(score.getlevel(), 3);
+  EXPECT_EQ(score.getnextlevel(), 23 + 7 * 3);
+  EXPECT_EQ(field->getzombies(), 10 + 15);
+}
+
+TEST_F(Score, ResetStartsANewGame) {
+  scorekeeper score;
+  f->blobs() = 9;
+  f->mult() = 3;
+  score.afterstep(*field, 5);
+  score.reset();
+  EXPECT_EQ(score.getpoints(), 0);
+  EXPECT_EQ(score.getlevel(), 1);
+  EXPECT_EQ(score.getnextlevel(), 9);
+}
+
+}  // namespace
