@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <unistd.h>
 #include <memory>
 #include <string>
 #include <vector>
@@ -179,6 +180,42 @@ void BM_DrawFrame(benchmark::State& state) {
   state.counters["particles_per_frame"] = frames ? static_cast<double>(drawn) / frames : 0;
 }
 BENCHMARK(BM_DrawFrame)->Arg(20)->Arg(63)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+// Resident memory in kilobytes, from /proc.
+long residentkb() {
+  std::ifstream statm("/proc/self/statm");
+  long pages = 0, resident = 0;
+  statm >> pages >> resident;
+  return resident * (sysconf(_SC_PAGESIZE) / 1024);
+}
+
+// Thousands of effects started and expired, as in a long game: resident
+// memory and live textures after them, against a warmed-up start.
+void BM_ThousandsOfLoads(benchmark::State& state) {
+  if (!prepare(state)) return;
+  kx_2d_particlemanager manager;
+  // Frames as the game makes them: without a swap the GL driver keeps
+  // queueing, which would look like a leak.
+  auto frame = [&] {
+    kx_2d_opengl::clearscreen();
+    manager.draw(0, 0, 1.0f);
+    stage().gl.swapbuffer();
+  };
+  auto effects = [&](int count) {
+    for (int effect = 0; effect < count; ++effect) {
+      load(manager, 5);
+      frame();
+    }
+    while (manager.getenginecount() > 0) frame();
+  };
+  effects(200);
+  const long before = residentkb();
+  const int texturesbefore = kx_2d_opengl::livetextures();
+  for (auto _ : state) effects(5000);
+  state.counters["rss_growth_kb"] = static_cast<double>(residentkb() - before);
+  state.counters["textures_left"] = kx_2d_opengl::livetextures() - texturesbefore;
+}
+BENCHMARK(BM_ThousandsOfLoads)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
