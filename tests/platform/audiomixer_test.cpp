@@ -3,36 +3,16 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <string>
-
 #include "support/oggtone.h"
+#include "support/scopedenv.h"
 #include "support/tempdir.h"
 
 namespace {
 
-class DriverEnv {
- public:
-  explicit DriverEnv(const char* value) {
-    if (const char* old = std::getenv("SDL_AUDIODRIVER")) saved = old;
-    setenv("SDL_AUDIODRIVER", value, 1);
-  }
-  ~DriverEnv() {
-    if (saved.empty()) {
-      unsetenv("SDL_AUDIODRIVER");
-    } else {
-      setenv("SDL_AUDIODRIVER", saved.c_str(), 1);
-    }
-  }
-
- private:
-  std::string saved;
-};
-
 TEST(AudioMixer, WithoutADeviceItPlaysSilently) {
   TempDir dir;
   ASSERT_TRUE(writeoggtone(dir.file("tone.ogg"), 0.2f));
-  DriverEnv broken("no-such-sound-system");
+  ScopedEnv broken("SDL_AUDIODRIVER", "no-such-sound-system");
   ASSERT_TRUE(audiomixer::open(32));
   EXPECT_STREQ(audiomixer::outputname(), "dummy");
   audiomixer::sample* tone = audiomixer::loadsample(dir.file("tone.ogg").c_str());
@@ -42,18 +22,17 @@ TEST(AudioMixer, WithoutADeviceItPlaysSilently) {
   audiomixer::close();
   EXPECT_FALSE(audiomixer::isopen());
   // The broken setting is tried afresh next time, not remembered as dummy.
-  DriverEnv disk("disk");
-  setenv("SDL_DISKAUDIOFILE", dir.file("out.raw").c_str(), 1);
+  ScopedEnv disk("SDL_AUDIODRIVER", "disk");
+  ScopedEnv output("SDL_DISKAUDIOFILE", dir.file("out.raw").c_str());
   ASSERT_TRUE(audiomixer::open(32));
   EXPECT_STREQ(audiomixer::outputname(), "disk");
   audiomixer::close();
-  unsetenv("SDL_DISKAUDIOFILE");
 }
 
 TEST(AudioMixer, NestedOpensShareOneDevice) {
   TempDir dir;
   ASSERT_TRUE(writeoggtone(dir.file("tone.ogg"), 0.2f));
-  DriverEnv dummy("dummy");
+  ScopedEnv dummy("SDL_AUDIODRIVER", "dummy");
   ASSERT_TRUE(audiomixer::open(8));
   ASSERT_TRUE(audiomixer::open(32));
   audiomixer::music* track = audiomixer::loadmusic(dir.file("tone.ogg").c_str());

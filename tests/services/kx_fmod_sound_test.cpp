@@ -13,33 +13,10 @@
 
 #include "platform/audiomixer.h"
 #include "support/oggtone.h"
+#include "support/scopedenv.h"
 #include "support/tempdir.h"
 
 namespace {
-
-// Sets an environment variable for one scope, then restores it.
-class ScopedEnv {
- public:
-  ScopedEnv(const char* name, const char* value) : name(name) {
-    if (const char* old = std::getenv(name)) {
-      saved = old;
-      had = true;
-    }
-    setenv(name, value, 1);
-  }
-  ~ScopedEnv() {
-    if (had) {
-      setenv(name, saved.c_str(), 1);
-    } else {
-      unsetenv(name);
-    }
-  }
-
- private:
-  const char* name;
-  std::string saved;
-  bool had = false;
-};
 
 class SoundSlots : public ::testing::Test {
  protected:
