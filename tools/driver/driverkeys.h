@@ -1,0 +1,24 @@
+// The play keys of a driven game: their names in replay files, what each does to the field, and who presses them.
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+class gamefield;
+
+enum class driverkey { left, right, down, rotate, rotateback, drop, panic };
+
+// The key's name in a replay file ("left", "rotateback", ...).
+const char* keyname(driverkey key);
+// False for a name that is no play key.
+bool keyfromname(std::string_view name, driverkey& key);
+// What the game does on that key while it runs.
+void presskey(gamefield& field, driverkey key);
+
+// Whatever presses keys in a driven game: the bot or a replay.
+class keysource {
+ public:
+  virtual ~keysource() = default;
+  // The keys pressed after frame `frame` (0: before the first), in order; they act on the next frame.
+  virtual void keys(int frame, const gamefield& field, std::vector<driverkey>& out) = 0;
+};

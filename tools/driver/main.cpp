@@ -1,0 +1,257 @@
+// The headless game driver: whole games without a window or sound, played by a bot or a replay, for regression, soak and speed.
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <optional>
+#include <string>
+
+#include "botplayer.h"
+#include "drivergame.h"
+#include "platform/paths.h"
+#include "replayfile.h"
+#include "services/kx_fmod_sound.h"
+
+namespace {
+
+const char* const usage =
+    "usage: wobblix_driver [--seed N] [--eyecandy 0|1|2] [--data DIR] [--check] [--max-frames N]\n"
+    "                      [--record FILE | --replay FILE | --soak GAMES]\n"
+    "  The bot plays one game from the seed (default 1) and the summary goes to standard output.\n"
+    "  --replay FILE   play the key presses of a replay file instead (its seed line gives the seed)\n"
+    "  --record FILE   write the bot's game as a replay file\n"
+    "  --soak GAMES    the bot plays GAMES games from seeds N, N+1, ..., checking the field after\n"
+    "                  every frame; prints games, frames and peak memory\n"
+    "  --check         check the field after every frame in a single game too\n"
+    "  --max-frames N  a game still running after N frames fails (default 200000)\n"
+    "  --eyecandy L    particle effect level 0, 1 (default) or 2; the rules play the same at all three\n"
+    "  --data DIR      the run-time data tree (default: the program's folder if it holds gfx/, else\n"
+    "                  the current folder)\n"
+    "Exit status: 0 played, 1 a game failed, 2 wrong usage or unreadable files.\n";
+
+// One pair in eight dropped anywhere: long games that reach the high levels.
+constexpr int defaultskill = 7;
+
+struct arguments {
+  drivergame::options game;
+  std::string data;
+  std::string replay;
+  std::string record;
+  long soak = 0;
+  int skill = -1;  // -1: the default, or in a soak one that changes from game to game
+};
+
+bool number(const char* text, long low, long high, long& value) {
+  char* end = nullptr;
+  errno = 0;
+  value = std::strtol(text, &end, 10);
+  return errno == 0 && end != text && *end == '\0' && value >= low && value <= high;
+}
+
+std::optional<arguments> parse(int argc, char** argv) {
+  arguments a;
+  for (int i = 1; i < argc; ++i) {
+    const std::string option = argv[i];
+    if (option == "--check") {
+      a.game.checks = true;
+      continue;
+    }
+    if (option == "--help" || option == "-h") return std::nullopt;
+    if (i + 1 >= argc) {
+      std::fprintf(stderr, "wobblix_driver: %s needs a value\n", option.c_str());
+      return std::nullopt;
+    }
+    const char* value = argv[++i];
+    long n = 0;
+    if (option == "--seed" && number(value, 0, 4294967295L, n)) {
+      a.game.seed = static_cast<std::uint32_t>(n);
+    } else if (option == "--eyecandy" && number(value, 0, 2, n)) {
+      a.game.eyecandy = static_cast<int>(n);
+    } else if (option == "--max-frames" && number(value, 1, 100000000, n)) {
+      a.game.maxframes = static_cast<int>(n);
+    } else if (option == "--skill" && number(value, 0, botplayer::bestskill, n)) {
+      a.skill = static_cast<int>(n);
+    } else if (option == "--soak" && number(value, 1, 100000000, n)) {
+      a.soak = n;
+    } else if (option == "--data") {
+      a.data = value;
+    } else if (option == "--replay") {
+      a.replay = value;
+    } else if (option == "--record") {
+      a.record = value;
+    } else {
+      std::fprintf(stderr, "wobblix_driver: bad option or value: %s %s\n", option.c_str(), value);
+      return std::nullopt;
+    }
+  }
+  if ((a.soak > 0) + !a.replay.empty() + !a.record.empty() > 1) {
+    std::fprintf(stderr, "wobblix_driver: --soak, --replay and --record go alone\n");
+    return std::nullopt;
+  }
+  return a;
+}
+
+// Peak resident memory of this process so far, in kB.
+long peakrss() {
+  std::ifstream status("/proc/self/status");
+  std::string line;
+  while (std::getline(status, line)) {
+    if (line.rfind("VmHWM:", 0) == 0) return std::atol(line.c_str() + 6);
+  }
+  return -1;
+}
+
+double secondssince(std::chrono::steady_clock::time_point start) {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// The data tree the field loads its effects from; the rules depend on them,
+// so a tree without gfx/ is refused rather than played differently.
+bool enterdata(std::string dir) {
+  if (dir.empty()) {
+    const std::string own = platform::executablefolder();
+    dir = !own.empty() && std::filesystem::is_directory(own + "gfx") ? own : ".";
+  }
+  std::error_code error;
+  if (!std::filesystem::is_directory(std::filesystem::path(dir) / "gfx", error)) {
+    std::fprintf(stderr, "wobblix_driver: no gfx/ folder in the data tree %s\n", dir.c_str());
+    return false;
+  }
+  std::filesystem::current_path(dir, error);
+  if (error) {
+    std::fprintf(stderr, "wobblix_driver: cannot enter %s: %s\n", dir.c_str(), error.message().c_str());
+    return false;
+  }
+  return true;
+}
+
+int soak(const arguments& a) {
+  drivergame::options settings = a.game;
+  settings.checks = true;
+  const long before = peakrss();
+  long afterfirst = 0;
+  long failed = 0;
+  long long frames = 0;
+  int longest = 0, highest = 0;
+  std::uint32_t longestseed = settings.seed;
+  long long levels = 0;
+  long fireballs = 0, zombiekills = 0, icings = 0, panics = 0;
+  const auto start = std::chrono::steady_clock::now();
+  for (long i = 0; i < a.soak; ++i) {
+    settings.seed = a.game.seed + static_cast<std::uint32_t>(i);
+    botplayer bot(settings.seed, a.skill >= 0 ? a.skill : static_cast<int>(settings.seed % (botplayer::bestskill + 1)));
+    drivergame game(settings);
+    if (!game.play(bot)) {
+      ++failed;
+      std::printf("FAILED seed %u: %s (again: wobblix_driver --check --seed %u)\n", settings.seed,
+                  game.failure().c_str(), settings.seed);
+    }
+    const gamesummary& s = game.summary();
+    frames += s.frames;
+    levels += s.level;
+    highest = std::max(highest, s.level);
+    if (s.frames > longest) {
+      longest = s.frames;
+      longestseed = s.seed;
+    }
+    fireballs += s.fireballs;
+    zombiekills += s.zombiekills;
+    icings += s.icings;
+    panics += s.panics;
+    if (i == 0) afterfirst = peakrss();
+  }
+  const double seconds = secondssince(start);
+  std::printf("soak: seeds %u to %u, eyecandy %d\n", a.game.seed,
+              a.game.seed + static_cast<std::uint32_t>(a.soak - 1), settings.eyecandy);
+  std::printf("games played %ld, failed %ld\n", a.soak, failed);
+  std::printf("frames %lld, longest game %d (seed %u)\n", frames, longest, longestseed);
+  std::printf("levels: mean %.1f, highest %d\n", static_cast<double>(levels) / a.soak, highest);
+  std::printf("specials fireball %ld zombiekill %ld icing %ld, panics %ld\n", fireballs, zombiekills, icings,
+              panics);
+  std::printf("peak RSS: %ld kB before the first game, %ld kB after it, %ld kB after the last\n", before,
+              afterfirst, peakrss());
+  std::printf("time %.2f s, %.0f frames/s, %.1f games/s\n", seconds, frames / seconds, a.soak / seconds);
+  return failed == 0 ? 0 : 1;
+}
+
+int single(const arguments& a, replayfile* replay) {
+  drivergame::options settings = a.game;
+  replayfile recording;
+  std::optional<botplayer> bot;
+  if (replay) {
+    settings.seed = replay->getseed();
+  } else {
+    bot.emplace(settings.seed, a.skill >= 0 ? a.skill : defaultskill);
+  }
+  keysource& input = replay ? static_cast<keysource&>(*replay) : *bot;
+  const long before = peakrss();
+  const auto start = std::chrono::steady_clock::now();
+  drivergame game(settings);
+  const bool ok = game.play(input, a.record.empty() ? nullptr : &recording);
+  const double seconds = secondssince(start);
+  std::fputs(game.summary().text().c_str(), stdout);
+  std::fflush(stdout);
+  // Timing and memory vary from run to run: they go apart from the summary.
+  std::fprintf(stderr, "wobblix_driver: %d frames in %.3f s, %.0f frames/s at eyecandy %d; peak RSS %ld kB (%ld kB before the game)\n",
+               game.summary().frames, seconds, game.summary().frames / seconds, settings.eyecandy, peakrss(),
+               before);
+  if (!a.record.empty()) {
+    std::ofstream out(a.record);
+    recording.write(out);
+    if (!out.flush()) {
+      std::fprintf(stderr, "wobblix_driver: cannot write %s\n", a.record.c_str());
+      return 2;
+    }
+  }
+  if (!ok) {
+    std::fprintf(stderr, "wobblix_driver: FAILED seed %u: %s\n", settings.seed, game.failure().c_str());
+    return 1;
+  }
+  return 0;
+}
+
+std::string absolute(const std::string& path) {
+  return path.empty() ? path : std::filesystem::absolute(path).string();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::optional<arguments> parsed = parse(argc, argv);
+  if (!parsed) {
+    std::fputs(usage, stderr);
+    return 2;
+  }
+  arguments a = *parsed;
+  // File names are the caller's, from the folder the driver was started in.
+  a.replay = absolute(a.replay);
+  a.record = absolute(a.record);
+
+  // Never a sound device, a bus or a message box: the caller's settings win.
+  setenv("SDL_AUDIODRIVER", "dummy", 0);
+  setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 0);
+  setenv("WOBBLIX_NO_MSGBOX", "1", 0);
+
+  replayfile replay;
+  if (!a.replay.empty()) {
+    std::ifstream in(a.replay);
+    std::string error;
+    if (!in) error = "cannot be read";
+    if (!in || !replay.read(in, error)) {
+      std::fprintf(stderr, "wobblix_driver: %s: %s\n", a.replay.c_str(), error.c_str());
+      return 2;
+    }
+  }
+  if (!enterdata(a.data)) return 2;
+
+  // Each field opens and closes the mixer; holding it open here keeps the
+  // device up from game to game.
+  kx_fmod_sound mixer;
+  if (a.soak > 0) return soak(a);
+  return single(a, a.replay.empty() ? nullptr : &replay);
+}
