@@ -1,0 +1,97 @@
+// The application: start-up, the main loop, the game states and every screen.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "app/framepacer.h"
+#include "engine/texture.h"
+#include "game/scorekeeper.h"
+#include "platform/message.h"
+#include "services/kx_gamelog.h"
+#include "services/kx_timer.h"
+
+class kx_2d_opengl;
+class kx_2d_effects;
+class kx_2d_writer;
+class kx_2d_particlemanager;
+class gamefield;
+class hscore;
+
+class wobbmain {
+ public:
+  wobbmain();
+  ~wobbmain();
+  wobbmain(const wobbmain&) = delete;
+  wobbmain& operator=(const wobbmain&) = delete;
+
+  // Opens the window and makes everything that needs a GL context; false when start-up failed.
+  bool init();
+  // GL state; the first call makes the menu effect, later ones (after a display switch) reload pictures.
+  bool InitGL();
+  // One pass of the loop: a message, or a frame and the keys; false when the program ends.
+  bool mainloop();
+  // One frame of the current state.
+  void work();
+  // A new field, no points, level 1.
+  void resetgame();
+  // Between window and full screen; false when no window could be had again.
+  bool switchfullscreen();
+  // The exit code: the quit message's code.
+  int getwparam() const { return msg.code; }
+
+  void titlescreen();
+  void writenamescreen();
+  void showoptions(const float& speedfactor);
+  void showcredits(const float& speedfactor);
+  void showtutorial(const float& speedfactor);
+
+  int getgamestate() const { return gamestate; }
+
+ private:
+  void readsettings();
+  void savesettings();
+  bool handleescape();
+  void handlekeys();
+  void menueffectreset();
+  void loadfires();
+  void drawbackground();
+  void drawinfo(const scorekeeper& shown);
+  void playframe(const float& sf);
+  void pauseframe();
+  void gameoverframe(const float& sf);
+  void scoreframe(const float& sf);
+  void tutorialstep();
+  // The time step of this frame: the measured one, limited after a stall.
+  float timestep() const;
+
+  int gamestate;
+  platform::Message msg;
+  Texture bgtex;
+  Texture titletex;
+  std::unique_ptr<kx_2d_opengl> gl;
+  std::unique_ptr<gamefield> field;
+  std::unique_ptr<kx_2d_effects> effects;
+  kx_timer timer;
+  std::unique_ptr<kx_2d_writer> font;
+  std::unique_ptr<kx_2d_writer> fontbig;
+  std::unique_ptr<hscore> scores;
+  scorekeeper score;  // points, level and the next level's threshold of a game
+  scorekeeper tutorialscore{scorekeeper::variant::tutorial};
+  int tutstep = 0;
+  float tuttime = 0.0f;
+  kx_gamelog log;
+  bool glready = false;
+  bool showfps = false;
+  std::unique_ptr<kx_2d_particlemanager> menuparticles;
+  std::string name = "player";
+  int menupos = 0;
+  float glow = 0.0f;
+  bool altcontrols = false;
+  int optionpos = 0;
+  bool sound = true;
+  bool music = true;
+  bool fullscreen = false;
+  int eyecandy = 1;
+  framepacer pacer;
+};
