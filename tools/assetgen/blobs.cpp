@@ -91,7 +91,7 @@ canvas sheet(colour c) {
                 [&](float x, float y) { return shade_jelly(sdf, x, y, look); });
     }
   }
-  out.bleed();
+  out.bleed(cell, cell);
   return out;
 }
 

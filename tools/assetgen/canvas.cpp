@@ -53,7 +53,9 @@ void canvas::blit(const canvas& src, int x, int y) {
   }
 }
 
-void canvas::bleed() {
+void canvas::bleed(int cell_w, int cell_h) {
+  if (cell_w <= 0) cell_w = w;
+  if (cell_h <= 0) cell_h = h;
   // A few rounds of growing the visible colours outwards are enough for bilinear filtering.
   for (int round = 0; round < 4; ++round) {
     std::vector<rgba> next = px;
@@ -67,6 +69,7 @@ void canvas::bleed() {
           for (int dx = -1; dx <= 1; ++dx) {
             int nx = x + dx, ny = y + dy;
             if (nx < 0 || ny < 0 || nx >= w || ny >= h) continue;
+            if (nx / cell_w != x / cell_w || ny / cell_h != y / cell_h) continue;
             size_t k = static_cast<size_t>(ny) * w + nx;
             if (!known[k]) continue;
             r += px[k].r;

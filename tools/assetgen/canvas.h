@@ -30,8 +30,9 @@ class canvas {
   // Copies another picture in with its top-left corner at (x, y), composited over.
   void blit(const canvas& src, int x, int y);
   // Gives fully transparent pixels the colour of their visible neighbours, so that linear
-  // filtering does not pull dark fringes into soft edges.
-  void bleed();
+  // filtering does not pull dark fringes into soft edges. With a cell size, colours never
+  // cross from one frame of a sheet into the next.
+  void bleed(int cell_w = 0, int cell_h = 0);
   // Multiplies every alpha by the factor.
   void fade(float factor);
 

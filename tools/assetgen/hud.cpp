@@ -122,7 +122,7 @@ canvas panik() {
       });
     }
   }
-  out.bleed();
+  out.bleed(32, 32);
   return out;
 }
 
@@ -172,7 +172,7 @@ canvas sweapon() {
       return p;
     });
   }
-  out.bleed();
+  out.bleed(32, 32);
   return out;
 }
 

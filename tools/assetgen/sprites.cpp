@@ -21,7 +21,7 @@ canvas paint(const std::function<rgba(float, float)>& fn) {
     rgba p = fn(x, y);
     // The outermost ring of pixels stays clear: particles are drawn turned and stretched.
     float border = std::min(std::min(x, size - x), std::min(y, size - y));
-    p.a *= smoothstep(0.3f, 1.0f, border);
+    p.a *= smoothstep(1.0f, 1.8f, border);
     return p;
   });
   out.bleed();
@@ -96,13 +96,13 @@ canvas ice() {
     float best = 1e9f;
     for (int i = 0; i < 6; ++i) {
       float a = i * pi / 3 + pi / 2;
-      float ex = c + std::cos(a) * 6.6f, ey = c - std::sin(a) * 6.6f;
+      float ex = c + std::cos(a) * 6.0f, ey = c - std::sin(a) * 6.0f;
       best = std::min(best, segment(x, y, c, c, ex, ey));
       for (float t : {0.58f}) {
-        float bx = c + std::cos(a) * 6.6f * t, by = c - std::sin(a) * 6.6f * t;
+        float bx = c + std::cos(a) * 6.0f * t, by = c - std::sin(a) * 6.0f * t;
         for (float side : {-1.0f, 1.0f}) {
           float b = a + side * pi / 3;
-          float len = 2.3f;
+          float len = 2.1f;
           best = std::min(best, segment(x, y, bx, by, bx + std::cos(b) * len, by - std::sin(b) * len));
         }
       }

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <string>
 #include <vector>
 
 #include "oggreader.h"
@@ -39,11 +40,26 @@ bool write(const std::string& root, const std::string& txt) {
       sum += double(v) * v;
     }
     double rms = std::sqrt(sum / std::max<size_t>(1, s.samples.size()));
-    const bool clips = peak >= 1.0f;
-    ok = ok && !clips;
+    std::string faults;
+    if (peak >= 1.0f) faults += "  CLIPS";
+    if (s.rate != 44100) faults += "  NOT 44.1 kHz";
+    if (f.rfind("mus/", 0) == 0) {
+      if (s.seconds() < 90) faults += "  SHORTER THAN 90 s";
+      // Where the music loops, the step from its last sample to its first must be no larger
+      // than the steps inside it, or the loop clicks.
+      const size_t ch = static_cast<size_t>(s.channels), n = s.samples.size() / ch;
+      for (size_t c = 0; c < ch && n > 1; ++c) {
+        float inside = 0;
+        for (size_t i = 1; i < n; ++i)
+          inside = std::max(inside, std::fabs(s.samples[i * ch + c] - s.samples[(i - 1) * ch + c]));
+        float seam = std::fabs(s.samples[c] - s.samples[(n - 1) * ch + c]);
+        if (seam > inside) faults += "  CLICKS WHERE IT LOOPS";
+      }
+    }
+    ok = ok && faults.empty();
     std::snprintf(line, sizeof line, "%-16s %4d %6ld %9.3f %9.2f %9.2f%s\n", f.c_str(), s.channels, s.rate,
                   s.seconds(), 20 * std::log10(std::max(peak, 1e-9f)), 20 * std::log10(std::max(rms, 1e-9)),
-                  clips ? "  CLIPS" : "");
+                  faults.c_str());
     out << line;
     std::fputs(line, stdout);
   }
