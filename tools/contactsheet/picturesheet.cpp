@@ -82,37 +82,78 @@ bool write(const std::string& root, const std::string& png) {
     return false;
   }
 
-  // Shelf layout: pictures in name order, wrapped at the sheet's width.
-  const int width = 1600, gap = 16, label = 20;
+  // Sections in the order a reader wants them; a picture no section names lands in the last.
+  struct section {
+    const char* title;
+    std::vector<std::string> members;
+    int scale;  // 0: by size (small pictures enlarged)
+  };
+  std::vector<section> sections = {
+      {"Blob sheets (2x): line k from the top joins the sides of getvis() == k; four wobble frames",
+       {"redblob.tga", "yellowblob.tga", "blueblob.tga"}, 2},
+      {"Single blobs and instruments (4x; the speed dial 1x, drawn tinted red)",
+       {"uniblob.tga", "zombieblob.tga", "panik.tga", "sweapon.tga", "kxm.tga"}, 0},
+      {"Background (1x, drawn stretched to 800 x 600) and logo (2x, top-left 255 x 128 drawn)", {"bg.tga", "title.tga"}, 0},
+      {"Fonts (1x): glyph of code c in column c mod 16, row c div 16", {"font.tga", "fontbig.tga"}, 1},
+      {"Particle pictures (4x): white or grey, tinted by the presets",
+       {"spark.tga", "glow.tga", "flame.tga", "smoke.tga", "star.tga", "ice.tga", "ring.tga", "drop.tga", "soul.tga",
+        "debris.tga", "bubble.tga", "burst.tga"}, 4},
+      {"Other pictures", {}, 0},
+  };
+  for (const auto& n : names) {
+    bool listed = false;
+    for (const auto& sec : sections)
+      for (const auto& m : sec.members) listed = listed || m == n;
+    if (!listed) sections.back().members.push_back(n);
+  }
+
+  const int width = 1400, gap = 16, label = 20;
   struct place {
+    const picture* pic;
+    std::string caption;
     int x, y, scale;
   };
-  std::vector<place> at(pics.size());
-  int x = gap, y = gap, shelf = 0;
-  for (size_t i = 0; i < pics.size(); ++i) {
-    const bool blobsheet = names[i] == "redblob.tga" || names[i] == "yellowblob.tga" || names[i] == "blueblob.tga";
-    int scale = blobsheet ? 2 : (pics[i].w <= 32 && pics[i].h <= 64 ? 4 : 1);
-    int tw = std::max(pics[i].w * scale, static_cast<int>(names[i].size() + 10) * 9);
-    int th = pics[i].h * scale + label;
-    if (x + tw > width - gap) {
-      x = gap;
-      y += shelf + gap;
-      shelf = 0;
+  std::vector<place> places;
+  std::vector<std::pair<std::string, int>> headings;
+  int y = gap;
+  for (const auto& sec : sections) {
+    if (sec.members.empty()) continue;
+    headings.push_back({sec.title, y});
+    y += label + 4;
+    int x = gap, shelf = 0;
+    for (const auto& n : sec.members) {
+      const picture* p = find(n);
+      if (!p) {
+        std::fprintf(stderr, "missing tex/%s\n", n.c_str());
+        return false;
+      }
+      int scale = sec.scale;
+      if (scale == 0) scale = n == "title.tga" ? 2 : (p->w <= 64 && p->h <= 64 ? 4 : 1);
+      char caption[96];
+      std::snprintf(caption, sizeof caption, "%s %dx%d", n.c_str(), p->w, p->h);
+      const int tw = std::max(p->w * scale, static_cast<int>(std::string(caption).size()) * 9);
+      if (x + tw > width - gap) {
+        x = gap;
+        y += shelf + gap;
+        shelf = 0;
+      }
+      places.push_back({p, caption, x, y, scale});
+      x += tw + gap;
+      shelf = std::max(shelf, p->h * scale + label);
     }
-    at[i] = {x, y, scale};
-    x += tw + gap;
-    shelf = std::max(shelf, th);
+    y += shelf + 2 * gap;
   }
-  const int group_y = y + shelf + gap;
+  const int group_y = y;
   const int height = group_y + label + 7 * 64 + gap;
   sheet s(width, height);
-  for (size_t i = 0; i < pics.size(); ++i) {
-    char caption[96];
-    std::snprintf(caption, sizeof caption, "%s %dx%d%s", names[i].c_str(), pics[i].w, pics[i].h,
-                  at[i].scale > 1 ? (at[i].scale == 2 ? " (2x)" : " (4x)") : "");
-    s.text(*font, at[i].x, at[i].y, caption);
-    s.checker(at[i].x, at[i].y + label, pics[i].w * at[i].scale, pics[i].h * at[i].scale);
-    s.draw(pics[i], at[i].x, at[i].y + label, at[i].scale);
+  for (const auto& h : headings) {
+    s.fill(gap, h.second + label - 2, width - 2 * gap, 1, 90, 96, 130);
+    s.text(*font, gap, h.second, h.first);
+  }
+  for (const auto& p : places) {
+    s.text(*font, p.x, p.y, p.caption);
+    s.checker(p.x, p.y + label, p.pic->w * p.scale, p.pic->h * p.scale);
+    s.draw(*p.pic, p.x, p.y + label, p.scale);
   }
   s.text(*font, gap, group_y, "Linked groups as the field draws them (frame 1, 2x)");
   sample_group(s, sheets, *find("uniblob.tga"), *find("zombieblob.tga"), gap, group_y + label);
