@@ -13,8 +13,8 @@
 #include "engine/kx_2d_opengl.h"
 #include "engine/kx_2d_sprite.h"
 #include "engine/kx_2d_writer.h"
-#include "game/blob.h"
 #include "particles/kx_2d_particlemanager.h"
+#include "samplefield.h"
 #include "sheetcanvas.h"
 
 namespace effectsheet {
@@ -76,8 +76,8 @@ struct playscreen {
     font.print(595, 316, "Special-combo:", 1.0f, 1.0f, 0.7f, 0.7f, 0.7f);
     kx_2d_opengl::drawimage2d(&dial, 699, 75, 96, 96, 0, 0, 128, 128, 1, 0, 0, 0.99f, 1.6f * 25 - 135);
     if (blobs) {
-      // Rows from the top of this picture down to row 0 of the well.
-      const char* rows[] = {
+      // The bottom eight rows of the well, top first.
+      const samplefield well({
           "........RR........",
           ".......YRR........",
           "...B...YY..U....Y.",
@@ -86,32 +86,14 @@ struct playscreen {
           "RRYYYBBRRYBBUYBBRR",
           "ZRYBBRUYYYRBBYYRZB",
           "BRRBYYRRBBRRYYBBBR",
-      };
-      const int n = 8;
-      auto code = [&](int c, int r) -> int {
-        if (c < 0 || c >= 18 || r < 0 || r >= n) return 0;
-        switch (rows[n - 1 - r][c]) {
-          case 'R': return 1;
-          case 'Y': return 2;
-          case 'B': return 3;
-          case 'U': return 4;
-          case 'Z': return 5;
-          default: return 0;
-        }
-      };
+      });
       for (int c = 17; c >= 0; --c)
-        for (int r = n - 1; r >= 0; --r) {
-          int k = code(c, r);
+        for (int r = 0; r < well.rows(); ++r) {
+          const int k = well.colour(c, r);
           if (k == 0) continue;
-          blob b(k);
-          if (k <= 3) {
-            if (code(c, r + 1) == k) b.settop();
-            if (code(c, r - 1) == k) b.setbottom();
-            if (code(c - 1, r) == k) b.setleft();
-            if (code(c + 1, r) == k) b.setright();
-            sprite(k)->setLine(b.getvis());
-          }
-          sprite(k)->draw(21 + 32 * c, 540 - 32 * r, 32, 32, 0, 1, 1, 1, 1);
+          if (k <= 3) sprite(k)->setLine(well.line(c, r));
+          const int row = well.rows() - 1 - r;  // field rows count up from the bottom
+          sprite(k)->draw(21 + 32 * c, 540 - 32 * row, 32, 32, 0, 1, 1, 1, 1);
         }
       // A falling pair, its landing markers and the preview.
       red.setLine(0);

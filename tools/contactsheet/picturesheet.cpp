@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <vector>
 
-#include "game/blob.h"
+#include "samplefield.h"
 #include "sheetcanvas.h"
 
 namespace picturesheet {
@@ -16,7 +16,7 @@ namespace {
 
 // A few groups of linked blobs laid out as in the well, their lines chosen by the field's rule.
 void sample_group(sheet& s, const picture* sheets[3], const picture& uni, const picture& zombie, int x0, int y0) {
-  const char* rows[] = {
+  const samplefield well({
       "..........",
       ".RR..YY.B.",
       ".RR.YYYBBB",
@@ -24,34 +24,14 @@ void sample_group(sheet& s, const picture* sheets[3], const picture& uni, const 
       "RYYYZZBBUR",
       "RRYBBRRRYY",
       "ZRYBBRUYYY",
-  };
-  const int n = 7, m = 10;
-  auto code = [&](int r, int c) -> int {
-    if (r < 0 || r >= n || c < 0 || c >= m) return 0;
-    switch (rows[r][c]) {
-      case 'R': return 1;
-      case 'Y': return 2;
-      case 'B': return 3;
-      case 'U': return 4;
-      case 'Z': return 5;
-      default: return 0;
-    }
-  };
-  s.fill(x0, y0, m * 64, n * 64, 16, 18, 40);
-  for (int r = 0; r < n; ++r)
-    for (int c = 0; c < m; ++c) {
-      int k = code(r, c);
+  });
+  s.fill(x0, y0, well.columns() * 64, well.rows() * 64, 16, 18, 40);
+  for (int r = 0; r < well.rows(); ++r)
+    for (int c = 0; c < well.columns(); ++c) {
+      const int k = well.colour(c, r);
       if (k == 0) continue;
-      if (k >= 4) {
-        s.draw(k == 4 ? uni : zombie, x0 + c * 64, y0 + r * 64, 2);
-        continue;
-      }
-      blob b(k);
-      if (code(r - 1, c) == k) b.settop();
-      if (code(r + 1, c) == k) b.setbottom();
-      if (code(r, c - 1) == k) b.setleft();
-      if (code(r, c + 1) == k) b.setright();
-      s.draw(*sheets[k - 1], x0 + c * 64, y0 + r * 64, 2, 0, b.getvis() * 32, 32, 32);
+      if (k >= 4) s.draw(k == 4 ? uni : zombie, x0 + c * 64, y0 + r * 64, 2);
+      else s.draw(*sheets[k - 1], x0 + c * 64, y0 + r * 64, 2, 0, well.line(c, r) * 32, 32, 32);
     }
 }
 
