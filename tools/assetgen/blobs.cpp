@@ -50,7 +50,7 @@ float blob_distance(float x, float y, links l, float phi) {
   float theta = std::atan2(dy, dx);
   const float radius = 13.6f * (1 + 0.035f * std::cos(2 * theta - phi)) + 0.35f * std::sin(theta);
   float d = length(dx, dy) - radius;
-  const float neck = 8.4f + 0.3f * std::cos(phi);
+  const float neck = 9.3f + 0.3f * std::cos(phi);
   const float blend = 5.0f;
   auto join = [&](bool on, float ex, float ey, float seam) {
     if (!on) return;
