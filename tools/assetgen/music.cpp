@@ -372,6 +372,8 @@ stereo track() {
     out.left[i] = l + el * 0.5f + wl * 0.9f;
     out.right[i] = r + er * 0.5f + wr * 0.9f;
   }
+  remove_dc(out.left);
+  remove_dc(out.right);
   // Fold everything that rang past the loop's end onto its start: the loop is seamless.
   for (size_t i = loop; i < total; ++i) {
     out.left[i - loop] += out.left[i];

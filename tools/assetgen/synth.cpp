@@ -211,6 +211,17 @@ buffer with_room(const buffer& dry, float wet, float tail_seconds, float room) {
   return out;
 }
 
+void remove_dc(buffer& b, float hz) {
+  const float r = std::exp(-two_pi * hz / rate);
+  float x1 = 0, y1 = 0;
+  for (float& v : b) {
+    float y = v - x1 + r * y1;
+    x1 = v;
+    y1 = y;
+    v = y;
+  }
+}
+
 float peak(const buffer& b) {
   float m = 0;
   for (float v : b) m = std::max(m, std::fabs(v));
@@ -238,6 +249,7 @@ float loudness_db(const buffer& b) {
 }
 
 void balance(buffer& b, float target_db, float ceiling) {
+  remove_dc(b);
   float gain = std::pow(10.0f, (target_db - loudness_db(b)) / 20);
   float p = peak(b) * gain;
   if (p > ceiling) gain *= ceiling / p;

@@ -98,6 +98,10 @@ buffer glide(float f0, float f1, float glide_seconds, float decay, float seconds
 // Mono through the stereo room, folded back to mono, mixed with the dry sound.
 buffer with_room(const buffer& dry, float wet, float tail_seconds, float room = 0.75f);
 
+// A first-order high-pass at hz: removes the offset that notes starting at a waveform's low
+// point leave behind. Linear, so a loop folded after it stays exact.
+void remove_dc(buffer& b, float hz = 20.0f);
+
 // Peak of the absolute value.
 float peak(const buffer& b);
 // Loudness as the mean square of the loudest 400 ms, after a gentle treble lift
