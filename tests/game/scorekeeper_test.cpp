@@ -3,48 +3,33 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <memory>
-#include <string>
 
 #include "game/gamefield.h"
 #include "services/kx_random.h"
+#include "support/fieldfolder.h"
 #include "support/gamefieldaccess.h"
-#include "support/tempdir.h"
 
 namespace {
 
-// Each test gets a field in its own folder whose effect presets make no
-// particles, so nothing freezes it.
 class Score : public ::testing::Test {
  protected:
   void SetUp() override {
-    setenv("WOBBLIX_NO_MSGBOX", "1", 1);
-    old = std::filesystem::current_path();
-    std::filesystem::create_directories(dir.path() / "gfx");
-    for (const char* p : {"blobexplode", "colortouni", "zombieexplode", "fireball", "icing", "zombiekill"}) {
-      writefile(dir.file(std::string("gfx/") + p + ".prt"), "files = 0\n");
-    }
-    std::filesystem::current_path(dir.path());
     kx_random::rules().seed(3);
-    field = std::make_unique<gamefield>();
-    f = std::make_unique<gamefieldaccess>(*field);
+    fresh();
   }
   void TearDown() override {
     f.reset();
     field.reset();
-    std::filesystem::current_path(old);
   }
-  // A new field in the same folder, for tables of cases.
+  // A new field, for tables of cases.
   void fresh() {
     f.reset();
     field = std::make_unique<gamefield>();
     f = std::make_unique<gamefieldaccess>(*field);
   }
 
-  TempDir dir;
-  std::filesystem::path old;
+  FieldFolder folder;
   std::unique_ptr<gamefield> field;
   std::unique_ptr<gamefieldaccess> f;
 };

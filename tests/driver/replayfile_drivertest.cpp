@@ -1,0 +1,144 @@
+// Replay files: reading, writing, playing back by frame, refusing broken lines; and what each key does.
+#include "replayfile.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "game/gamefield.h"
+#include "services/kx_random.h"
+#include "support/fieldfolder.h"
+#include "support/gamefieldaccess.h"
+
+namespace {
+
+TEST(Replay, WritesAndReadsBack) {
+  replayfile out;
+  out.setseed(4294967295u);
+  const driverkey all[] = {driverkey::left,       driverkey::right, driverkey::down, driverkey::rotate,
+                           driverkey::rotateback, driverkey::drop,  driverkey::panic};
+  int frame = 0;
+  for (driverkey k : all) out.add(frame++, k);
+  out.add(frame - 1, driverkey::drop);  // two keys in one frame keep their order
+  std::stringstream text;
+  out.write(text);
+
+  replayfile in;
+  std::string error;
+  ASSERT_TRUE(in.read(text, error)) << error;
+  EXPECT_EQ(in.getseed(), 4294967295u);
+  ASSERT_EQ(in.getpresses().size(), out.getpresses().size());
+  for (std::size_t i = 0; i < in.getpresses().size(); ++i) {
+    EXPECT_EQ(in.getpresses()[i].frame, out.getpresses()[i].frame);
+    EXPECT_EQ(in.getpresses()[i].key, out.getpresses()[i].key);
+  }
+}
+
+TEST(Replay, SkipsCommentsBlankLinesAndCarriageReturns) {
+  std::istringstream text("# made by hand\r\n\nseed 9\r\n  12   left  \r\n# 13 right\n13 drop\n");
+  replayfile r;
+  std::string error;
+  ASSERT_TRUE(r.read(text, error)) << error;
+  EXPECT_EQ(r.getseed(), 9u);
+  ASSERT_EQ(r.getpresses().size(), 2u);
+  EXPECT_EQ(r.getpresses()[0].frame, 12);
+  EXPECT_EQ(r.getpresses()[1].key, driverkey::drop);
+}
+
+TEST(Replay, RefusesBrokenFiles) {
+  struct Case {
+    const char* text;
+    const char* error;
+  };
+  const Case cases[] = {
+      {"seed 1\n5 jump\n", "line 2: unknown key \"jump\""},
+      {"seed 1\n5 left\n4 right\n", "line 3: frame 4 comes after frame 5"},
+      {"5 left\n", "no \"seed N\" line"},
+      {"seed 4294967296\n", "line 1: the seed is not a number from 0 to 4294967295"},
+      {"seed -1\n", "line 1: the seed is not a number from 0 to 4294967295"},
+      {"seed 1\n-3 left\n", "line 2: the frame is not a number"},
+      {"seed 1\n99999999999 left\n", "line 2: the frame is not a number"},
+      {"seed 1\n5 left right\n", "line 2: expected \"seed N\" or \"frame key\""},
+      {"seed 1\nleft\n", "line 2: expected \"seed N\" or \"frame key\""},
+  };
+  for (const Case& c : cases) {
+    std::istringstream text(c.text);
+    replayfile r;
+    std::string error;
+    EXPECT_FALSE(r.read(text, error)) << c.text;
+    EXPECT_EQ(error, c.error) << c.text;
+  }
+}
+
+class Keys : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    kx_random::rules().seed(11);
+    field = std::make_unique<gamefield>();
+    f = std::make_unique<gamefieldaccess>(*field);
+  }
+
+  FieldFolder folder;
+  std::unique_ptr<gamefield> field;
+  std::unique_ptr<gamefieldaccess> f;
+};
+
+TEST_F(Keys, PlayBackByFrame) {
+  std::istringstream text("seed 1\n0 rotate\n3 left\n3 drop\n7 panic\n");
+  replayfile r;
+  std::string error;
+  ASSERT_TRUE(r.read(text, error)) << error;
+  std::vector<std::vector<driverkey>> got(9);
+  for (int frame = 0; frame < 9; ++frame) r.keys(frame, *field, got[frame]);
+  EXPECT_EQ(got[0], std::vector<driverkey>{driverkey::rotate});
+  EXPECT_EQ(got[3], (std::vector<driverkey>{driverkey::left, driverkey::drop}));
+  EXPECT_EQ(got[7], std::vector<driverkey>{driverkey::panic});
+  EXPECT_TRUE(got[1].empty() && got[8].empty());
+
+  r.rewind();
+  std::vector<driverkey> again;
+  r.keys(0, *field, again);
+  EXPECT_EQ(again, std::vector<driverkey>{driverkey::rotate});
+}
+
+TEST_F(Keys, EachKeyActsAsInTheGame) {
+  struct Case {
+    const char* name;
+    int x;            // column of the first blob afterwards
+    float fy;         // its fall within the row
+    bool right, top;  // where the second blob ends
+    bool active;      // still falling
+  };
+  const Case cases[] = {
+      {"left", 4, 0, true, false, true},       {"right", 6, 0, true, false, true},
+      {"down", 5, 12.5f, true, false, true},   {"rotate", 5, 0, false, false, true},
+      {"rotateback", 5, 0, false, true, true}, {"drop", 5, 0, true, false, false},
+  };
+  for (const Case& c : cases) {
+    f->layout({});
+    f->pair().setpos(5, 11);
+    f->pairactive() = true;
+    driverkey key;
+    ASSERT_TRUE(keyfromname(c.name, key));
+    EXPECT_STREQ(keyname(key), c.name);
+    presskey(*field, key);
+    const fallblob& p = field->getpair();
+    EXPECT_EQ(p.getx(), c.x) << c.name;
+    EXPECT_FLOAT_EQ(p.getfy(), c.fy) << c.name;
+    EXPECT_EQ(p.getright(), c.right) << c.name;
+    EXPECT_EQ(p.gettop(), c.top) << c.name;
+    EXPECT_EQ(field->ispairactive(), c.active) << c.name;
+  }
+  // Panic clears the three bottom rows when it is offered.
+  f->layout({"R", "Y", "B", "R"});
+  f->panikready() = true;
+  presskey(*field, driverkey::panic);
+  EXPECT_FALSE(field->getpanikready());
+  EXPECT_EQ(field->cell(0, 0).getcolor(), EMPTY);
+  EXPECT_EQ(field->height(0), 0);
+}
+
+}  // namespace
