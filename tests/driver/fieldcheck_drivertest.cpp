@@ -3,29 +3,14 @@
 
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
 #include <vector>
 
-#include "game/gamefield.h"
-#include "services/kx_random.h"
-#include "support/fieldfolder.h"
-#include "support/gamefieldaccess.h"
+#include "support/fieldfixture.h"
 
 namespace {
 
-class Check : public ::testing::Test {
- protected:
-  void SetUp() override {
-    kx_random::rules().seed(5);
-    field = std::make_unique<gamefield>();
-    f = std::make_unique<gamefieldaccess>(*field);
-  }
-
-  FieldFolder folder;
-  std::unique_ptr<gamefield> field;
-  std::unique_ptr<gamefieldaccess> f;
-};
+using Check = FieldFixture;
 
 TEST_F(Check, PlayedFieldPasses) {
   f->layout({"RRB...", "YYBB..", "UZRYB."});

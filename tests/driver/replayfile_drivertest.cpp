@@ -3,15 +3,11 @@
 
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
 
-#include "game/gamefield.h"
-#include "services/kx_random.h"
-#include "support/fieldfolder.h"
-#include "support/gamefieldaccess.h"
+#include "support/fieldfixture.h"
 
 namespace {
 
@@ -73,18 +69,7 @@ TEST(Replay, RefusesBrokenFiles) {
   }
 }
 
-class Keys : public ::testing::Test {
- protected:
-  void SetUp() override {
-    kx_random::rules().seed(11);
-    field = std::make_unique<gamefield>();
-    f = std::make_unique<gamefieldaccess>(*field);
-  }
-
-  FieldFolder folder;
-  std::unique_ptr<gamefield> field;
-  std::unique_ptr<gamefieldaccess> f;
-};
+using Keys = FieldFixture;
 
 TEST_F(Keys, PlayBackByFrame) {
   std::istringstream text("seed 1\n0 rotate\n3 left\n3 drop\n7 panic\n");

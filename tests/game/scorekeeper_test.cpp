@@ -3,36 +3,11 @@
 
 #include <gtest/gtest.h>
 
-#include <memory>
-
-#include "game/gamefield.h"
-#include "services/kx_random.h"
-#include "support/fieldfolder.h"
-#include "support/gamefieldaccess.h"
+#include "support/fieldfixture.h"
 
 namespace {
 
-class Score : public ::testing::Test {
- protected:
-  void SetUp() override {
-    kx_random::rules().seed(3);
-    fresh();
-  }
-  void TearDown() override {
-    f.reset();
-    field.reset();
-  }
-  // A new field, for tables of cases.
-  void fresh() {
-    f.reset();
-    field = std::make_unique<gamefield>();
-    f = std::make_unique<gamefieldaccess>(*field);
-  }
-
-  FieldFolder folder;
-  std::unique_ptr<gamefield> field;
-  std::unique_ptr<gamefieldaccess> f;
-};
+using Score = FieldFixture;
 
 TEST_F(Score, StepPointsUseTheLevelAndTheMultiplier) {
   struct Case {

@@ -1,4 +1,5 @@
 // The headless game driver: whole games without a window or sound, played by a bot or a replay, for regression, soak and speed.
+#include <time.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -20,19 +21,22 @@
 namespace {
 
 const char* const usage =
-    "usage: wobblix_driver [--seed N] [--eyecandy 0|1|2] [--data DIR] [--check] [--max-frames N]\n"
-    "                      [--record FILE | --replay FILE | --soak GAMES]\n"
+    "usage: wobblix_driver [--seed N] [--skill K] [--eyecandy 0|1|2] [--data DIR] [--check]\n"
+    "                      [--max-frames N] [--record FILE | --replay FILE | --soak GAMES]\n"
     "  The bot plays one game from the seed (default 1) and the summary goes to standard output.\n"
     "  --replay FILE   play the key presses of a replay file instead (its seed line gives the seed)\n"
     "  --record FILE   write the bot's game as a replay file\n"
     "  --soak GAMES    the bot plays GAMES games from seeds N, N+1, ..., checking the field after\n"
     "                  every frame; prints games, frames and peak memory\n"
+    "  --skill K       the bot places K pairs in 8 with thought, the others anywhere (0 to 8;\n"
+    "                  default 7, in a soak the seed modulo 9)\n"
     "  --check         check the field after every frame in a single game too\n"
     "  --max-frames N  a game still running after N frames fails (default 200000)\n"
     "  --eyecandy L    particle effect level 0, 1 (default) or 2; the rules play the same at all three\n"
     "  --data DIR      the run-time data tree (default: the program's folder if it holds gfx/, else\n"
     "                  the current folder)\n"
-    "Exit status: 0 played, 1 a game failed, 2 wrong usage or unreadable files.\n";
+    "Timing and memory go to standard error. Exit status: 0 played, 1 a game failed, 2 wrong\n"
+    "usage or unreadable files.\n";
 
 // One pair in eight dropped anywhere: long games that reach the high levels.
 constexpr int defaultskill = 7;
@@ -55,6 +59,7 @@ bool number(const char* text, long low, long high, long& value) {
 
 std::optional<arguments> parse(int argc, char** argv) {
   arguments a;
+  bool seeded = false;
   for (int i = 1; i < argc; ++i) {
     const std::string option = argv[i];
     if (option == "--check") {
@@ -70,6 +75,7 @@ std::optional<arguments> parse(int argc, char** argv) {
     long n = 0;
     if (option == "--seed" && number(value, 0, 4294967295L, n)) {
       a.game.seed = static_cast<std::uint32_t>(n);
+      seeded = true;
     } else if (option == "--eyecandy" && number(value, 0, 2, n)) {
       a.game.eyecandy = static_cast<int>(n);
     } else if (option == "--max-frames" && number(value, 1, 100000000, n)) {
@@ -89,6 +95,10 @@ std::optional<arguments> parse(int argc, char** argv) {
       return std::nullopt;
     }
   }
+  if (!a.replay.empty() && (seeded || a.skill >= 0)) {
+    std::fprintf(stderr, "wobblix_driver: a replay brings its own seed and keys: no --seed or --skill\n");
+    return std::nullopt;
+  }
   if ((a.soak > 0) + !a.replay.empty() + !a.record.empty() > 1) {
     std::fprintf(stderr, "wobblix_driver: --soak, --replay and --record go alone\n");
     return std::nullopt;
@@ -106,9 +116,24 @@ long peakrss() {
   return -1;
 }
 
-double secondssince(std::chrono::steady_clock::time_point start) {
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
+// Wall-clock and CPU time of a run: on a shared machine the two differ.
+class stopwatch {
+ public:
+  stopwatch() : wallstart(std::chrono::steady_clock::now()), cpustart(cputime()) {}
+  double wall() const {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - wallstart).count();
+  }
+  double cpu() const { return cputime() - cpustart; }
+
+ private:
+  static double cputime() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + t.tv_nsec / 1e9;
+  }
+  std::chrono::steady_clock::time_point wallstart;
+  double cpustart;
+};
 
 // The data tree the field loads its effects from; the rules depend on them,
 // so a tree without gfx/ is refused rather than played differently.
@@ -141,7 +166,7 @@ int soak(const arguments& a) {
   std::uint32_t longestseed = settings.seed;
   long long levels = 0;
   long fireballs = 0, zombiekills = 0, icings = 0, panics = 0;
-  const auto start = std::chrono::steady_clock::now();
+  const stopwatch clock;
   for (long i = 0; i < a.soak; ++i) {
     settings.seed = a.game.seed + static_cast<std::uint32_t>(i);
     botplayer bot(settings.seed, a.skill >= 0 ? a.skill : static_cast<int>(settings.seed % (botplayer::bestskill + 1)));
@@ -165,7 +190,8 @@ int soak(const arguments& a) {
     panics += s.panics;
     if (i == 0) afterfirst = peakrss();
   }
-  const double seconds = secondssince(start);
+  const double seconds = clock.wall();
+  const double cpu = clock.cpu();
   std::printf("soak: seeds %u to %u, eyecandy %d\n", a.game.seed,
               a.game.seed + static_cast<std::uint32_t>(a.soak - 1), settings.eyecandy);
   std::printf("games played %ld, failed %ld\n", a.soak, failed);
@@ -175,7 +201,8 @@ int soak(const arguments& a) {
               panics);
   std::printf("peak RSS: %ld kB before the first game, %ld kB after it, %ld kB after the last\n", before,
               afterfirst, peakrss());
-  std::printf("time %.2f s, %.0f frames/s, %.1f games/s\n", seconds, frames / seconds, a.soak / seconds);
+  std::printf("time %.2f s (CPU %.2f s), %.0f frames/s (%.0f per CPU second), %.1f games/s\n", seconds, cpu,
+              frames / seconds, frames / cpu, a.soak / seconds);
   return failed == 0 ? 0 : 1;
 }
 
@@ -190,16 +217,19 @@ int single(const arguments& a, replayfile* replay) {
   }
   keysource& input = replay ? static_cast<keysource&>(*replay) : *bot;
   const long before = peakrss();
-  const auto start = std::chrono::steady_clock::now();
+  const stopwatch clock;
   drivergame game(settings);
   const bool ok = game.play(input, a.record.empty() ? nullptr : &recording);
-  const double seconds = secondssince(start);
+  const double seconds = clock.wall();
+  const double cpu = clock.cpu();
   std::fputs(game.summary().text().c_str(), stdout);
   std::fflush(stdout);
   // Timing and memory vary from run to run: they go apart from the summary.
-  std::fprintf(stderr, "wobblix_driver: %d frames in %.3f s, %.0f frames/s at eyecandy %d; peak RSS %ld kB (%ld kB before the game)\n",
-               game.summary().frames, seconds, game.summary().frames / seconds, settings.eyecandy, peakrss(),
-               before);
+  const int frames = game.summary().frames;
+  std::fprintf(stderr,
+               "wobblix_driver: %d frames in %.3f s (CPU %.3f s), %.0f frames/s (%.0f per CPU second) at eyecandy "
+               "%d; peak RSS %ld kB (%ld kB before the game)\n",
+               frames, seconds, cpu, frames / seconds, frames / cpu, settings.eyecandy, peakrss(), before);
   if (!a.record.empty()) {
     std::ofstream out(a.record);
     recording.write(out);
