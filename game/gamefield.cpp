@@ -674,6 +674,8 @@ void gamefield::activatepanik() {
 void gamefield::risefloor() {
   for (int x = 0; x < FW; ++x) {
     for (int y = FH - 1; y >= 1; --y) cells[x][y] = cells[x][y - 1];
+    // A blob still loose in the bottom row has moved up; the new floor under it rests.
+    if (cells[x][0].isfloating()) cells[x][0].stop();
     cells[x][0].setcolor(ZOMBIE);
     if (heights[x] < FH) ++heights[x];
   }
