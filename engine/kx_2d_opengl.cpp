@@ -185,10 +185,12 @@ void kx_2d_opengl::KillGLWindow() {
     if (!system.closewindow()) shutdownbox("Could Not release hWnd.");
     haswindow = false;
   }
-  if (videostarted) {
-    if (!system.stopvideo()) shutdownbox("Could not unregister Class");
-    videostarted = false;
-  }
+}
+
+kx_2d_opengl::~kx_2d_opengl() {
+  // The video connection outlives re-created windows: connecting to the display again at every
+  // switch costs time and, in quick succession, now and then fails.
+  if (videostarted && !windowsystem().stopvideo()) shutdownbox("Could not unregister Class");
 }
 
 void kx_2d_opengl::ReSizeGLScene(int width, int height) {

@@ -23,7 +23,8 @@ class kx_2d_opengl {
   static constexpr int GAMEHEIGHT = 600;
 
   kx_2d_opengl();
-  ~kx_2d_opengl() = default;
+  // Closes the video connection that the first window opened.
+  ~kx_2d_opengl();
   kx_2d_opengl(const kx_2d_opengl&) = delete;
   kx_2d_opengl& operator=(const kx_2d_opengl&) = delete;
 
@@ -31,6 +32,7 @@ class kx_2d_opengl {
   // the player why in a message box.
   bool CreateGLWindow(const char* title, int width, int height, int bits);
   // Releases context and window; every texture and display list of the context is gone.
+  // The video connection stays for the next window.
   void KillGLWindow();
   // Viewport and projection for a client area of width x height pixels.
   static void ReSizeGLScene(int width, int height);

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <deque>
 #include <string>
 #include <vector>
@@ -76,16 +77,19 @@ class FakeWindowSystem : public platform::WindowSystem {
   }
 };
 
+// The window object under test talks to the fake from construction to destruction.
+struct UseWindowSystem {
+  explicit UseWindowSystem(platform::WindowSystem* system) { kx_2d_opengl::setwindowsystem(system); }
+  ~UseWindowSystem() { kx_2d_opengl::setwindowsystem(nullptr); }
+};
+
 class Window : public ::testing::Test {
  protected:
-  Window() { kx_2d_opengl::setwindowsystem(&fake); }
-  ~Window() override {
-    gl.KillGLWindow();
-    kx_2d_opengl::setwindowsystem(nullptr);
-  }
+  ~Window() override { gl.KillGLWindow(); }
   bool create() { return gl.CreateGLWindow("Wobblix 1.1.2", 800, 600, 16); }
 
   FakeWindowSystem fake;
+  UseWindowSystem use{&fake};
   kx_2d_opengl gl;
 };
 
@@ -102,12 +106,30 @@ TEST_F(Window, OpensInOrderAndClosesInReverse) {
   fake.calls.clear();
   gl.KillGLWindow();
   EXPECT_FALSE(kx_2d_opengl::hascontext());
-  EXPECT_EQ(fake.calls, (Calls{"releasecurrent", "deletecontext", "closewindow", "stopvideo"}));
+  EXPECT_EQ(fake.calls, (Calls{"releasecurrent", "deletecontext", "closewindow"}));
   // A second call has nothing left to release.
   fake.calls.clear();
   gl.KillGLWindow();
   EXPECT_TRUE(fake.calls.empty());
   EXPECT_TRUE(fake.boxes.empty());
+}
+
+TEST(WindowObject, VideoIsStartedOnceAndStoppedWithTheObject) {
+  FakeWindowSystem fake;
+  UseWindowSystem use(&fake);
+  {
+    kx_2d_opengl gl;
+    gl.setfullscreen(false);
+    for (int i = 0; i < 3; ++i) {
+      ASSERT_TRUE(gl.CreateGLWindow("Wobblix 1.1.2", 800, 600, 16));
+      gl.KillGLWindow();
+    }
+    EXPECT_EQ(std::count(fake.calls.begin(), fake.calls.end(), "startvideo"), 1);
+    EXPECT_EQ(std::count(fake.calls.begin(), fake.calls.end(), "stopvideo"), 0);
+    fake.failing = "stopvideo";
+  }
+  EXPECT_EQ(fake.calls.back(), "stopvideo");
+  EXPECT_EQ(fake.boxes, Calls{"SHUTDOWN ERROR: Could not unregister Class"});
 }
 
 struct CreateFailure {
@@ -134,10 +156,10 @@ TEST_P(WindowCreateFailure, ReleasesWhatWasMadeAndSaysWhy) {
 INSTANTIATE_TEST_SUITE_P(
     Steps, WindowCreateFailure,
     ::testing::Values(CreateFailure{"startvideo", "Failed to register the window class.", {}},
-                      CreateFailure{"openwindow", "Window Creation error", {"stopvideo"}},
-                      CreateFailure{"createcontext", "Cant get rendering context", {"closewindow", "stopvideo"}},
+                      CreateFailure{"openwindow", "Window Creation error", {}},
+                      CreateFailure{"createcontext", "Cant get rendering context", {"closewindow"}},
                       CreateFailure{"makecurrent", "Cant activate rendering context",
-                                    {"releasecurrent", "deletecontext", "closewindow", "stopvideo"}}),
+                                    {"releasecurrent", "deletecontext", "closewindow"}}),
     [](const auto& info) { return std::string(info.param.step); });
 
 TEST_F(Window, ReleaseFailuresAreReportedAndSkipped) {
@@ -146,7 +168,7 @@ TEST_F(Window, ReleaseFailuresAreReportedAndSkipped) {
   fake.failing = "deletecontext";
   fake.calls.clear();
   gl.KillGLWindow();
-  EXPECT_EQ(fake.calls, (Calls{"releasecurrent", "deletecontext", "closewindow", "stopvideo"}));
+  EXPECT_EQ(fake.calls, (Calls{"releasecurrent", "deletecontext", "closewindow"}));
   EXPECT_EQ(fake.boxes, Calls{"SHUTDOWN ERROR: Release Rendering Context failed!"});
 }
 
@@ -191,7 +213,7 @@ TEST_F(Window, SwitchingFullScreenTakesEffectAtTheNextWindow) {
   kx_2d_opengl::switchfullscreen();
   fake.calls.clear();
   ASSERT_TRUE(create());
-  EXPECT_EQ(fake.calls[1], "openwindow Wobblix 1.1.2 800x600 fullscreen");
+  EXPECT_EQ(fake.calls[0], "openwindow Wobblix 1.1.2 800x600 fullscreen");
 }
 
 Message keymessage(MessageKind kind, int key, bool repeat = false) {
