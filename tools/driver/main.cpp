@@ -8,7 +8,6 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <iostream>
 #include <optional>
 #include <string>
 
@@ -66,7 +65,6 @@ std::optional<arguments> parse(int argc, char** argv) {
       a.game.checks = true;
       continue;
     }
-    if (option == "--help" || option == "-h") return std::nullopt;
     if (i + 1 >= argc) {
       std::fprintf(stderr, "wobblix_driver: %s needs a value\n", option.c_str());
       return std::nullopt;
@@ -159,7 +157,7 @@ int soak(const arguments& a) {
   drivergame::options settings = a.game;
   settings.checks = true;
   const long before = peakrss();
-  long afterfirst = 0;
+  long afterfirst = 0, aftertenth = 0;
   long failed = 0;
   long long frames = 0;
   int longest = 0, highest = 0;
@@ -189,6 +187,7 @@ int soak(const arguments& a) {
     icings += s.icings;
     panics += s.panics;
     if (i == 0) afterfirst = peakrss();
+    if (i == (a.soak - 1) / 10) aftertenth = peakrss();
   }
   const double seconds = clock.wall();
   const double cpu = clock.cpu();
@@ -199,8 +198,9 @@ int soak(const arguments& a) {
   std::printf("levels: mean %.1f, highest %d\n", static_cast<double>(levels) / a.soak, highest);
   std::printf("specials fireball %ld zombiekill %ld icing %ld, panics %ld\n", fireballs, zombiekills, icings,
               panics);
-  std::printf("peak RSS: %ld kB before the first game, %ld kB after it, %ld kB after the last\n", before,
-              afterfirst, peakrss());
+  std::printf("peak RSS: %ld kB before the first game, %ld kB after it, %ld kB after a tenth of the games, %ld kB "
+              "after the last\n",
+              before, afterfirst, aftertenth, peakrss());
   std::printf("time %.2f s (CPU %.2f s), %.0f frames/s (%.0f per CPU second), %.1f games/s\n", seconds, cpu,
               frames / seconds, frames / cpu, a.soak / seconds);
   return failed == 0 ? 0 : 1;
@@ -252,6 +252,12 @@ std::string absolute(const std::string& path) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  for (int i = 1; i < argc; ++i) {
+    if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
+      std::fputs(usage, stdout);
+      return 0;
+    }
+  }
   std::optional<arguments> parsed = parse(argc, argv);
   if (!parsed) {
     std::fputs(usage, stderr);
