@@ -36,26 +36,21 @@ TEST_F(Score, StepPointsUseTheLevelAndTheMultiplier) {
 }
 
 TEST_F(Score, GameLevelsRaiseTheFieldAndThrowZombies) {
+  struct Step {
+    int blobs, level, points, nextlevel, zombies;
+  };
+  // One after the other on the same game: the level follows the field's cleared blobs.
+  const Step steps[] = {{8, 1, 0, 9, 0}, {9, 2, 20, 25, 8}, {25, 3, 50, 49, 20}};
   scorekeeper score;
-  f->blobs() = 8;
-  score.afterstep(*field, 0);
-  EXPECT_EQ(score.getlevel(), 1);
-
-  f->blobs() = 9;
-  score.afterstep(*field, 0);
-  EXPECT_EQ(score.getlevel(), 2);
-  EXPECT_EQ(score.getpoints(), 20);
-  EXPECT_EQ(score.getnextlevel(), 25);
-  EXPECT_EQ(field->getlevel(), 2);
-  EXPECT_EQ(field->getzombies(), 8);
-
-  f->blobs() = 25;
-  score.afterstep(*field, 0);
-  EXPECT_EQ(score.getlevel(), 3);
-  EXPECT_EQ(score.getpoints(), 50);
-  EXPECT_EQ(score.getnextlevel(), 49);
-  EXPECT_EQ(field->getlevel(), 3);
-  EXPECT_EQ(field->getzombies(), 20);
+  for (const Step& s : steps) {
+    f->blobs() = s.blobs;
+    score.afterstep(*field, 0);
+    EXPECT_EQ(score.getlevel(), s.level) << s.blobs;
+    EXPECT_EQ(score.getpoints(), s.points) << s.blobs;
+    EXPECT_EQ(score.getnextlevel(), s.nextlevel) << s.blobs;
+    EXPECT_EQ(field->getlevel(), s.level) << s.blobs;
+    EXPECT_EQ(field->getzombies(), s.zombies) << s.blobs;
+  }
 }
 
 TEST_F(Score, ScoringComesBeforeTheLevelUp) {
