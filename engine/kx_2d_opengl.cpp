@@ -395,12 +395,11 @@ void kx_2d_opengl::drawimage2d(const Texture* texture, int x, int y, int w, int 
   const float t1 = (height - static_cast<float>(sy) - static_cast<float>(sh)) / height;
   const bool blend = a < 1.0f;
   glPushMatrix();
-  glEnable(GL_TEXTURE_2D);
+  texturing(true);
   if (blend) glEnable(GL_BLEND);
   glBindTexture(GL_TEXTURE_2D, texture->texname);
   texturedquad(x, y, w, h, s0, t0, s1, t1, r, g, b, a, rot);
   if (blend) glDisable(GL_BLEND);
-  glDisable(GL_TEXTURE_2D);
   glPopMatrix();
 }
 
@@ -414,18 +413,18 @@ void kx_2d_opengl::drawimage2d(unsigned texname, int x, int y, int w, int h, int
   const float t0 = (height - static_cast<float>(sy)) / height;
   const float t1 = -static_cast<float>(sy) / height;
   glPushMatrix();
-  glEnable(GL_TEXTURE_2D);
+  texturing(true);
   glEnable(GL_BLEND);
   glBindTexture(GL_TEXTURE_2D, texname);
   texturedquad(x, y, w, h, s0, t0, s1, t1, r, g, b, a, rot);
   glDisable(GL_BLEND);
-  glDisable(GL_TEXTURE_2D);
   glPopMatrix();
 }
 
 void kx_2d_opengl::drawrectangle(int x, int y, int w, int h, float r, float g, float b, float a) {
   if (!hascontext()) return;
   const bool blend = a < 1.0f;
+  texturing(false);
   glPushMatrix();
   glLoadIdentity();
   if (blend) glEnable(GL_BLEND);
@@ -441,6 +440,7 @@ void kx_2d_opengl::drawrectangle(int x, int y, int w, int h, float r, float g, f
 void kx_2d_opengl::drawbox(int x, int y, int w, int h, float r, float g, float b, float a) {
   if (!hascontext()) return;
   const bool blend = a < 1.0f;
+  texturing(false);
   glColor4f(r, g, b, a);
   glPushMatrix();
   glLoadIdentity();
@@ -460,6 +460,12 @@ void kx_2d_opengl::drawbox(int x, int y, int w, int h, float r, float g, float b
   glEnd();
   if (blend) glDisable(GL_BLEND);
   glPopMatrix();
+}
+
+void kx_2d_opengl::texturing(bool on) {
+  if (!hascontext()) return;
+  if (on) glEnable(GL_TEXTURE_2D);
+  else glDisable(GL_TEXTURE_2D);
 }
 
 void kx_2d_opengl::clearscreen() {

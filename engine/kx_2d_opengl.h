@@ -104,9 +104,14 @@ class kx_2d_opengl {
   // A whole texture of tw x th texels by name, always blended; the copy's bottom row is row 0.
   static void drawimage2d(unsigned texname, int x, int y, int w, int h, int sx, int sy, int tw,
                           int th, float r, float g, float b, float a, float rot);
+  // Plain colour; switches texturing off first.
   static void drawrectangle(int x, int y, int w, int h, float r, float g, float b, float a);
   static void drawbox(int x, int y, int w, int h, float r, float g, float b, float a);
   static void clearscreen();
+  // Texturing for the draws that follow. Textured draws leave it on and untextured ones switch
+  // it off first: switching it off and on around every picture makes the software renderer
+  // rebuild its pipeline each time (a frame of 306 sprites took 80 ms instead of 6).
+  static void texturing(bool on);
 
   // The windowing services in use; tests substitute their own. Default: SDL2.
   static void setwindowsystem(platform::WindowSystem* system);

@@ -57,7 +57,7 @@ void kx_2d_sprite::draw(int x, int y, int w, int h, float speedfactor, float a, 
   const float bottom = static_cast<float>(h);
 
   glPushMatrix();
-  glEnable(GL_TEXTURE_2D);
+  kx_2d_opengl::texturing(true);
   glEnable(GL_BLEND);
   glLoadIdentity();
   glTranslatef(static_cast<float>(x), static_cast<float>(y), 0.0f);
@@ -77,7 +77,6 @@ void kx_2d_sprite::draw(int x, int y, int w, int h, float speedfactor, float a, 
   glTexCoord2f(s1, t1);
   glVertex2f(right, bottom);
   glEnd();
-  glDisable(GL_TEXTURE_2D);
   glDisable(GL_BLEND);
   glPopMatrix();
 }

@@ -72,7 +72,7 @@ void kx_2d_writer::print(int x, int y, const char* text, float scale, float r, f
     return;
   const float advance = static_cast<float>(sep);
   glPushMatrix();
-  glEnable(GL_TEXTURE_2D);
+  kx_2d_opengl::texturing(true);
   glBindTexture(GL_TEXTURE_2D, texture.texname);
   glLoadIdentity();
   glTranslatef(static_cast<float>(x) - (scale - 1.0f) * advance * 3.0f, static_cast<float>(y), 0.0f);
@@ -83,7 +83,6 @@ void kx_2d_writer::print(int x, int y, const char* text, float scale, float r, f
     glCallList(lists[static_cast<unsigned char>(*c)]);
     glTranslatef(advance, 0.0f, 0.0f);
   }
-  glDisable(GL_TEXTURE_2D);
   glDisable(GL_BLEND);
   glPopMatrix();
 }

@@ -45,7 +45,18 @@ TEST_F(Drawing, WholePictureCoversTheScreenUprightAndOpaque) {
   EXPECT_EQ(pixel(0, 300), blue);
   EXPECT_EQ(pixel(799, 599), white);
   EXPECT_FALSE(glIsEnabled(GL_BLEND));
-  EXPECT_FALSE(glIsEnabled(GL_TEXTURE_2D));
+}
+
+TEST_F(Drawing, PlainDrawsAfterAPictureShowNoPicture) {
+  kx_2d_opengl::drawimage2d(&texture, 0, 0, 800, 600, 0, 0, 4, 4, 1, 1, 1, 1.0f, 0);
+  kx_2d_opengl::drawrectangle(100, 100, 50, 50, 0, 1, 1, 1.0f);
+  kx_2d_opengl::drawbox(600, 400, 50, 50, 0, 1, 1, 1.0f);
+  EXPECT_EQ(pixel(125, 125), (Rgb{0, 255, 255}));
+  // A picture modulates: a textured outline on the white quadrant would stay cyan too, but on
+  // the red one it would turn black.
+  kx_2d_opengl::drawimage2d(&texture, 0, 0, 800, 600, 0, 0, 4, 4, 1, 1, 1, 1.0f, 0);
+  kx_2d_opengl::drawrectangle(100, 100, 50, 50, 0, 1, 1, 1.0f);
+  EXPECT_EQ(pixel(125, 125), (Rgb{0, 255, 255}));
 }
 
 struct Source {

@@ -45,7 +45,6 @@ TEST_F(SpriteOnScreen, DrawsTheFrameOfItsStepAndLine) {
   EXPECT_EQ(pixel(262, 162), framecolour(1, 1));
   EXPECT_EQ(pixel(264, 132), black());
   EXPECT_FALSE(glIsEnabled(GL_BLEND));
-  EXPECT_FALSE(glIsEnabled(GL_TEXTURE_2D));
 }
 
 TEST_F(SpriteOnScreen, OpacityComesBeforeTheColourAndTheSheetsAlphaAlwaysShows) {

@@ -68,18 +68,20 @@ void BM_BareFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_BareFrame)->UseRealTime()->Unit(benchmark::kMillisecond);
 
-// The background, 306 blob sprites and 40 lines of small text.
+// The background, then (argument) 1: 306 blob sprites, 2: 40 lines of small text, 3: both.
 void BM_SpritesAndText(benchmark::State& state) {
   if (!bench::prepare(state)) return;
   PlayScene scene;
+  const bool sprites = (state.range(0) & 1) != 0;
+  const bool text = (state.range(0) & 2) != 0;
   for (auto _ : state) {
     scene.background();
-    scene.field(1.0f);
-    scene.text();
+    if (sprites) scene.field(1.0f);
+    if (text) scene.text();
     bench::stage().gl.swapbuffer();
   }
 }
-BENCHMARK(BM_SpritesAndText)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SpritesAndText)->Arg(3)->Arg(1)->Arg(2)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 // The play frame with the glow: the field drawn small and copied, the background, the field
 // again, the eight glow passes. Argument: glow x 10 (20 just after scoring, 0 once it faded).
