@@ -6,17 +6,15 @@ runtime="$1"
 export SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy DBUS_SESSION_BUS_ADDRESS=disabled: WOBBLIX_NO_MSGBOX=1
 
 out=$(mktemp)
+displayfile=$(mktemp)
 pid=
+xvfb=
 cleanup() {
   [ -n "$pid" ] && kill -9 "$pid" 2>/dev/null || true
-  rm -f "$out"
+  [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null || true
+  rm -f "$out" "$displayfile"
 }
 trap cleanup EXIT
-
-timeout -k 5 60 "$runtime/wobblix_keyprobe" >"$out" 2>&1 &
-pid=$!
-wid=$(timeout 20 xdotool search --sync --name '^Wobblix' | head -n 1)
-for _ in $(seq 100); do grep -q '^ready' "$out" && break; sleep 0.1; done
 
 fail() {
   echo "FAIL: $*"
@@ -25,19 +23,31 @@ fail() {
   exit 1
 }
 
-# Each key held for a moment, so that a frame reads it before the release. Sent to the window
-# itself, so that no other window that appears meanwhile can take them.
+# Real key presses go to the window with the focus, and every new window takes it: on the test
+# run's shared server another test's window could catch them. This test gets a server of its own.
+Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp 3>"$displayfile" 2>/dev/null &
+xvfb=$!
+for _ in $(seq 100); do [ -s "$displayfile" ] && break; sleep 0.05; done
+[ -s "$displayfile" ] || fail "no private X server"
+export DISPLAY=":$(head -n 1 "$displayfile")"
+
+timeout -k 5 60 "$runtime/wobblix_keyprobe" >"$out" 2>&1 &
+pid=$!
+wid=$(timeout 20 xdotool search --sync --name '^Wobblix' | head -n 1)
+for _ in $(seq 100); do grep -q '^ready' "$out" && break; sleep 0.1; done
+xdotool windowfocus --sync "$wid" mousemove --window "$wid" 400 300
+
+# Each key held for a moment, so that a frame reads it before the release.
 press=()
 for k in a z 0 9 Return Escape space BackSpace Left Up Right Down F1 F3 KP_0 p F10 XF86AudioMute; do
-  press+=(keydown --window "$wid" "$k" sleep 0.08 keyup --window "$wid" "$k" sleep 0.05)
+  press+=(keydown "$k" sleep 0.08 keyup "$k" sleep 0.05)
 done
 xdotool "${press[@]}"
 sleep 0.3
 marker=$(wc -l <"$out")
 
-# Held past the X server's repeat delay (660 ms, then every 40 ms): only a real key repeats,
-# so this one goes to the window under the pointer.
-xdotool windowraise "$wid" mousemove --window "$wid" 400 300 sleep 0.1 keydown Right sleep 1.3 keyup Right
+# Held past the X server's repeat delay (660 ms, then every 40 ms).
+xdotool keydown Right sleep 1.3 keyup Right
 sleep 0.3
 xdotool windowsize "$wid" 400 400
 sleep 0.5
