@@ -5,11 +5,14 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <chrono>
 #include <cstdlib>
+#include <thread>
 #include <ostream>
 
 #include "app/gamedefs.h"
 #include "engine/kx_2d_opengl.h"
+#include "platform/windowsystem.h"
 
 struct Rgb {
   int r, g, b;
@@ -72,6 +75,18 @@ class GLWindow : public ::testing::Test {
     pumpmessages();
     glClearColor(0, 0, 0, 0);
     kx_2d_opengl::clearscreen();
+  }
+
+  // Resizes the real window and waits for its size message; the driver takes the new size at
+  // the next frame, so one is presented, as the game would. False if the size never came.
+  static bool resizeclient(int width, int height) {
+    kx_2d_opengl::windowsystem().resizewindow(width, height);
+    for (int i = 0; i < 200 && (gl->getWWidth() != width || gl->getWHeight() != height); ++i) {
+      pumpmessages();
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    gl->swapbuffer();
+    return gl->getWWidth() == width && gl->getWHeight() == height;
   }
 
   static inline kx_2d_opengl* gl = nullptr;

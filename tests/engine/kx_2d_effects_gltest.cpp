@@ -5,12 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
-#include <thread>
+#include <string>
 #include <vector>
 
 #include "glwindow.h"
-#include "platform/windowsystem.h"
 
 namespace {
 
@@ -36,28 +34,33 @@ class Bloom : public GLWindow {
   kx_2d_effects effects;
 };
 
-TEST_F(Bloom, PassesLieAtThreeAndSixSpreadsEachWay) {
-  capture(0, 0, 400, 600);  // the left half lit
+struct Edge {
+  const char* name;
+  bool vertical;  // the lit half is the top one, and the passes are read down a column
+};
+
+class BloomPasses : public Bloom, public ::testing::WithParamInterface<Edge> {};
+
+TEST_P(BloomPasses, LieAtThreeAndSixSpreadsEachWay) {
+  const bool vertical = GetParam().vertical;
+  // The left or the top half lit; its edge at 400 or 300.
+  if (vertical) capture(0, 0, 800, 300);
+  else capture(0, 0, 400, 600);
   effects.drawbloom2(4.0f, 0.2f);
-  // Right of the edge at 400: passes shifted by +12 (opacity 0.2) and +24 (0.1) reach over.
-  EXPECT_NEAR(grey(430, 300), 0, 1);
-  EXPECT_NEAR(grey(418, 300), 26, 3);
-  EXPECT_NEAR(grey(406, 300), 77, 3);
-  // Left of it, the four vertical passes add 0.6; the pass at -12 ends at 388.
-  EXPECT_NEAR(grey(394, 300), 230, 3);
-  EXPECT_EQ(grey(382, 300), 255);
+  const int edge = vertical ? 300 : 400;
+  auto at = [&](int offset) { return vertical ? grey(400, edge + offset) : grey(edge + offset, 300); };
+  // Beyond the edge only the passes shifted by +12 (opacity 0.2) and +24 (0.1) reach.
+  EXPECT_NEAR(at(30), 0, 1);
+  EXPECT_NEAR(at(18), 26, 3);
+  EXPECT_NEAR(at(6), 77, 3);
+  // Inside, the four passes along the other axis add 0.6; the pass at -12 ends 12 before it.
+  EXPECT_NEAR(at(-6), 230, 3);
+  EXPECT_EQ(at(-18), 255);
 }
 
-TEST_F(Bloom, CopyIsUprightAndVerticalPassesShiftDown) {
-  capture(0, 0, 800, 300);  // the top half lit
-  effects.drawbloom2(4.0f, 0.2f);
-  EXPECT_NEAR(grey(400, 330), 0, 1);
-  EXPECT_NEAR(grey(400, 318), 26, 3);
-  EXPECT_NEAR(grey(400, 306), 77, 3);
-  EXPECT_NEAR(grey(400, 294), 230, 3);
-  EXPECT_EQ(grey(400, 282), 255);
-  EXPECT_EQ(pixel(400, 282), (Rgb{255, 255, 255}));
-}
+// The top half coming back at the top shows the copy upright.
+INSTANTIATE_TEST_SUITE_P(Axes, BloomPasses, ::testing::Values(Edge{"Across", false}, Edge{"Down", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Bloom, EndsWithTheUsualBlendFunctionAndNoBlending) {
   capture(0, 0, 800, 600);
@@ -105,20 +108,11 @@ TEST_F(Bloom, GlowIsTheSameInAResizedWindow) {
   const std::vector<unsigned char> window = glowtexels();
   ASSERT_GT(*std::max_element(window.begin(), window.end()), 200);
 
-  auto resize = [](int width, int height) {
-    kx_2d_opengl::windowsystem().resizewindow(width, height);
-    for (int i = 0; i < 200 && gl->getWWidth() != width; ++i) {
-      pumpmessages();
-      std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    gl->swapbuffer();
-    return gl->getWWidth() == width && gl->getWHeight() == height;
-  };
-  ASSERT_TRUE(resize(600, 500));  // picture 600 x 450 between bars 25 high
+  ASSERT_TRUE(resizeclient(600, 500));  // picture 600 x 450 between bars 25 high
   ASSERT_EQ(kx_2d_opengl::viewporty(), 25);
   capture(100, 50, 300, 400);
   const std::vector<unsigned char> resized = glowtexels();
-  ASSERT_TRUE(resize(800, 600));
+  ASSERT_TRUE(resizeclient(800, 600));
 
   int largest = 0;
   for (size_t i = 0; i < window.size(); ++i) largest = std::max(largest, std::abs(window[i] - resized[i]));

@@ -4,13 +4,9 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <thread>
-
 #include "engine/kx_2d_effects.h"
 #include "engine/kx_2d_sprite.h"
 #include "engine/kx_2d_writer.h"
-#include "platform/windowsystem.h"
 #include "glwindow.h"
 #include "support/tempdir.h"
 #include "support/tgawriter.h"
@@ -156,18 +152,7 @@ TEST_F(Drawing, BoxIsAnOutline) {
 
 // Resizing the real window: the 800 x 600 picture is scaled into the middle.
 TEST_F(Drawing, ResizedWindowShowsTheScaledPictureBetweenBars) {
-  auto waitforsize = [](int width) {
-    for (int i = 0; i < 200 && gl->getWWidth() != width; ++i) {
-      pumpmessages();
-      std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    // The driver takes the new size at the next frame: present one, as the game would.
-    gl->swapbuffer();
-    return gl->getWWidth() == width;
-  };
-  kx_2d_opengl::windowsystem().resizewindow(400, 400);
-  ASSERT_TRUE(waitforsize(400));
-  ASSERT_EQ(gl->getWHeight(), 400);
+  ASSERT_TRUE(resizeclient(400, 400));
   glClearColor(1, 0, 0, 1);
   kx_2d_opengl::clearscreen();
   glClearColor(0, 0, 0, 0);
@@ -188,8 +173,7 @@ TEST_F(Drawing, ResizedWindowShowsTheScaledPictureBetweenBars) {
   EXPECT_EQ(clientpixel(1, 51, 400), red);
   EXPECT_EQ(clientpixel(1, 348, 400), blue);
 
-  kx_2d_opengl::windowsystem().resizewindow(800, 600);
-  ASSERT_TRUE(waitforsize(800));
+  ASSERT_TRUE(resizeclient(800, 600));
   EXPECT_EQ(kx_2d_opengl::viewportx(), 0);
   EXPECT_EQ(kx_2d_opengl::viewporty(), 0);
 }

@@ -238,10 +238,33 @@ TEST_F(Window, HeldKeyReadsOncePerPressAndRepeat) {
   EXPECT_FALSE(gl.getkey(37));
 }
 
-TEST_F(Window, PressReleasedBeforeAnyoneAsksIsLost) {
+TEST_F(Window, QuickTapLastsUntilTheEndOfTheNextFrame) {
+  // Let go before the frame: the frame still reads it once.
   kx_2d_opengl::WndProc(keymessage(MessageKind::keydown, 80));
   kx_2d_opengl::WndProc(keymessage(MessageKind::keyup, 80));
+  EXPECT_FALSE(gl.getkeyhold(80));
+  EXPECT_TRUE(gl.getkey(80));
   EXPECT_FALSE(gl.getkey(80));
+  kx_2d_opengl::endkeyframe();
+
+  // Nobody read it during that frame: it is gone after it, and cannot act later.
+  kx_2d_opengl::WndProc(keymessage(MessageKind::keydown, 65));
+  kx_2d_opengl::WndProc(keymessage(MessageKind::keyup, 65));
+  kx_2d_opengl::endkeyframe();
+  EXPECT_FALSE(gl.getkey(65));
+
+  // Pressed again before the frame ends: a held key, kept.
+  kx_2d_opengl::WndProc(keymessage(MessageKind::keydown, 66));
+  kx_2d_opengl::WndProc(keymessage(MessageKind::keyup, 66));
+  kx_2d_opengl::WndProc(keymessage(MessageKind::keydown, 66));
+  kx_2d_opengl::endkeyframe();
+  EXPECT_TRUE(gl.getkey(66));
+}
+
+TEST_F(Window, KeyStillHeldAtTheEndOfAFrameStaysPending) {
+  kx_2d_opengl::WndProc(keymessage(MessageKind::keydown, 13));
+  kx_2d_opengl::endkeyframe();
+  EXPECT_TRUE(gl.getkey(13));
 }
 
 TEST_F(Window, CodesOutOfRangeReadFalseAndChangeNothing) {
