@@ -13,6 +13,7 @@
 bool kx_2d_opengl::active = true;
 bool kx_2d_opengl::fullscreen = true;
 bool kx_2d_opengl::keys[256] = {};
+bool kx_2d_opengl::releasedearly[256] = {};
 bool kx_2d_opengl::keyshold[256] = {};
 bool kx_2d_opengl::mousebuttons[2] = {};
 bool kx_2d_opengl::mousehold[2] = {};
@@ -104,6 +105,7 @@ kx_2d_opengl::kx_2d_opengl() {
   for (int i = 0; i < 256; ++i) {
     keys[i] = false;
     keyshold[i] = false;
+    releasedearly[i] = false;
   }
   for (int i = 0; i < 2; ++i) {
     mousebuttons[i] = false;
@@ -236,10 +238,18 @@ void kx_2d_opengl::WndProc(const platform::Message& message) {
       windowsystem().postquit(0);
       break;
     case platform::MessageKind::keydown:
-      if (validkey) keys[message.key] = keyshold[message.key] = true;
+      if (validkey) {
+        keys[message.key] = keyshold[message.key] = true;
+        releasedearly[message.key] = false;
+      }
       break;
     case platform::MessageKind::keyup:
-      if (validkey) keys[message.key] = keyshold[message.key] = false;
+      // A quick tap is often let go before the next frame reads it: the press
+      // stays for that frame, and is dropped after it if nobody took it.
+      if (validkey) {
+        keyshold[message.key] = false;
+        releasedearly[message.key] = keys[message.key];
+      }
       break;
     case platform::MessageKind::buttondown:
       if (validbutton) mousebuttons[message.button] = mousehold[message.button] = true;
@@ -252,6 +262,13 @@ void kx_2d_opengl::WndProc(const platform::Message& message) {
       break;
     default:
       break;
+  }
+}
+
+void kx_2d_opengl::endkeyframe() {
+  for (int key = 0; key < 256; ++key) {
+    if (releasedearly[key]) keys[key] = false;
+    releasedearly[key] = false;
   }
 }
 

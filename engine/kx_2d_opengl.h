@@ -51,7 +51,11 @@ class kx_2d_opengl {
   static void clearbars();
   bool getactive() const { return active; }
   // Edge reading: true once per key-down message (auto-repeats included); false outside 0..255.
+  // A press let go before it was read still reads true until the end of the next frame.
   bool getkey(const int& key);
+  // Called once the frame and its key readings are done: presses let go meanwhile and not
+  // taken by anyone are dropped, so they cannot act in a later state.
+  static void endkeyframe();
   // Level reading: held down; false outside 0..255.
   bool getkeyhold(const int& key) const;
   // Button 0 left, 1 right; any other number reads false.
@@ -129,6 +133,7 @@ class kx_2d_opengl {
   static bool fullscreen;
   static bool keys[256];
   static bool keyshold[256];
+  static bool releasedearly[256];  // let go while the press was still waiting to be read
   static bool mousebuttons[2];
   static bool mousehold[2];
   static int mxpos;

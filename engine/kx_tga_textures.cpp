@@ -102,7 +102,8 @@ bool kx_tga_textures::LoadTGA(Texture* texture, const char* path) {
 bool kx_tga_textures::LoadTGA(Texture* texture, std::istream& file) {
   unsigned char header[12];
   file.read(reinterpret_cast<char*>(header), sizeof header);
-  if (file.gcount() != static_cast<std::streamsize>(sizeof header)) return fallback(texture, "Could not read file header");
+  if (file.gcount() != static_cast<std::streamsize>(sizeof header))
+    return fallback(texture, "Could not read file header");
   if (std::memcmp(header, uTGAcompare, sizeof header) == 0) return LoadUncompressedTGA(texture, file);
   if (std::memcmp(header, cTGAcompare, sizeof header) == 0) return LoadCompressedTGA(texture, file);
   return fallback(texture, "TGA file be type 2 or type 10 ", "Invalid Image");

@@ -1,6 +1,5 @@
 #!/usr/bin/env bash
-# Keys through a real X window: presses, held keys with auto-repeat, keys the game never sees,
-# a resize, and the quit message with code 0 when the program is asked to close.
+# Keys through a real X window: codes, auto-repeat, keys never seen, a resize, and quit with code 0.
 set -euo pipefail
 runtime="$1"
 export SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy DBUS_SESSION_BUS_ADDRESS=disabled: WOBBLIX_NO_MSGBOX=1

@@ -1,5 +1,4 @@
-// The bloom on a real window: the copy's orientation, the eight passes' offsets and opacities,
-// the state it leaves, and the same glow in a resized window.
+// The bloom on a real window: upright copy, the passes' offsets and opacities, state, resized window.
 #include "engine/kx_2d_effects.h"
 
 #include <gtest/gtest.h>

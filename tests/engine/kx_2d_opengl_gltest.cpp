@@ -1,5 +1,4 @@
-// Drawing on a real window, read back with glReadPixels: orientation, source rectangles,
-// rotation, blending, the scaled picture in a resized window, and texture ownership.
+// Drawing read back with glReadPixels: orientation, sources, rotation, blending, scaling, texture ownership.
 #include "engine/kx_2d_opengl.h"
 
 #include <gtest/gtest.h>

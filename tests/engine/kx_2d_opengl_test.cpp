@@ -1,5 +1,4 @@
-// The window's logic without a display: order of creation and release, failure texts, the
-// window procedure's input readings, the scaled projection, and loading without a GL context.
+// The window's logic without a display: creation and release, failure texts, input, scaling, headless loads.
 #include "engine/kx_2d_opengl.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,4 @@
-// Text on a real window: the glyph cell of a character, advances, scaled positions, numbers,
-// and floating texts' life and order.
+// Text on a real window: glyph cells, advances, scaled positions, numbers, floating texts' life and order.
 #include "engine/kx_2d_writer.h"
 
 #include <gtest/gtest.h>
@@ -21,8 +20,9 @@ Picture fontpicture(int cell) {
   Picture font(16 * cell, 16 * cell);
   for (int code = 0; code < 256; ++code) {
     const Rgb c = glyphcolour(code);
-    font.fillrect((code % 16) * cell, (code / 16) * cell, cell, cell,
-                  {static_cast<std::uint8_t>(c.r), static_cast<std::uint8_t>(c.g), static_cast<std::uint8_t>(c.b), 255});
+    const Picture::Pixel colour{static_cast<std::uint8_t>(c.r), static_cast<std::uint8_t>(c.g),
+                                static_cast<std::uint8_t>(c.b), 255};
+    font.fillrect((code % 16) * cell, (code / 16) * cell, cell, cell, colour);
   }
   return font;
 }

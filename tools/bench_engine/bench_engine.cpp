@@ -47,7 +47,8 @@ struct PlayScene {
   }
 
   void text() {
-    for (int line = 0; line < 40; ++line) font.print(10, 5 + 14 * line, "level: 12   points: 1234567   AC", 1, 1, 1, 1, 1);
+    for (int line = 0; line < 40; ++line)
+      font.print(10, 5 + 14 * line, "level: 12   points: 1234567   AC", 1, 1, 1, 1, 1);
   }
 
   Texture bg, title, dial;
