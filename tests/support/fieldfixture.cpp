@@ -7,6 +7,9 @@
 #include "services/kx_random.h"
 
 FieldFixture::FieldFixture() : old(std::filesystem::current_path()) {
+  // A field opens the sound mixer: never a real device, a bus or a message box.
+  setenv("SDL_AUDIODRIVER", "dummy", 0);
+  setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 0);
   setenv("WOBBLIX_NO_MSGBOX", "1", 1);
   std::filesystem::create_directories(folder.path() / "gfx");
   for (const char* p : {"blobexplode", "colortouni", "zombieexplode", "fireball", "icing", "zombiekill"}) {
