@@ -40,7 +40,8 @@ TEST_F(Check, BrokenFieldsAreCaught) {
   const Case cases[] = {
       {"hole", [](gamefieldaccess& a) { a.cell(0, 0) = blob(); }, "hole below the stack top 2 at (0, 0)"},
       {"resting above", [](gamefieldaccess& a) { a.height(2) = 0; }, "resting blob above the stack top 0 at (2, 0)"},
-      {"loose below", [](gamefieldaccess& a) { a.cell(0, 0).setfloat(true); }, "loose blob below the stack top 2 at (0, 0)"},
+      {"loose below", [](gamefieldaccess& a) { a.cell(0, 0).setfloat(true); },
+       "loose blob below the stack top 2 at (0, 0)"},
       {"colour", [](gamefieldaccess& a) { a.cell(3, 5).setcolor(6); }, "colour 6 at (3, 5)"},
       {"height", [](gamefieldaccess& a) { a.height(4) = FH + 1; }, "height 18 of column 4"},
       {"pair outside", [](gamefieldaccess& a) {

@@ -1,6 +1,6 @@
-// The headless game driver: whole games without a window or sound, played by a bot or a replay, for regression, soak and speed.
+// The headless game driver: whole games by a bot or a replay, without a window or sound, for regression, soak, speed.
 #include <time.h>
-#include <unistd.h>
+#include <cerrno>
 
 #include <chrono>
 #include <cstdio>
