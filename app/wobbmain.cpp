@@ -338,6 +338,7 @@ bool wobbmain::mainloop() {
     kx_2d_opengl::waitmessage(100);
   }
   handlekeys();
+  kx_2d_opengl::endkeyframe();
   return true;
 }
 

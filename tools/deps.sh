@@ -8,7 +8,7 @@ packages=(
   libsdl2-dev libsdl2-mixer-dev
   libgl-dev libgl1-mesa-dri libegl-mesa0
   libvorbis-dev libfreetype-dev fonts-dejavu-core
-  xvfb xauth xdotool x11-utils imagemagick
+  xvfb xauth xdotool x11-utils imagemagick libx11-dev
 )
 
 missing=()
