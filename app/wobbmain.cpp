@@ -247,6 +247,7 @@ bool wobbmain::init() {
   log.writeline(logfile, "wobbmain: init called");
   gl->setfullscreen(fullscreen);
   if (!gl->CreateGLWindow(VERSIONTITLE, 800, 600, 16)) return false;
+  pacer.setvsync(kx_2d_opengl::getvsync());
   if (!InitGL()) {
     gl->KillGLWindow();
     platform::messagebox("Init failed", "ERROR", platform::BoxButtons::ok, platform::BoxIcon::exclamation);
@@ -291,6 +292,7 @@ bool wobbmain::switchfullscreen() {
   gl->KillGLWindow();
   kx_2d_opengl::switchfullscreen();
   if (!gl->CreateGLWindow(VERSIONTITLE, 800, 600, 16)) return false;
+  pacer.setvsync(kx_2d_opengl::getvsync());
   menuparticles->reloadtextures();
   if (!InitGL()) {
     gl->KillGLWindow();

@@ -26,6 +26,7 @@ int kx_2d_opengl::vpy = 0;
 int kx_2d_opengl::vpw = kx_2d_opengl::GAMEWIDTH;
 int kx_2d_opengl::vph = kx_2d_opengl::GAMEHEIGHT;
 unsigned kx_2d_opengl::currentcontext = 0;
+bool kx_2d_opengl::vsync = false;
 
 namespace {
 
@@ -163,6 +164,7 @@ bool kx_2d_opengl::CreateGLWindow(const char* title, int width, int height, int 
     return false;
   }
   currentcontext = ++contextsmade;
+  vsync = system.syncswaps();
 
   system.showwindow();
   int clientwidth = width;

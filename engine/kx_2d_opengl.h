@@ -47,6 +47,8 @@ class kx_2d_opengl {
 
   // Presents the frame, with black bars around a scaled picture.
   void swapbuffer();
+  // Whether the swap waits for the display's refresh (none under Xvfb).
+  static bool getvsync() { return vsync; }
   // Paints the bars around the picture black: nothing else draws there.
   static void clearbars();
   bool getactive() const { return active; }
@@ -145,4 +147,5 @@ class kx_2d_opengl {
   static int vpw;
   static int vph;
   static unsigned currentcontext;
+  static bool vsync;
 };

@@ -73,6 +73,7 @@ class SdlWindowSystem final : public WindowSystem {
   }
 
   bool makecurrent() override { return context != nullptr && SDL_GL_MakeCurrent(window, context) == 0; }
+  bool syncswaps() override { return SDL_GL_SetSwapInterval(1) == 0 && SDL_GL_GetSwapInterval() == 1; }
 
   bool releasecurrent() override { return SDL_GL_MakeCurrent(window, nullptr) == 0; }
 

@@ -33,6 +33,8 @@ class WindowSystem {
   virtual void showwindow() = 0;
   virtual void showcursor(bool on) = 0;
   virtual void swap() = 0;
+  // Asks every swap to wait for the display's refresh; false when the driver cannot.
+  virtual bool syncswaps() { return false; }
   // The client area in pixels (what the GL context draws into).
   virtual void clientsize(int& width, int& height) = 0;
   // Asks the window to take a new client size; a size message follows.
