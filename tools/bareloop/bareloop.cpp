@@ -1,0 +1,46 @@
+// The least a game like ours must do: one full-screen picture a frame at 60 frames a second, paced as the game is.
+//
+// Usage: wobblix_bareloop SECONDS   (from beside the data tree, as the game runs)
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+
+#include "app/framepacer.h"
+#include "engine/kx_2d_opengl.h"
+#include "platform/message.h"
+#include "platform/paths.h"
+
+int main(int argc, char** argv) {
+  const double seconds = argc > 1 ? std::atof(argv[1]) : 30.0;
+  const std::string folder = platform::executablefolder();
+  if (!folder.empty() && chdir(folder.c_str()) != 0) return 1;
+
+  kx_2d_opengl gl;
+  gl.setfullscreen(false);
+  if (!gl.CreateGLWindow("Wobblix bare loop", 800, 600, 16)) return 1;
+  Texture picture;
+  kx_2d_opengl::loadlineartexture(&picture, "tex/bg.tga");
+  framepacer pacer;
+  pacer.setvsync(kx_2d_opengl::getvsync());
+
+  const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+  long frames = 0;
+  platform::Message message;
+  while (std::chrono::steady_clock::now() < end) {
+    if (kx_2d_opengl::peekmessage(message)) {
+      if (message.kind == platform::MessageKind::quit) break;
+      continue;
+    }
+    kx_2d_opengl::clearscreen();
+    kx_2d_opengl::drawimage2d(&picture, 0, 0, 800, 600, 0, 0, 512, 512, 1, 1, 1, 1, 0);
+    gl.swapbuffer();
+    pacer.wait();
+    ++frames;
+  }
+  kx_2d_opengl::releasetexture(&picture);
+  gl.KillGLWindow();
+  std::printf("frames %ld in %.1f s: %.1f per second\n", frames, seconds, frames / seconds);
+  return 0;
+}
