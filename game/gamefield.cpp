@@ -302,8 +302,9 @@ int gamefield::step(const float& dt, bool tutorial) {
 
 void gamefield::restmusic(int volume) {
   if (!musicon || sound->musicplaying(sndtrack)) return;
-  sound->playmusic(sndtrack);
+  // The volume before the start, so that no moment of the track plays too loud.
   sound->mousicvolume(sndtrack, volume);
+  sound->playmusic(sndtrack);
 }
 
 void gamefield::fall() {

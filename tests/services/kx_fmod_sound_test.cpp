@@ -212,8 +212,9 @@ int mixedpeak(const std::string& file, const std::string& output, bool play, int
     EXPECT_STREQ(audiomixer::outputname(), "disk");
     EXPECT_EQ(sound.loadmusic(file.c_str()), 0);
     if (play) {
-      sound.playmusic(0);
+      // The volume first: the mixer may mix a chunk between two calls.
       sound.mousicvolume(0, volume);
+      sound.playmusic(0);
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(250));
   }
