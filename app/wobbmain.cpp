@@ -10,6 +10,8 @@
 #include <ctime>
 
 #include "app/gamedefs.h"
+#include "app/screenpages.h"
+#include "app/tutorialscript.h"
 #include "engine/kx_2d_effects.h"
 #include "engine/kx_2d_opengl.h"
 #include "engine/kx_2d_writer.h"
@@ -60,126 +62,6 @@ std::uint32_t startseed() {
   }
   return static_cast<std::uint32_t>(std::time(nullptr));
 }
-
-struct TutorialStep {
-  float wait;
-  enum Action { none, speedup04, pair22, right, left, step, drop, speedup3pair12, pair12, turn, droppair21,
-                droppair24 } action;
-  const char* line1;
-  const char* line2;
-};
-
-const char* const rotatetext1 = "Rotate the balls with";
-const char* const rotatetext2 = "     space or 'B'    ";
-
-// The tutorial's script: each step waits, then acts on the field as it ends.
-const TutorialStep tutorial[] = {
-    {200, TutorialStep::speedup04, " Welcome to the tutorial ! !", nullptr},
-    {200, TutorialStep::right, "    Use the arrow-keys to  ", "  control the falling blobs"},
-    {90, TutorialStep::left, "        Right", nullptr},
-    {90, TutorialStep::step, "        Left", nullptr},
-    {10, TutorialStep::step, "        Down", nullptr},
-    {10, TutorialStep::step, "        Down", nullptr},
-    {10, TutorialStep::step, "        Down", nullptr},
-    {10, TutorialStep::step, "        Down", nullptr},
-    {10, TutorialStep::step, "        Down", nullptr},
-    {10, TutorialStep::step, "        Down", nullptr},
-    {12, TutorialStep::step, "        Down", nullptr},
-    {12, TutorialStep::step, "        Down", nullptr},
-    {12, TutorialStep::step, "        Down", nullptr},
-    {350, TutorialStep::pair22, "     Connect 4 balls of   ", "  same color to get points"},
-    {200, TutorialStep::drop, "     Use the up-key,   ", "  if you've got no time"},
-    {200, TutorialStep::speedup3pair12, " The big points are made", "  through combos! Look:"},
-    {20, TutorialStep::step, rotatetext1, rotatetext2},
-    {20, TutorialStep::turn, rotatetext1, rotatetext2},
-    {20, TutorialStep::right, rotatetext1, rotatetext2},
-    {20, TutorialStep::right, rotatetext1, rotatetext2},
-    {20, TutorialStep::drop, rotatetext1, rotatetext2},
-    {20, TutorialStep::pair12, rotatetext1, rotatetext2},
-    {20, TutorialStep::step, rotatetext1, rotatetext2},
-    {20, TutorialStep::turn, rotatetext1, rotatetext2},
-    {20, TutorialStep::right, rotatetext1, rotatetext2},
-    {20, TutorialStep::drop, rotatetext1, rotatetext2},
-    {20, TutorialStep::pair12, rotatetext1, rotatetext2},
-    {20, TutorialStep::step, rotatetext1, rotatetext2},
-    {20, TutorialStep::turn, rotatetext1, rotatetext2},
-    {20, TutorialStep::drop, rotatetext1, rotatetext2},
-    {20, TutorialStep::pair22, rotatetext1, rotatetext2},
-    {20, TutorialStep::step, rotatetext1, rotatetext2},
-    {20, TutorialStep::right, rotatetext1, rotatetext2},
-    {30, TutorialStep::turn, rotatetext1, rotatetext2},
-    {20, TutorialStep::droppair21, nullptr, nullptr},
-    {20, TutorialStep::turn, nullptr, nullptr},
-    {20, TutorialStep::turn, nullptr, nullptr},
-    {20, TutorialStep::turn, nullptr, nullptr},
-    {20, TutorialStep::right, nullptr, nullptr},
-    {20, TutorialStep::droppair24, nullptr, nullptr},
-    {20, TutorialStep::turn, nullptr, nullptr},
-    {550, TutorialStep::none, "And now watch this:", nullptr},
-};
-constexpr int TUTORIALSTEPS = static_cast<int>(sizeof tutorial / sizeof tutorial[0]);
-
-struct PageLine {
-  int x, y;
-  const char* text;
-};
-
-const PageLine tutorialend[] = {
-    {310, 130, "> Bricks can be bombed away"},
-    {310, 170, "> Colorless balls get the"},
-    {310, 200, "  color of exploding neighbors"},
-    {310, 240, "> The higher the Level, the"},
-    {310, 270, "  higher the points"},
-    {310, 310, "> There are special combos..."},
-    {310, 340, "  Find them ! ! !"},
-    {310, 380, "> if the 'P' is blinking, hit"},
-    {310, 410, "  Return to activate 'panic'..."},
-    {20, 130, "> left/right for move"},
-    {20, 170, "  space or 'b' for rotate"},
-    {20, 210, "> up to set the ball down"},
-    {20, 240, "  down to move ball faster"},
-    {20, 280, "> F3 switches FPS"},
-    {20, 440, "--> Please have a look at readme.txt"},
-};
-
-// Credits: headings in the big font, entries in the small one.
-const PageLine creditsheadings[] = {
-    {5, 10, "Idea,Programming,Graphics,Voice:"},
-    {5, 74, "Additional Voices:"},
-    {5, 154, "Music:"},
-    {5, 218, "Special Thanks to:"},
-    {5, 362, "Stuff and Tools used:"},
-    {380, 560, "More in readme.txt - have fun!"},
-};
-
-const PageLine creditsentries[] = {
-    {25, 42, "The Wobblix team"},
-    {25, 106, "The Wobblix team"},
-    {25, 122, "Our synthesizer, for every sound effect"},
-    {25, 186, "The Wobblix team, made with our own synthesizer"},
-    {25, 250, "The SDL developers"},
-    {300, 250, "libsdl.org"},
-    {25, 266, "The Mesa developers"},
-    {300, 266, "mesa3d.org"},
-    {25, 282, "The Xiph.Org Foundation"},
-    {300, 282, "xiph.org"},
-    {25, 298, "The FreeType project"},
-    {300, 298, "freetype.org"},
-    {25, 314, "The DejaVu fonts team"},
-    {25, 330, "Everyone who played the first versions"},
-    {25, 394, "SDL2 for the window, keyboard and clock"},
-    {25, 410, "SDL2_mixer for music and sound"},
-    {25, 426, "OpenGL, drawn by Mesa"},
-    {25, 442, "libogg and libvorbis for the Ogg sounds"},
-    {25, 458, "FreeType for the glyph pictures"},
-    {25, 474, "The DejaVu fonts"},
-    {25, 490, "GCC, the GNU C++ compiler"},
-    {25, 506, "CMake and Ninja for the build"},
-    {25, 522, "GoogleTest and Google Benchmark"},
-    {25, 538, "Xvfb, xdotool and ImageMagick for testing"},
-    {25, 554, "Debian GNU/Linux"},
-    {25, 570, "Our own asset generator for every picture and sound"},
-};
 
 }  // namespace
 
@@ -694,8 +576,9 @@ void wobbmain::showoptions(const float&) {
 
 void wobbmain::showcredits(const float& sf) {
   menuparticles->draw(0, 0, sf);
-  for (const PageLine& line : creditsheadings) fontbig->print(line.x, line.y, line.text, 1, 1, 1, 1, 1);
-  for (const PageLine& line : creditsentries) font->print(line.x, line.y, line.text, 1, 1, 1, 1, 1);
+  for (const screenpages::Line& line : screenpages::credits()) {
+    (line.big ? fontbig : font)->print(line.x, line.y, line.text, 1, 1, 1, 1, 1);
+  }
 }
 
 void wobbmain::showtutorial(const float& sf) {
@@ -704,47 +587,19 @@ void wobbmain::showtutorial(const float& sf) {
   field->draw(sf);
   drawinfo(tutorialscore);
   tuttime += sf;
-  if (tutstep < TUTORIALSTEPS) {
-    const TutorialStep& shown = tutorial[tutstep];
-    if (tuttime > shown.wait) {
-      ++tutstep;
-      tuttime = 0;
-      tutorialstep();
-    }
-    if (shown.line1) font->print(320, 300, shown.line1, 1, 1, 1, 1, 1);
-    if (shown.line2) font->print(320, 332, shown.line2, 1, 1, 1, 1, 1);
-    return;
-  }
-  for (const PageLine& line : tutorialend) font->print(line.x, line.y, line.text, 1, 1, 1, 1, 1);
-  font->print(20, 80, "))-- END OF TUTORIAL --((", 1, 1, 1, 0, 1);
+  tutorialstep();
 }
 
 void wobbmain::tutorialstep() {
-  // The action of the step that just ended.
-  switch (tutorial[tutstep - 1].action) {
-    case TutorialStep::none: break;
-    case TutorialStep::speedup04:
-      field->speedup(0.4f);
-      field->throwpairT(2, 2);
-      break;
-    case TutorialStep::pair22: field->throwpairT(2, 2); break;
-    case TutorialStep::right: field->move(1); break;
-    case TutorialStep::left: field->move(2); break;
-    case TutorialStep::step: field->move(0); break;
-    case TutorialStep::drop: field->down(); break;
-    case TutorialStep::speedup3pair12:
-      field->speedup(3.0f);
-      field->throwpairT(1, 2);
-      break;
-    case TutorialStep::pair12: field->throwpairT(1, 2); break;
-    case TutorialStep::turn: field->rotate(); break;
-    case TutorialStep::droppair21:
-      field->down();
-      field->throwpairT(2, 1);
-      break;
-    case TutorialStep::droppair24:
-      field->down();
-      field->throwpairT(2, 4);
-      break;
+  // The text is that of the step current when the frame began, even if it ended just now.
+  if (const tutorialscript::Step* shown = tutorialscript::advance(tutstep, tuttime, *field)) {
+    if (shown->line1) font->print(320, 300, shown->line1, 1, 1, 1, 1, 1);
+    if (shown->line2) font->print(320, 332, shown->line2, 1, 1, 1, 1, 1);
+    return;
   }
+  for (const screenpages::Line& line : screenpages::tutorialend()) {
+    font->print(line.x, line.y, line.text, 1, 1, 1, 1, 1);
+  }
+  const screenpages::Line& heading = screenpages::tutorialheading;
+  font->print(heading.x, heading.y, heading.text, 1, 1, 1, 0, 1);
 }
