@@ -113,14 +113,15 @@ void gamefield::speedup(float d) {
   if (speed < 0.2f) speed = 0.2f;
 }
 
+bool gamefield::freecell(int x, int y) const {
+  // Outside the grid counts as taken: walls, floor and the space above.
+  return incolumns(x) && y >= 0 && y < FH && cells[x][y].getcolor() == EMPTY;
+}
+
 void gamefield::move(const int& direction) {
   if (!pairactive) return;
   const int x = pair.getx();
   const int r = pair.gety();
-  // Outside the grid counts as taken.
-  auto freecell = [&](int cx, int cy) {
-    return incolumns(cx) && cy >= 0 && cy < FH && cells[cx][cy].getcolor() == EMPTY;
-  };
   switch (direction) {
     case 0: {
       bool ok = false;
@@ -157,9 +158,6 @@ void gamefield::move(const int& direction) {
 void gamefield::rotate() {
   const int x = pair.getx();
   const int r = pair.gety();
-  auto freecell = [&](int cx, int cy) {
-    return incolumns(cx) && cy >= 0 && cy < FH && cells[cx][cy].getcolor() == EMPTY;
-  };
   if (pair.getleft()) {
     // Upright in the top row, the second blob would stand above the grid.
     if (r < FH - 1) pair.rotate();
@@ -185,9 +183,6 @@ void gamefield::rotate() {
 void gamefield::rotateback() {
   const int x = pair.getx();
   const int r = pair.gety();
-  auto freecell = [&](int cx, int cy) {
-    return incolumns(cx) && cy >= 0 && cy < FH && cells[cx][cy].getcolor() == EMPTY;
-  };
   if (pair.getright()) {
     if (r < FH - 1) pair.rotateback();
   } else if (pair.getleft()) {

@@ -70,6 +70,7 @@ class gamefield {
   friend class gamefieldaccess;  // tests build fields by hand
 
   // Frame step, gravity and landing.
+  bool freecell(int x, int y) const;
   void throwpair();
   void fall();
   void update(float dt);

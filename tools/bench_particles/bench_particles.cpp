@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "app/gamedefs.h"
+#include "benchsupport/benchstage.h"
 #include "engine/kx_2d_opengl.h"
 #include "particles/kx_2d_particlemanager.h"
 #include "persist/configfile.h"
@@ -27,65 +28,8 @@ namespace {
 
 const char* const kPreset = "gfx/blobexplode.prt";
 
-// A scratch game folder holding a copy of the data tree's particle files.
-class GameFolder {
- public:
-  GameFolder() {
-    std::string pattern = (fs::temp_directory_path() / "wobblix-bench-XXXXXX").string();
-    std::vector<char> name(pattern.begin(), pattern.end());
-    name.push_back('\0');
-    if (mkdtemp(name.data()) == nullptr) std::abort();
-    root = name.data();
-    const fs::path data = WOBBLIX_RUNTIME_DIR;
-    for (const char* sub : {"gfx", "tex"}) {
-      if (fs::exists(data / sub)) fs::copy(data / sub, root / sub, fs::copy_options::recursive);
-    }
-    home = fs::current_path();
-    fs::current_path(root);
-  }
-  ~GameFolder() {
-    fs::current_path(home);
-    std::error_code ignored;
-    fs::remove_all(root, ignored);
-  }
-
- private:
-  fs::path root;
-  fs::path home;
-};
-
-// One window with the game's GL state, for the whole run.
-struct Stage {
-  Stage() {
-    kx_2d_opengl::setwindowsystem(nullptr);
-    gl.setfullscreen(false);
-    ready = gl.CreateGLWindow("Wobblix benchmark", 800, 600, 24);
-    if (ready) {
-      glClearColor(0, 0, 0, 0);
-      glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    }
-  }
-  ~Stage() { gl.KillGLWindow(); }
-  kx_2d_opengl gl;
-  bool ready = false;
-};
-
-Stage& stage() {
-  static Stage s;
-  return s;
-}
-
-GameFolder& folder() {
-  static GameFolder f;
-  return f;
-}
-
 bool prepare(benchmark::State& state) {
-  folder();
-  if (!stage().ready) {
-    state.SkipWithError("no window: run under a display");
-    return false;
-  }
+  if (!bench::prepare(state)) return false;
   if (!fs::exists(kPreset)) {
     state.SkipWithError("gfx/blobexplode.prt is not in the data tree");
     return false;
@@ -101,7 +45,7 @@ void BM_BareFrame(benchmark::State& state) {
   if (!prepare(state)) return;
   for (auto _ : state) {
     kx_2d_opengl::clearscreen();
-    stage().gl.swapbuffer();
+    bench::stage().gl.swapbuffer();
   }
 }
 BENCHMARK(BM_BareFrame)->UseRealTime()->Unit(benchmark::kMillisecond);
@@ -170,7 +114,7 @@ void BM_DrawFrame(benchmark::State& state) {
     }
     kx_2d_opengl::clearscreen();
     manager.draw(0, 0, 1.0f);
-    stage().gl.swapbuffer();
+    bench::stage().gl.swapbuffer();
     for (int slot = 0; slot < manager.getenginecount(); ++slot) {
       drawn += manager.getengine(slot).getdrawn();
     }
@@ -199,7 +143,7 @@ void BM_ThousandsOfLoads(benchmark::State& state) {
   auto frame = [&] {
     kx_2d_opengl::clearscreen();
     manager.draw(0, 0, 1.0f);
-    stage().gl.swapbuffer();
+    bench::stage().gl.swapbuffer();
   };
   auto effects = [&](int count) {
     for (int effect = 0; effect < count; ++effect) {
