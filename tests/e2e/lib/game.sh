@@ -132,3 +132,18 @@ white='r>0.85&&g>0.85&&b>0.85'
 blob='max(r,max(g,b))>0.45'
 # The logo's jelly letters are strongly coloured.
 colourful='max(r,max(g,b))-min(r,min(g,b))>0.45'
+
+# changed SHOT1 SHOT2 X Y W H: the share (0 to 1) of the region's pixels that differ clearly
+# between two screenshots; above 0 where something moves, such as particles.
+changed() {
+  /usr/bin/convert "$shots/$1.png" "$shots/$2.png" -crop "$5x$6+$3+$4" +repage \
+    -compose difference -composite -fx '(max(r,max(g,b))>0.1)?1:0' -format '%[fx:mean]' info:
+}
+
+# expect_changed SHOT1 SHOT2 X Y W H MIN MAX WHAT
+expect_changed() {
+  local value
+  value=$(changed "$1" "$2" "$3" "$4" "$5" "$6")
+  awk -v v="$value" -v lo="$7" -v hi="$8" 'BEGIN { exit !(v >= lo && v <= hi) }' ||
+    fail "$9: changed share $value not within $7..$8 between $1 and $2 at $3,$4 ${5}x$6"
+}
