@@ -1,0 +1,128 @@
+#!/usr/bin/env bash
+# The options screen: the marker moves and wraps, Enter on each line changes its text and writes
+# all four settings to qzconfig.ini, full screen switches at once, and a restart reads it all back.
+set -euo pipefail
+source "$(dirname "$0")/lib/game.sh" "$1"
+
+settings="$game/qzconfig.ini"
+
+# expect_settings TEXT: qzconfig.ini holds exactly these lines.
+expect_settings() {
+  [ "$(cat "$settings")" = "$1" ] || fail "qzconfig.ini holds: $(tr '\n' ';' <"$settings"), not $(echo "$1" | tr '\n' ';')"
+}
+
+# marker_at LINE SHOT: the yellow marker stands on that line (0 to 3) and on no other.
+marker_at() {
+  local line
+  for line in 0 1 2 3; do
+    if [ "$line" -eq "$1" ]; then
+      expect_share "$2" 200 $((250 + 30 * line)) 207 16 "$yellow" 0.02 1 "the marker on line $line"
+    else
+      expect_share "$2" 200 $((250 + 30 * line)) 207 16 "$yellow" 0 0.002 "no marker on line $line"
+    fi
+  done
+}
+
+# A settings file of the player's own: a comment, a key the game does not know, a level it
+# cannot use. The level reads as 1 and the file keeps the 7; the comment goes at the rewrite.
+printf '# my settings\nvolume = 5\neyecandy = 7\n' >"$settings"
+start_game
+expect_settings "eyecandy = 7
+volume = 5"
+
+# The fifth title entry, "Options".
+tap Down Down Down Down Return
+shot options
+expect_share options 230 200 120 32 "$white" 0.05 1 "the heading Options"
+marker_at 0 options
+# "Music is ON" ends after eleven characters; "Music is OFF" would reach on.
+expect_share options 250 250 99 16 "$white" 0.05 1 "Music is ON"
+expect_share options 352 250 20 16 "$white" 0 0.002 "nothing after Music is ON"
+expect_share options 250 340 72 16 "$white" 0.05 1 "Windowed"
+expect_share options 324 340 30 16 "$white" 0 0.002 "nothing after Windowed"
+
+# Up from the first line wraps to the last, Down from the last back to the first.
+tap Up
+shot optionsup
+marker_at 3 optionsup
+tap Down
+shot optionsdown
+marker_at 0 optionsdown
+
+# Music: Enter turns it off, and the file holds all four keys and the unknown one.
+tap Return
+shot music
+expect_share music 352 250 16 16 "$white" 0.015 1 "Music is OFF"
+expect_settings "eyecandy = 1
+fullscreen = 0
+music = 0
+sound = 1
+volume = 5"
+
+# Sound.
+tap Down Return
+shot sound
+marker_at 1 sound
+expect_share sound 352 280 16 16 "$white" 0.015 1 "Sound is OFF"
+expect_settings "eyecandy = 1
+fullscreen = 0
+music = 0
+sound = 0
+volume = 5"
+
+# Effects: Some, Much, No, Some again; each Enter writes the file.
+tap Down
+shot effects1
+marker_at 2 effects1
+for level in 2 0 1; do
+  tap Return
+  shot "effects$level"
+  expect_settings "eyecandy = $level
+fullscreen = 0
+music = 0
+sound = 0
+volume = 5"
+done
+expect_changed effects1 effects2 250 310 130 16 0.02 1 "Much Eyecandy instead of Some"
+expect_changed effects1 effects0 250 310 130 16 0.02 1 "No Eyecandy instead of Some"
+tap Return
+shot effectsmuch
+expect_changed effects2 effectsmuch 250 310 130 16 0 0.001 "Much Eyecandy again"
+
+# Full screen: the window is made anew at once and the line says so.
+tap Down
+old=$wid
+tap Return
+find_window "$old"
+await_share fullscreen 250 340 90 16 "$white" 0.06 1 "Fullscreen"
+marker_at 3 fullscreen
+expect_settings "eyecandy = 2
+fullscreen = 1
+music = 0
+sound = 0
+volume = 5"
+
+# Escape to the title, Escape to leave; the settings stay as they were written.
+tap Escape
+shot title
+expect_share title 150 60 500 150 "$colourful" 0.15 1 "the title after the options"
+tap Escape
+wait_exit
+[ "$status" -eq 0 ] || fail "exit code $status"
+
+# A restart reads them back: in full screen, and the options screen (marker on the last line,
+# as when it was left) shows the same four lines.
+start_game
+tap Down Down Down Down Return Up
+shot restarted
+marker_at 3 restarted
+expect_changed fullscreen restarted 200 240 210 120 0 0.001 "the four lines as they were left"
+expect_changed optionsup restarted 200 240 210 120 0.02 1 "the four lines changed from the start"
+expect_settings "eyecandy = 2
+fullscreen = 1
+music = 0
+sound = 0
+volume = 5"
+tap Escape Escape
+wait_exit
+echo "options ok"
