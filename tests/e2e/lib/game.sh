@@ -147,3 +147,16 @@ expect_changed() {
   awk -v v="$value" -v lo="$7" -v hi="$8" 'BEGIN { exit !(v >= lo && v <= hi) }' ||
     fail "$9: changed share $value not within $7..$8 between $1 and $2 at $3,$4 ${5}x$6"
 }
+
+# await_share_for SECONDS SHOT X Y W H CONDITION MIN MAX WHAT: as await_share, with a limit of
+# its own, for screens that come in their own time (the tutorial's steps).
+await_share_for() {
+  local limit=$((SECONDS + $1)) value
+  shift
+  while :; do
+    shot "$1"
+    value=$(share "$1" "$2" "$3" "$4" "$5" "$6")
+    awk -v v="$value" -v lo="$7" -v hi="$8" 'BEGIN { exit !(v >= lo && v <= hi) }' && return 0
+    [ "$SECONDS" -lt "$limit" ] || fail "$9: share $value not within $7..$8 in $1 at $2,$3 ${4}x$5"
+  done
+}
