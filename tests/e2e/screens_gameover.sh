@@ -33,7 +33,7 @@ play_to_end() {
   for _ in $(seq 40); do
     tap Up Up Up
     shot "$1"
-    awk -v v="$(share "$1" 70 90 140 32 "$white")" 'BEGIN { exit !(v > 0.05) }' && return 0
+    within "$(share "$1" 70 90 140 32 "$white")" 0.05 1 && return 0
   done
   fail "no GAMEOVER after 120 drops"
 }

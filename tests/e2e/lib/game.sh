@@ -133,6 +133,11 @@ blob='max(r,max(g,b))>0.45'
 # The logo's jelly letters are strongly coloured.
 colourful='max(r,max(g,b))-min(r,min(g,b))>0.45'
 
+# within VALUE MIN MAX: true when MIN <= VALUE <= MAX.
+within() {
+  awk -v v="$1" -v lo="$2" -v hi="$3" 'BEGIN { exit !(v >= lo && v <= hi) }'
+}
+
 # changed SHOT1 SHOT2 X Y W H: the share (0 to 1) of the region's pixels that differ clearly
 # between two screenshots; above 0 where something moves, such as particles.
 changed() {
@@ -144,8 +149,7 @@ changed() {
 expect_changed() {
   local value
   value=$(changed "$1" "$2" "$3" "$4" "$5" "$6")
-  awk -v v="$value" -v lo="$7" -v hi="$8" 'BEGIN { exit !(v >= lo && v <= hi) }' ||
-    fail "$9: changed share $value not within $7..$8 between $1 and $2 at $3,$4 ${5}x$6"
+  within "$value" "$7" "$8" || fail "$9: changed share $value not within $7..$8 between $1 and $2 at $3,$4 ${5}x$6"
 }
 
 # await_share_for SECONDS SHOT X Y W H CONDITION MIN MAX WHAT: as await_share, with a limit of
@@ -156,7 +160,7 @@ await_share_for() {
   while :; do
     shot "$1"
     value=$(share "$1" "$2" "$3" "$4" "$5" "$6")
-    awk -v v="$value" -v lo="$7" -v hi="$8" 'BEGIN { exit !(v >= lo && v <= hi) }' && return 0
+    within "$value" "$7" "$8" && return 0
     [ "$SECONDS" -lt "$limit" ] || fail "$9: share $value not within $7..$8 in $1 at $2,$3 ${4}x$5"
   done
 }
