@@ -80,13 +80,27 @@ expected=$(awk -F'\t' -v p="$points" -v n="$name" '
 place=$(entries "$scores" | awk -F'\t' -v n="$name" '$2 == n { print NR }')
 echo "entered $points points at place $place"
 
-# The row of the new entry is drawn at its place.
-expect_share list 130 $((115 + 21 * (place - 1))) 330 21 "r>0.85" 0.03 1 "the new name at place $place"
+# expect_row SHOT PLACE: the long new name is drawn in that row, and only there (the other names
+# are eight or nine characters long).
+expect_row() {
+  local y=$((115 + 21 * ($2 - 1)))
+  expect_share "$1" 290 "$y" 170 21 "r>0.85" 0.03 1 "the new name at place $2"
+  expect_share "$1" 290 $((y - 21)) 170 21 "r>0.85" 0 0.002 "nothing long above place $2"
+  expect_share "$1" 290 $((y + 21)) 170 21 "r>0.85" 0 0.002 "nothing long below place $2"
+}
+expect_row list "$place"
 
 # Enter returns to the title; Escape ends the game and the list stays written.
 tap Return
 shot title
 expect_share title 250 252 140 30 "$yellow" 0.05 1 "the title with New Game highlighted"
+# "Highscores" shows the same list; Escape returns to the title with the entry still chosen.
+tap Down Return
+shot listagain
+expect_row listagain "$place"
+tap Escape
+shot titleagain
+expect_share titleagain 250 302 180 30 "$red" 0.05 1 "the title with Highscores highlighted"
 tap Escape
 wait_exit
 [ "$(entries "$scores")" = "$expected" ] || fail "list changed at exit"
