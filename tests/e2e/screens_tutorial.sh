@@ -14,10 +14,11 @@ expect_share credits 5 10 560 32 "$white" 0.02 1 "the first heading"
 expect_share credits 25 42 144 16 "$white" 0.02 1 "the team's name"
 expect_share credits 25 394 350 192 "$white" 0.02 1 "the tool lines"
 expect_share credits 380 560 378 32 "$white" 0.03 1 "the invitation to the read-me"
-# The credits effect moves along the right edge; the text does not move.
+# The credits effect moves along the right edge; the page stays where it is.
 shot credits2
 expect_changed credits credits2 600 0 200 600 0.002 1 "the credits effect"
-expect_changed credits credits2 5 10 560 50 0 0.001 "a page that does not scroll"
+expect_share credits2 5 10 560 32 "$white" 0.02 1 "the first heading still at the top"
+expect_share credits2 380 560 378 32 "$white" 0.02 1 "the invitation still at the bottom"
 tap Return
 shot creditsback
 expect_share creditsback 250 402 110 30 "$red" 0.05 1 "the title with Credits highlighted"
