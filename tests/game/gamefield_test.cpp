@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "services/kx_random.h"
+#include "support/fieldfixture.h"
 #include "support/gamefieldaccess.h"
 #include "support/tempdir.h"
 
@@ -38,29 +39,16 @@ struct Recorder : fieldobserver {
   }
 };
 
-const char* const kPresets[] = {"blobexplode", "colortouni", "zombieexplode", "fireball", "icing", "zombiekill"};
-
 // Every field test runs in its own folder, with presets that make no particles,
-// so that no effect freezes the field unless a test asks for one.
-class Field : public ::testing::Test {
+// so that no effect freezes the field unless a test asks for one; what the
+// field plays, starts and shows is recorded.
+class Field : public FieldFixture {
  protected:
   void SetUp() override {
-    setenv("WOBBLIX_NO_MSGBOX", "1", 1);
-    old = std::filesystem::current_path();
-    std::filesystem::create_directories(dir.path() / "gfx");
-    for (const char* p : kPresets) writefile(dir.file(std::string("gfx/") + p + ".prt"), "files = 0\n");
-    std::filesystem::current_path(dir.path());
     kx_random::rules().seed(7);
-    field = std::make_unique<gamefield>();
-    field->setobserver(&rec);
-    f = std::make_unique<gamefieldaccess>(*field);
+    fresh();
   }
-  void TearDown() override {
-    f.reset();
-    field.reset();
-    std::filesystem::current_path(old);
-  }
-  // A new field in the same folder, for tables of cases.
+  // A new field in the same folder, for tables of cases; the rules' stream goes on.
   void fresh() {
     f.reset();
     field = std::make_unique<gamefield>();
@@ -69,10 +57,6 @@ class Field : public ::testing::Test {
     f = std::make_unique<gamefieldaccess>(*field);
   }
 
-  TempDir dir;
-  std::filesystem::path old;
-  std::unique_ptr<gamefield> field;
-  std::unique_ptr<gamefieldaccess> f;
   Recorder rec;
 };
 
@@ -852,8 +836,8 @@ TEST_F(Played, ASeededGameOfFivePairs) {
 }
 
 TEST_F(Field, RunningEffectsFreezeClearingButNotThePair) {
-  writefile(dir.file("gfx/blobexplode.prt"), "file1 = gfx/spark.pe\nfiles = 1\n");
-  writefile(dir.file("gfx/spark.pe"), "numparticles = 1\nstartlife = 5\ntex = notex\n");
+  writefile("gfx/blobexplode.prt", "file1 = gfx/spark.pe\nfiles = 1\n");
+  writefile("gfx/spark.pe", "numparticles = 1\nstartlife = 5\ntex = notex\n");
   f->layout({"YBYB", "RRRR"});
   f->pair().setpos(12, 10);
   f->pairactive() = true;
