@@ -3,11 +3,15 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <cstdio>
 #include <filesystem>
 #include <map>
 #include <sstream>
 #include <unistd.h>
 
+#include "support/asuser.h"
 #include "support/tempdir.h"
 
 using namespace std::string_literals;
@@ -204,18 +208,30 @@ TEST(ConfigFile, FailedWriteKeepsOldContents) {
 }
 
 TEST(ConfigFile, ReadOnlyFileIsReadAndNotReplaced) {
-  if (geteuid() == 0) GTEST_SKIP() << "root may write any file";
   TempDir dir;
+  opentoall(dir.path().c_str());
   const std::string path = dir.file("ro.ini");
   writefile(path, "# keep me\na = 1\n");
-  std::filesystem::permissions(path, std::filesystem::perms::owner_read);
-  try {
-    ConfigFile cf(path, "=", "#", kSentry);
-    EXPECT_EQ(cf.read<int>("a", 0), 1);
-  } catch (const ConfigFile::file_not_found& e) {
-    EXPECT_EQ(e.filename, path);
-  }
+  chmod(path.c_str(), 0444);
+  // A change that cannot be written raises, after the values were read.
+  EXPECT_TRUE(asordinaryuser([&] {
+    int read = 0;
+    try {
+      ConfigFile cf(path, "=", "#", kSentry);
+      read = cf.read<int>("a", 0);
+    } catch (const ConfigFile::file_not_found& e) {
+      return read == 1 && e.filename == path;
+    }
+    std::fprintf(stderr, "file_not_found was not raised\n");
+    return false;
+  }));
   EXPECT_EQ(readfile(path), "# keep me\na = 1\n");
+  // A file already in normalised form needs no writing, so it is no error.
+  writefile(path, "a = 1\n");
+  EXPECT_TRUE(asordinaryuser([&] {
+    ConfigFile cf(path, "=", "#", kSentry);
+    return cf.read<int>("a", 0) == 1;
+  }));
 }
 
 TEST(ConfigFile, WriteBackLeavesNoTemporaryFilesAndKeepsMode) {

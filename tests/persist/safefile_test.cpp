@@ -2,11 +2,19 @@
 #include "persist/safefile.h"
 
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
+#include <random>
+#include <thread>
 
 #include "persist/configfile.h"
+#include "support/asuser.h"
 #include "support/tempdir.h"
 
 namespace {
@@ -64,6 +72,92 @@ TEST(SafeFile, NormalisedKeyFileIsLeftAloneByConfigFile) {
     keys.add("speed", 3);
   }
   EXPECT_EQ(readfile(path), "degrees = 90\nspeed = 3\n");
+}
+
+TEST(SafeFile, ReadOnlyFileWithTheSameBytesIsNotAnError) {
+  TempDir dir;
+  opentoall(dir.path().c_str());
+  const std::string path = dir.file("ro.pe");
+  writefile(path, "a = 1\n");
+  chmod(path.c_str(), 0444);
+  // An installed game's data cannot be written, and need not be when nothing changes.
+  EXPECT_TRUE(asordinaryuser([&] { return safefile::replace(path, "a = 1\n"); }));
+  EXPECT_TRUE(asordinaryuser([&] { return !safefile::replace(path, "a = 2\n"); }));
+  EXPECT_EQ(readfile(path), "a = 1\n");
+}
+
+std::vector<std::string> entries(const TempDir& dir) {
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(dir.path())) {
+    names.push_back(entry.path().filename().string());
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+// A child that writes two versions in turn for as long as it lives.
+pid_t startwriter(const std::string& path, const std::string& a, const std::string& b) {
+  const pid_t child = fork();
+  if (child == 0) {
+    for (unsigned n = 0;; ++n) safefile::replace(path, n % 2 ? a : b);
+  }
+  return child;
+}
+
+void endchild(pid_t child) {
+  kill(child, SIGKILL);
+  int status = 0;
+  waitpid(child, &status, 0);
+}
+
+TEST(SafeFile, KilledWritersLeaveWholeContentsAndTheirLeftoversAreRemoved) {
+  TempDir dir;
+  const std::string path = dir.file("scores.fil");
+  // Large enough that a kill often lands inside a write.
+  const std::string a(256 * 1024, 'a'), b(200 * 1024, 'b');
+  writefile(path, a);
+  std::mt19937 random(7);
+  int leftovers = 0;
+  for (int round = 0; round < 60; ++round) {
+    const pid_t writer = startwriter(path, a, b);
+    std::this_thread::sleep_for(std::chrono::microseconds(200 + random() % 3000));
+    endchild(writer);
+    const std::string now = readfile(path);
+    ASSERT_TRUE(now == a || now == b) << "round " << round << ": " << now.size() << " bytes";
+    leftovers += static_cast<int>(entries(dir).size()) - 1;
+    safefile::removestale(dir.path().string(), "scores.fil");
+    ASSERT_EQ(entries(dir), std::vector<std::string>{"scores.fil"}) << "round " << round;
+  }
+  // The clean-up had something to do, or this test proves nothing.
+  EXPECT_GT(leftovers, 0);
+}
+
+TEST(SafeFile, StaleRemovalSparesLiveWritersAndOtherFiles) {
+  TempDir dir;
+  const std::string path = dir.file("qzconfig.ini");
+  const std::string big(512 * 1024, 'x');
+  // Names that are not our temporary files of a matching file stay.
+  for (const char* other : {".bashrc.backup", ".scores.fil.ab12CD", "qzconfig.ini.ab12CD", ".qzconfig.ini.ab12C"}) {
+    writefile(dir.file(other), "mine");
+  }
+  // A writer stopped in mid-write still holds its temporary file.
+  bool sawlive = false;
+  for (int tries = 0; tries < 200 && !sawlive; ++tries) {
+    const pid_t writer = startwriter(path, big, big + "y");
+    std::this_thread::sleep_for(std::chrono::microseconds(300));
+    kill(writer, SIGSTOP);
+    const size_t before = entries(dir).size();
+    if (before == 6) {
+      sawlive = true;
+      EXPECT_EQ(safefile::removestale(dir.path().string(), "qzconfig.ini"), 0);
+      EXPECT_EQ(entries(dir).size(), before);
+    }
+    endchild(writer);
+    safefile::removestale(dir.path().string(), "*.ini");
+  }
+  EXPECT_TRUE(sawlive) << "never caught a writer in mid-write";
+  EXPECT_EQ(entries(dir), (std::vector<std::string>{".bashrc.backup", ".qzconfig.ini.ab12C", ".scores.fil.ab12CD",
+                                                    "qzconfig.ini", "qzconfig.ini.ab12CD"}));
 }
 
 }  // namespace
