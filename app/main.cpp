@@ -1,8 +1,45 @@
-// Program entry: make the application, run its loop, end with the quit message's code.
+// Program entry: read the options, find the data tree and the player's folders, run the application.
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "app/commandline.h"
+#include "app/gamedefs.h"
+#include "app/gamepaths.h"
 #include "app/wobbmain.h"
 
-int main() {
-  wobbmain app;
+int main(int argc, char** argv) {
+  const commandline line = commandline::parse(argc, argv);
+  switch (line.what) {
+    case commandline::action::help:
+      std::fputs(commandline::usage(), stdout);
+      return 0;
+    case commandline::action::version:
+      std::printf("%s\n", VERSIONTITLE);
+      return 0;
+    case commandline::action::wrong:
+      std::fprintf(stderr, "wobblix: unknown option '%s'\n%s", line.wrongargument.c_str(), commandline::usage());
+      return 2;
+    case commandline::action::play:
+      break;
+  }
+
+  std::vector<std::string> looked;
+  const std::optional<gamepaths> paths = gamepaths::find(gamepaths::fromprocess(), looked);
+  if (!paths) {
+    std::string folders;
+    for (const std::string& folder : looked) folders += (folders.empty() ? "" : ", ") + folder;
+    std::fprintf(stderr, "wobblix: the game's data (tex/, gfx/, snd/, mus/) is missing; looked in %s\n",
+                 folders.c_str());
+    return 1;
+  }
+  std::string error;
+  if (!paths->makefolders(error)) {
+    std::fprintf(stderr, "wobblix: settings and scores cannot be saved: %s\n", error.c_str());
+  }
+  paths->removestale();
+
+  wobbmain app(*paths, line.fullscreen);
   if (!app.init()) return 1;
   while (app.mainloop()) {
   }

@@ -20,13 +20,10 @@
 #include "persist/configfile.h"
 #include "persist/hscore.h"
 #include "platform/messagebox.h"
-#include "platform/paths.h"
 #include "services/kx_random.h"
+#include "services/kx_warnonce.h"
 
 namespace {
-
-const char* const logfile = "debug.txt";
-const char* const settingsfile = "qzconfig.ini";
 
 // Key codes the game reads (Windows virtual-key codes).
 enum : int {
@@ -65,20 +62,21 @@ std::uint32_t startseed() {
 
 }  // namespace
 
-wobbmain::wobbmain() {
-  // Everything the game opens lies beside the executable.
-  const std::string folder = platform::executablefolder();
-  if (!folder.empty() && chdir(folder.c_str()) != 0) std::perror("wobblix: chdir");
-  log.writeline(logfile, "wobbmain: constructor of wobbmain called");
+wobbmain::wobbmain(const gamepaths& paths, std::optional<bool> fullscreenonce)
+    : settingsfile(paths.settingsfile()), logfile(paths.logfile()) {
+  // Pictures, sounds and effects are opened by their paths in the data tree.
+  if (chdir(paths.datafolder().c_str()) != 0) std::perror("wobblix: chdir");
+  log.writeline(logfile.c_str(), "wobbmain: constructor of wobbmain called");
   gl = std::make_unique<kx_2d_opengl>();
   const std::uint32_t seed = startseed();
   kx_random::rules().seed(seed);
   kx_random::particles().seed(seed + 1);
-  scores = std::make_unique<hscore>("scores.fil");
+  scores = std::make_unique<hscore>(paths.scoresfile().c_str());
   gamestate = TITLE;
   timer.Init(GAMESPEED);
   timer.SetSpeedFactor();
   readsettings();
+  if (fullscreenonce) fullscreen = *fullscreenonce;
 }
 
 wobbmain::~wobbmain() {
@@ -92,7 +90,7 @@ wobbmain::~wobbmain() {
   scores.reset();
   menuparticles.reset();
   effects.reset();
-  log.writeline(logfile, "wobbmain: destructor of wobbmain called");
+  log.writeline(logfile.c_str(), "wobbmain: destructor of wobbmain called");
 }
 
 void wobbmain::readsettings() {
@@ -122,11 +120,12 @@ void wobbmain::savesettings() {
     field->setOptions(sound, music, eyecandy);
   } catch (const ConfigFile::file_not_found&) {
     // The new values stay in force for this run; the file keeps its old contents.
+    kx_warnonce::say("the settings cannot be saved to " + settingsfile);
   }
 }
 
 bool wobbmain::init() {
-  log.writeline(logfile, "wobbmain: init called");
+  log.writeline(logfile.c_str(), "wobbmain: init called");
   gl->setfullscreen(fullscreen);
   if (!gl->CreateGLWindow(VERSIONTITLE, 800, 600, 16)) return false;
   pacer.setvsync(kx_2d_opengl::getvsync());
@@ -147,7 +146,7 @@ bool wobbmain::init() {
 }
 
 bool wobbmain::InitGL() {
-  log.writeline(logfile, "wobbmain: InitGL() called");
+  log.writeline(logfile.c_str(), "wobbmain: InitGL() called");
   if (!glready) {
     glready = true;
     menuparticles = std::make_unique<kx_2d_particlemanager>();
@@ -170,7 +169,7 @@ bool wobbmain::InitGL() {
 }
 
 bool wobbmain::switchfullscreen() {
-  log.writeline(logfile, "wobbmain: switchingfullscreen");
+  log.writeline(logfile.c_str(), "wobbmain: switchingfullscreen");
   gl->KillGLWindow();
   kx_2d_opengl::switchfullscreen();
   if (!gl->CreateGLWindow(VERSIONTITLE, 800, 600, 16)) return false;

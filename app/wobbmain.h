@@ -2,9 +2,11 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "app/framepacer.h"
+#include "app/gamepaths.h"
 #include "engine/texture.h"
 #include "game/scorekeeper.h"
 #include "platform/message.h"
@@ -20,7 +22,8 @@ class hscore;
 
 class wobbmain {
  public:
-  wobbmain();
+  // Works in paths' data folder; fullscreen, when given, overrides the setting for this run.
+  explicit wobbmain(const gamepaths& paths, std::optional<bool> fullscreen = std::nullopt);
   ~wobbmain();
   wobbmain(const wobbmain&) = delete;
   wobbmain& operator=(const wobbmain&) = delete;
@@ -66,6 +69,8 @@ class wobbmain {
   float timestep() const;
 
   int gamestate;
+  std::string settingsfile;
+  std::string logfile;
   platform::Message msg;
   Texture bgtex;
   Texture titletex;

@@ -127,7 +127,7 @@ bool kx_2d_opengl::CreateGLWindow(const char* title, int width, int height, int 
 
   if (!videostarted) {
     if (!system.startvideo()) {
-      errorbox("Failed to register the window class.");
+      errorbox(("No display could be opened: " + system.videoerror() + ".").c_str());
       return false;
     }
     videostarted = true;

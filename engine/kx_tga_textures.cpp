@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/messagebox.h"
+#include "services/kx_warnonce.h"
 
 namespace {
 
@@ -21,9 +22,13 @@ const unsigned char cTGAcompare[12] = {0, 0, 10, 0, 0, 0, 0, 0, 0, 0, 0, 0};
 
 void errorbox(const char* text, const char* caption = "ERROR") { platform::messagebox(text, caption); }
 
+// What the last load from a file had to give up on, so that its caller can name the file.
+const char* lastproblem = nullptr;
+
 // Whatever went wrong, the texture gets the placeholder; the case's text is shown only if even
 // that fails.
 bool fallback(Texture* texture, const char* text, const char* caption = "ERROR") {
+  lastproblem = text;
   if (kx_tga_textures::LoadNoDataImage(texture)) return true;
   errorbox(text, caption);
   return false;
@@ -94,9 +99,16 @@ bool kx_tga_textures::LoadTGA(Texture* texture, const char* path) {
   std::ifstream file(path, std::ios::binary);
   if (!file) {
     const std::string text = std::string("Could not open texture file: ") + path;
+    kx_warnonce::say(std::string("the picture ") + path + " is missing; a placeholder stands in");
     return fallback(texture, text.c_str());
   }
-  return LoadTGA(texture, file);
+  lastproblem = nullptr;
+  const bool loaded = LoadTGA(texture, file);
+  // The placeholder keeps the game going; the player learns which file is broken.
+  if (lastproblem != nullptr) {
+    kx_warnonce::say(std::string("the picture ") + path + " is broken (" + lastproblem + "); a placeholder stands in");
+  }
+  return loaded;
 }
 
 bool kx_tga_textures::LoadTGA(Texture* texture, std::istream& file) {

@@ -2,12 +2,14 @@
 #include "particles/kx_2d_particlemanager.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <string>
 #include <utility>
 
 #include "engine/kx_2d_opengl.h"
 #include "persist/configfile.h"
 #include "platform/windowsystem.h"
+#include "services/kx_warnonce.h"
 
 namespace {
 
@@ -23,6 +25,14 @@ void report(const char* format, const std::string& name, const char* caption) {
   const std::string text = format + name;
   kx_2d_opengl::windowsystem().messagebox(text.c_str(), caption, platform::BoxButtons::ok,
                                           platform::BoxIcon::none, platform::BoxAnswer::ok);
+}
+
+// Whether path is a file that was read but cannot be written; says so once.
+bool readonly(const std::string& path) {
+  std::error_code error;
+  if (!std::filesystem::is_regular_file(path, error)) return false;
+  kx_warnonce::say(path + " was read but cannot be written back in its tidy form");
+  return true;
 }
 
 // The data files were written with either slash.
@@ -106,14 +116,20 @@ int kx_2d_particlemanager::load(const char* file, const int& x, const int& y,
         engines[enginecount]->start();
         ++enginecount;
       } catch (const ConfigFile::file_not_found&) {
-        // The key file could not be written back; its thrower stays.
-        report("Error loading Particle-Preset: ", keyname, "load file");
-        return -1;
+        // Its thrower stays either way. A file that was there and read but
+        // cannot be tidied (an installed, read-only game) is no reason for a
+        // box at every burst.
+        if (!readonly(keypath)) {
+          report("Error loading Particle-Preset: ", keyname, "load file");
+          return -1;
+        }
       }
     }
   } catch (const ConfigFile::file_not_found&) {
-    report("Error loading Particle-Preset: ", presetname, "load preset");
-    return -1;
+    if (!readonly(pathof(presetname))) {
+      report("Error loading Particle-Preset: ", presetname, "load preset");
+      return -1;
+    }
   } catch (const ConfigFile::key_not_found& missing) {
     report("Error loading Particle-Key: ", missing.key, "load key");
     return -1;

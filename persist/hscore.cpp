@@ -2,10 +2,12 @@
 #include "persist/hscore.h"
 
 #include <algorithm>
+#include <fstream>
 #include <string>
 
 #include "persist/configfile.h"
 #include "persist/safefile.h"
+#include "services/kx_warnonce.h"
 
 namespace {
 const char* const defaultname = "nobody";
@@ -16,24 +18,19 @@ constexpr int defaultlevel = 1;
 hscore::hscore(const char* file) : filename(file ? file : "") {
   setdefaults();
   // Reading rewrites the file in its normalised form. A file that cannot be
-  // written back leaves the whole table at its defaults, even if it was read.
-  std::string names[ENTRIES];
-  int scores[ENTRIES];
-  int levels[ENTRIES];
+  // written back still shows what it holds; saving is then reported.
   try {
     ConfigFile cf(filename, "=", "#", "EndConfigFile");
     for (int i = 0; i < ENTRIES; ++i) {
       const std::string index = std::to_string(i);
-      names[i] = cf.read<std::string>("name" + index, defaultname);
-      scores[i] = cf.read<int>("points" + index, defaultscore);
-      levels[i] = cf.read<int>("level" + index, defaultlevel);
+      name[i] = cf.read<std::string>("name" + index, defaultname);
+      score[i] = cf.read<int>("points" + index, defaultscore);
+      level[i] = cf.read<int>("level" + index, defaultlevel);
     }
   } catch (const ConfigFile::file_not_found&) {
-    return;
+    if (!filename.empty()) kx_warnonce::say("the high scores cannot be saved to " + filename);
   }
-  std::copy(std::begin(names), std::end(names), name);
-  std::copy(std::begin(scores), std::end(scores), score);
-  std::copy(std::begin(levels), std::end(levels), level);
+  remembersaved();
 }
 
 hscore::~hscore() { writescorefile(); }
@@ -45,9 +42,13 @@ void hscore::setdefaults() {
 }
 
 void hscore::updatescores(int newscore, std::string newname, int newlevel) {
+  if (insert(newscore, std::move(newname), newlevel)) writescorefile();
+}
+
+bool hscore::insert(int newscore, std::string newname, int newlevel) {
   int i = 0;
   while (i < ENTRIES && score[i] >= newscore) ++i;
-  if (i == ENTRIES) return;
+  if (i == ENTRIES) return false;
   for (int j = ENTRIES - 1; j > i; --j) {
     score[j] = score[j - 1];
     name[j] = std::move(name[j - 1]);
@@ -59,7 +60,7 @@ void hscore::updatescores(int newscore, std::string newname, int newlevel) {
   score[i] = newscore;
   name[i] = std::move(newname);
   level[i] = newlevel;
-  writescorefile();
+  return true;
 }
 
 int hscore::getminscore() const { return *std::min_element(std::begin(score), std::end(score)); }
@@ -70,7 +71,44 @@ std::string hscore::getname(int index) const { return valid(index) ? name[index]
 
 int hscore::getlevel(int index) const { return valid(index) ? level[index] : defaultlevel; }
 
-void hscore::writescorefile() const {
+void hscore::remembersaved() {
+  // As the file reads back: a name loses blanks at its ends and all from a "#".
+  if (readsaved(saved)) return;
+  for (int i = 0; i < ENTRIES; ++i) saved[i] = Entry{name[i], score[i], level[i]};
+}
+
+bool hscore::readsaved(Entry (&entries)[ENTRIES]) const {
+  std::ifstream in(filename, std::ios::binary);
+  if (!in) return false;
+  // A table made without a file name reads without writing anything back.
+  ConfigFile cf("", "=", "#", "EndConfigFile");
+  in >> cf;
+  for (int i = 0; i < ENTRIES; ++i) {
+    const std::string index = std::to_string(i);
+    entries[i] = Entry{cf.read<std::string>("name" + index, defaultname), cf.read<int>("points" + index, defaultscore),
+                       cf.read<int>("level" + index, defaultlevel)};
+  }
+  return true;
+}
+
+void hscore::mergesaved() {
+  Entry now[ENTRIES];
+  if (!readsaved(now)) return;
+  // Every entry of the file that this table did not save itself is new.
+  bool matched[ENTRIES] = {};
+  for (const Entry& entry : now) {
+    int j = 0;
+    while (j < ENTRIES && (matched[j] || !(saved[j] == entry))) ++j;
+    if (j < ENTRIES) {
+      matched[j] = true;
+    } else {
+      insert(entry.score, entry.name, entry.level);
+    }
+  }
+}
+
+void hscore::writescorefile() {
+  mergesaved();
   std::string text;
   for (int i = 0; i < ENTRIES; ++i) {
     const std::string index = std::to_string(i);
@@ -78,6 +116,10 @@ void hscore::writescorefile() const {
     text += "points" + index + " = " + std::to_string(score[i]) + "\n";
     text += "level" + index + " = " + std::to_string(level[i]) + "\n";
   }
-  // A file that cannot be written is left as it was, silently.
-  safefile::replace(filename, text);
+  if (safefile::replace(filename, text)) {
+    remembersaved();
+  } else if (!filename.empty()) {
+    // The list stays in memory; the player learns once that it is not kept.
+    kx_warnonce::say("the high scores cannot be saved to " + filename);
+  }
 }

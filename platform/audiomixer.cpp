@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <string>
 
 struct audiomixer::music {
   Mix_Music* mix = nullptr;
@@ -51,6 +53,12 @@ bool audiomixer::open(int channels) {
   Mix_Init(MIX_INIT_OGG);
   running = startdevice(channels);
   if (!running) {
+    // Every new game opens the mixer again; the player hears of it once.
+    static bool told = false;
+    if (!told) {
+      told = true;
+      std::fprintf(stderr, "wobblix: no sound device could be opened (%s); the game runs silent\n", SDL_GetError());
+    }
     // No usable sound device (a server without sound, a broken driver): the
     // game plays to SDL's dummy output rather than failing or going mute in
     // ways every caller would have to check.

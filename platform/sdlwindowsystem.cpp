@@ -2,6 +2,10 @@
 #include "platform/sdlwindowsystem.h"
 
 #include <SDL.h>
+#include <SDL_syswm.h>
+
+#include <cstring>
+#include <string>
 
 #include "platform/keymap.h"
 #include "platform/messagebox.h"
@@ -15,7 +19,24 @@ class SdlWindowSystem final : public WindowSystem {
   bool startvideo() override {
     // Closing the window is the game's own quit message, posted by its window procedure.
     SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    const bool chosen = asked != nullptr && *asked != '\0';
+    if (!chosen && !hasenv("DISPLAY") && !hasenv("WAYLAND_DISPLAY")) {
+      whynot = "neither DISPLAY nor WAYLAND_DISPLAY is set";
+      return false;
+    }
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+      whynot = SDL_GetError();
+      return false;
+    }
+    // Without a display SDL falls back to drivers that show nothing; a player
+    // would get an invisible game. Tests ask for those drivers by name.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (!chosen && driver != nullptr && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0)) {
+      SDL_QuitSubSystem(SDL_INIT_VIDEO);
+      whynot = "the display in DISPLAY or WAYLAND_DISPLAY could not be reached";
+      return false;
+    }
     video = true;
     if (quitevent == 0) {
       const Uint32 first = SDL_RegisterEvents(1);
@@ -25,6 +46,8 @@ class SdlWindowSystem final : public WindowSystem {
     SDL_StopTextInput();
     return true;
   }
+
+  std::string videoerror() const override { return whynot; }
 
   bool stopvideo() override {
     if (!video) return false;
@@ -101,7 +124,20 @@ class SdlWindowSystem final : public WindowSystem {
   void clientsize(int& width, int& height) override {
     width = 0;
     height = 0;
-    if (window != nullptr) SDL_GL_GetDrawableSize(window, &width, &height);
+    if (window == nullptr) return;
+    SDL_GL_GetDrawableSize(window, &width, &height);
+#if defined(SDL_VIDEO_DRIVER_X11)
+    // Without a window manager a full-screen request leaves the window as it
+    // was, while SDL reports the size it asked for: ask the X server.
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    XWindowAttributes attributes;
+    if (SDL_GetWindowWMInfo(window, &info) == SDL_TRUE && info.subsystem == SDL_SYSWM_X11 &&
+        XGetWindowAttributes(info.info.x11.display, info.info.x11.window, &attributes) != 0) {
+      width = attributes.width;
+      height = attributes.height;
+    }
+#endif
   }
 
   void resizewindow(int width, int height) override {
@@ -203,8 +239,14 @@ class SdlWindowSystem final : public WindowSystem {
     }
   }
 
+  static bool hasenv(const char* name) {
+    const char* value = SDL_getenv(name);
+    return value != nullptr && *value != '\0';
+  }
+
   SDL_Window* window = nullptr;
   SDL_GLContext context = nullptr;
+  std::string whynot;
   bool video = false;
   Uint32 quitevent = 0;
 };

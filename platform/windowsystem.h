@@ -1,6 +1,8 @@
 // The windowing services the engine needs (window, GL context, messages, boxes), as an interface.
 #pragma once
 
+#include <string>
+
 #include "platform/message.h"
 
 namespace platform {
@@ -19,6 +21,8 @@ class WindowSystem {
   // Starts and stops the video services; starting fails when there is no display.
   virtual bool startvideo() = 0;
   virtual bool stopvideo() = 0;
+  // Why startvideo failed, in words for the player.
+  virtual std::string videoerror() const { return "no display"; }
   // Whether a full-screen window over the whole desktop can be had.
   virtual bool fullscreenavailable() = 0;
   // A hidden window whose client area is width x height (full screen: the whole desktop),

@@ -2,6 +2,9 @@
 #include "services/kx_fmod_sound.h"
 
 #include <algorithm>
+#include <string>
+
+#include "services/kx_warnonce.h"
 
 kx_fmod_sound::kx_fmod_sound() { audiomixer::open(MAXSAMPLES); }
 
@@ -13,7 +16,11 @@ kx_fmod_sound::~kx_fmod_sound() {
 
 int kx_fmod_sound::loadmusic(const char* file) {
   audiomixer::music* track = audiomixer::loadmusic(file);
-  if (track == nullptr) return -1;
+  if (track == nullptr) {
+    // The game goes on without it, but the player may wonder why it is quiet.
+    if (audiomixer::isopen()) kx_warnonce::say(std::string("cannot load the music ") + (file ? file : ""));
+    return -1;
+  }
   if (streamcount == MAXSTREAMS) {
     audiomixer::freemusic(streams[0]);
     std::move(streams + 1, streams + MAXSTREAMS, streams);
@@ -26,7 +33,10 @@ int kx_fmod_sound::loadmusic(const char* file) {
 
 int kx_fmod_sound::loadsample(const char* file) {
   audiomixer::sample* sound = audiomixer::loadsample(file);
-  if (sound == nullptr) return -1;
+  if (sound == nullptr) {
+    if (audiomixer::isopen()) kx_warnonce::say(std::string("cannot load the sound ") + (file ? file : ""));
+    return -1;
+  }
   if (samplecount == MAXSAMPLES) samplecount = 0;
   // The sample pushed out goes now rather than piling up until the end.
   audiomixer::freesample(samples[samplecount]);

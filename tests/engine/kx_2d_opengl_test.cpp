@@ -154,7 +154,7 @@ TEST_P(WindowCreateFailure, ReleasesWhatWasMadeAndSaysWhy) {
 
 INSTANTIATE_TEST_SUITE_P(
     Steps, WindowCreateFailure,
-    ::testing::Values(CreateFailure{"startvideo", "Failed to register the window class.", {}},
+    ::testing::Values(CreateFailure{"startvideo", "No display could be opened: no display.", {}},
                       CreateFailure{"openwindow", "Window Creation error", {}},
                       CreateFailure{"createcontext", "Cant get rendering context", {"closewindow"}},
                       CreateFailure{"makecurrent", "Cant activate rendering context",

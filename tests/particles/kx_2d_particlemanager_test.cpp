@@ -2,6 +2,7 @@
 #include "particles/kx_2d_particlemanager.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <string>
@@ -9,6 +10,7 @@
 
 #include "engine/kx_2d_opengl.h"
 #include "platform/windowsystem.h"
+#include "support/asuser.h"
 #include "support/tempdir.h"
 
 namespace {
@@ -228,6 +230,21 @@ TEST_F(Manager, KeyFileThatCannotBeWrittenBack) {
   EXPECT_EQ(manager.getenginecount(), 2) << "made, counted and kept; the next not read";
   EXPECT_TRUE(manager.getengine(1).isrunning());
   EXPECT_EQ(recorder.boxes, Boxes{"load file: Error loading Particle-Preset: gfx/taken.key"});
+}
+
+TEST_F(Manager, ReadOnlyGameFolderLoadsEveryEffectWithoutABox) {
+  // As installed: owned by someone else, readable by all, written by none;
+  // the preset is tidy already, the key file is not.
+  opentoall(dir.path().c_str());
+  opentoall("gfx");
+  for (const char* file : {"gfx/spark.key", "gfx/two.prt"}) chmod(file, 0444);
+  writefile("gfx/two.prt", "file1 = gfx/spark.key\nfile2 = gfx/spark.key\nfiles = 2\n");
+  const std::string before = readfile("gfx/spark.key");
+  EXPECT_TRUE(asordinaryuser([&] {
+    const bool loaded = load("gfx/two.prt") == 1 && load("gfx/two.prt") == 3;
+    return loaded && manager.getenginecount() == 4 && recorder.boxes.empty();
+  }));
+  EXPECT_EQ(readfile("gfx/spark.key"), before);
 }
 
 TEST_F(Manager, KeyFilesOutsideTheGameFolderAreRefused) {

@@ -6,6 +6,9 @@
 #include <filesystem>
 #include <sstream>
 
+#include <sys/stat.h>
+
+#include "support/asuser.h"
 #include "support/tempdir.h"
 
 namespace {
@@ -192,6 +195,58 @@ TEST_F(HighScores, SurvivesARunOfGames) {
   EXPECT_EQ(again.getname(0), "n30");
   EXPECT_EQ(again.getscore(19), 110);
   EXPECT_EQ(again.getminscore(), 110);
+}
+
+TEST_F(HighScores, TwoCopiesSavingInTurnKeepBothResults) {
+  hscore first(path.c_str());
+  hscore second(path.c_str());
+  second.updatescores(700, "Second", 5);
+  first.updatescores(300, "First", 3);
+  // The first copy's list never held the second's result; it must not undo it.
+  hscore after(path.c_str());
+  EXPECT_EQ(after.getname(0), "Second");
+  EXPECT_EQ(after.getname(1), "First");
+  EXPECT_EQ(after.getname(2), "nobody");
+  first.updatescores(900, " Trimmed # at the hash", 9);
+  second.writescorefile();  // as when the second copy quits
+  hscore last(path.c_str());
+  const std::vector<std::pair<std::string, int>> expected{
+      {"Trimmed", 900}, {"Second", 700}, {"First", 300}, {"nobody", 0}, {"nobody", 0}};
+  for (size_t i = 0; i < expected.size(); ++i) {
+    EXPECT_EQ(last.getname(static_cast<int>(i)), expected[i].first) << i;
+    EXPECT_EQ(last.getscore(static_cast<int>(i)), expected[i].second) << i;
+  }
+  EXPECT_EQ(last.getscore(19), 0);
+}
+
+TEST_F(HighScores, AnotherCopysResultsOnlyEnterWhereTheyQualify) {
+  std::vector<int> points;
+  for (int i = 0; i < 20; ++i) points.push_back(2000 - i * 100);
+  writefile(path, scorefile(points));
+  hscore mine(path.c_str());
+  {
+    hscore other(path.c_str());
+    for (int s : {50, 1950, 150}) other.updatescores(s, "o" + std::to_string(s), 1);
+  }
+  mine.updatescores(1050, "me", 4);
+  hscore after(path.c_str());
+  // 1950 and 1050 entered; 150 and 50 fell off with the old bottom entries.
+  EXPECT_EQ(after.getname(1), "o1950");
+  EXPECT_EQ(after.getname(11), "me");
+  EXPECT_EQ(after.getscore(19), 300);
+  EXPECT_EQ(after.getminscore(), 300);
+}
+
+TEST_F(HighScores, ReadOnlyFileStillShowsItsEntries) {
+  opentoall(dir.path().c_str());
+  writefile(path, scorefile({900, 800}));
+  chmod(path.c_str(), 0444);
+  EXPECT_TRUE(asordinaryuser([&] {
+    hscore table(path.c_str());
+    table.updatescores(850, "Kept in memory", 2);
+    return table.getscore(0) == 900 && table.getname(1) == "Kept in memory" && table.getscore(2) == 800;
+  }));
+  EXPECT_EQ(readfile(path), scorefile({900, 800}));
 }
 
 }  // namespace

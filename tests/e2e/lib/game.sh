@@ -7,7 +7,7 @@ export SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy DBUS_SESSION_BUS_ADDRESS=disabl
 # Each script gets an X server of its own: tests run side by side, and every new window
 # takes the keyboard and covers the screen that the screenshots read.
 xvfbdisplay=$(mktemp)
-Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp 3>"$xvfbdisplay" 2>/dev/null &
+Xvfb -displayfd 3 -screen 0 "${WOBBLIX_SCREEN:-800x600x24}" -nolisten tcp 3>"$xvfbdisplay" 2>/dev/null &
 xvfb=$!
 for _ in $(seq 100); do [ -s "$xvfbdisplay" ] && break; sleep 0.05; done
 export DISPLAY=":$(cat "$xvfbdisplay")"
@@ -25,7 +25,10 @@ pid=
 wid=
 
 cleanup() {
-  pkill -9 -f "$game/wobblix" 2>/dev/null || true
+  # The game runs under timeout: end both, by their PIDs.
+  if [ -n "$pid" ]; then
+    kill -9 $(pgrep -P "$pid" 2>/dev/null) "$pid" 2>/dev/null || true
+  fi
   kill "$xvfb" 2>/dev/null || true
   rm -rf "$game"
 }
