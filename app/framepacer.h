@@ -2,10 +2,14 @@
 #pragma once
 
 #include <chrono>
+#include <functional>
 
 class framepacer {
  public:
-  explicit framepacer(double framespersecond = 60.0);
+  using clock = std::chrono::steady_clock;
+  // The clock and the sleep are the machine's; tests pass their own.
+  explicit framepacer(double framespersecond = 60.0, std::function<clock::time_point()> now = clock::now,
+                      std::function<void(clock::time_point)> sleepuntil = nullptr);
 
   // With vsync the swap itself waits for the display, and the pacer stands aside.
   void setvsync(bool on) { vsync = on; }
@@ -14,8 +18,9 @@ class framepacer {
   void wait();
 
  private:
-  using clock = std::chrono::steady_clock;
   clock::duration period;
   clock::time_point due{};
   bool vsync = false;
+  std::function<clock::time_point()> now;
+  std::function<void(clock::time_point)> sleepuntil;
 };

@@ -7,6 +7,8 @@
 #include "app/gamedefs.h"
 #include "app/gamepaths.h"
 #include "app/wobbmain.h"
+#include "engine/kx_2d_opengl.h"
+#include "platform/sdlwindowsystem.h"
 
 int main(int argc, char** argv) {
   const commandline line = commandline::parse(argc, argv);
@@ -39,6 +41,7 @@ int main(int argc, char** argv) {
   }
   paths->removestale();
 
+  kx_2d_opengl::setwindowsystem(&platform::sdlwindowsystem());
   wobbmain app(*paths, line.fullscreen);
   if (!app.init()) return 1;
   while (app.mainloop()) {

@@ -7,6 +7,7 @@
 
 #include "app/framepacer.h"
 #include "app/gamepaths.h"
+#include "app/statetable.h"
 #include "engine/texture.h"
 #include "game/scorekeeper.h"
 #include "platform/message.h"
@@ -52,10 +53,15 @@ class wobbmain {
   int getgamestate() const { return gamestate; }
 
  private:
+  // The state machine's inputs, and carrying out what it decides; false when the program ends.
+  statetable::position position() const;
+  bool apply(const statetable::outcome& outcome);
+  // Keys that the title, the options and the name entry read before the frame.
+  void screenkeys();
+  // Whether the finished game's result enters the list.
+  bool listed() const;
   void readsettings();
   void savesettings();
-  bool handleescape();
-  void handlekeys();
   void menueffectreset();
   void loadfires();
   void drawbackground();

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "engine/kx_tga_textures.h"
-#include "platform/sdlwindowsystem.h"
+#include "platform/nullwindowsystem.h"
 #include "platform/windowsystem.h"
 
 bool kx_2d_opengl::active = true;
@@ -117,7 +117,7 @@ kx_2d_opengl::kx_2d_opengl() {
 void kx_2d_opengl::setwindowsystem(platform::WindowSystem* system) { chosensystem = system; }
 
 platform::WindowSystem& kx_2d_opengl::windowsystem() {
-  return chosensystem != nullptr ? *chosensystem : platform::sdlwindowsystem();
+  return chosensystem != nullptr ? *chosensystem : platform::nullwindowsystem();
 }
 
 bool kx_2d_opengl::CreateGLWindow(const char* title, int width, int height, int bits) {
@@ -485,6 +485,14 @@ void kx_2d_opengl::texturing(bool on) {
   if (!hascontext()) return;
   if (on) glEnable(GL_TEXTURE_2D);
   else glDisable(GL_TEXTURE_2D);
+}
+
+void kx_2d_opengl::initstate() {
+  if (!hascontext()) return;
+  glEnable(GL_ALPHA_TEST);
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_DITHER);
+  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
 }
 
 void kx_2d_opengl::clearscreen() {

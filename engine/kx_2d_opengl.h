@@ -114,12 +114,16 @@ class kx_2d_opengl {
   static void drawrectangle(int x, int y, int w, int h, float r, float g, float b, float a);
   static void drawbox(int x, int y, int w, int h, float r, float g, float b, float a);
   static void clearscreen();
+  // The game's 2D state in a new context: alpha test, no depth test, no
+  // dithering, blending for straight alpha.
+  static void initstate();
   // Texturing for the draws that follow. Textured draws leave it on and untextured ones switch
   // it off first: switching it off and on around every picture makes the software renderer
   // rebuild its pipeline each time (a frame of 306 sprites took 80 ms instead of 6).
   static void texturing(bool on);
 
-  // The windowing services in use; tests substitute their own. Default: SDL2.
+  // The windowing services in use, handed in by the program (SDL2 for the game); until then a
+  // null system without a display, so headless tools and tests draw nothing.
   static void setwindowsystem(platform::WindowSystem* system);
   static platform::WindowSystem& windowsystem();
 

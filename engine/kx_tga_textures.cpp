@@ -11,7 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/messagebox.h"
+#include "engine/kx_2d_opengl.h"
+#include "platform/windowsystem.h"
 #include "services/kx_warnonce.h"
 
 namespace {
@@ -20,7 +21,10 @@ namespace {
 const unsigned char uTGAcompare[12] = {0, 0, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0};
 const unsigned char cTGAcompare[12] = {0, 0, 10, 0, 0, 0, 0, 0, 0, 0, 0, 0};
 
-void errorbox(const char* text, const char* caption = "ERROR") { platform::messagebox(text, caption); }
+void errorbox(const char* text, const char* caption = "ERROR") {
+  kx_2d_opengl::windowsystem().messagebox(text, caption, platform::BoxButtons::ok, platform::BoxIcon::none,
+                                          platform::BoxAnswer::ok);
+}
 
 // What the last load from a file had to give up on, so that its caller can name the file.
 const char* lastproblem = nullptr;

@@ -30,8 +30,11 @@ Uint32 iconflags(BoxIcon icon) {
 
 BoxAnswer messagebox(const char* text, const char* caption, BoxButtons buttons, BoxIcon icon,
                      BoxAnswer fallback) {
+  // Every box also leaves its line on standard error, where a terminal or a
+  // log keeps it after the box is gone.
+  toerror(text, caption, fallback);
   const char* off = std::getenv("WOBBLIX_NO_MSGBOX");
-  if (off != nullptr && std::strcmp(off, "1") == 0) return toerror(text, caption, fallback);
+  if (off != nullptr && std::strcmp(off, "1") == 0) return fallback;
 
   const Uint32 enter = SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT;
   const Uint32 escape = SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT;
@@ -48,7 +51,7 @@ BoxAnswer messagebox(const char* text, const char* caption, BoxButtons buttons, 
   const SDL_MessageBoxData box{iconflags(icon), nullptr, caption, text, count, choices, nullptr};
   int chosen = -1;
   // Without X fonts the box fails at once; a box closed without a button gives the default.
-  if (SDL_ShowMessageBox(&box, &chosen) != 0 || chosen < 0) return toerror(text, caption, fallback);
+  if (SDL_ShowMessageBox(&box, &chosen) != 0 || chosen < 0) return fallback;
   return static_cast<BoxAnswer>(chosen);
 }
 

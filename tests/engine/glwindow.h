@@ -48,12 +48,7 @@ inline void pumpmessages() {
 }
 
 // The game's own GL set-up: blending as the drawing expects it, no depth test.
-inline void initgl() {
-  glEnable(GL_ALPHA_TEST);
-  glDisable(GL_DEPTH_TEST);
-  glDisable(GL_DITHER);
-  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-}
+inline void initgl() { kx_2d_opengl::initstate(); }
 
 // One 800 x 600 window for all tests of a suite; every test starts on a black picture.
 class GLWindow : public ::testing::Test {

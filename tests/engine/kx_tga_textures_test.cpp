@@ -102,14 +102,32 @@ TEST_P(TgaDecoding, DecodesOrFallsBackToThePlaceholder) {
 INSTANTIATE_TEST_SUITE_P(Files, TgaDecoding, ::testing::ValuesIn(cases()),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST(TgaFiles, MissingFileGivesThePlaceholderSilently) {
+TEST(TgaFiles, MissingFileGivesThePlaceholderAndIsNamedOnce) {
   TempDir dir;
   Texture texture;
+  const std::string path = dir.file("nothere.tga");
   testing::internal::CaptureStderr();
-  EXPECT_TRUE(kx_tga_textures::LoadTGA(&texture, dir.file("nothere.tga").c_str()));
-  EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+  EXPECT_TRUE(kx_tga_textures::LoadTGA(&texture, path.c_str()));
+  kx_tga_textures::ReleasePixels(&texture);
+  EXPECT_TRUE(kx_tga_textures::LoadTGA(&texture, path.c_str()));
+  // No box; one line that names the file, however often it is loaded.
+  EXPECT_EQ(testing::internal::GetCapturedStderr(),
+            "wobblix: the picture " + path + " is missing; a placeholder stands in\n");
   EXPECT_EQ(texture.width, 2);
   EXPECT_EQ(std::string(reinterpret_cast<char*>(texture.pixels), 12), placeholderpixels);
+  kx_tga_textures::ReleasePixels(&texture);
+}
+
+TEST(TgaFiles, BrokenFileIsNamedWithWhatIsWrong) {
+  TempDir dir;
+  Texture texture;
+  const std::string path = dir.file("short.tga");
+  writefile(path, std::string("\0\0\2\0\0\0\0\0\0\0\0\0", 12));
+  testing::internal::CaptureStderr();
+  EXPECT_TRUE(kx_tga_textures::LoadTGA(&texture, path.c_str()));
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "wobblix: the picture " + path +
+                                                        " is broken (Could not read info header); a placeholder stands in\n");
+  EXPECT_EQ(texture.width, 2);
   kx_tga_textures::ReleasePixels(&texture);
 }
 

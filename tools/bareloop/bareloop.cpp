@@ -11,12 +11,14 @@
 #include "engine/kx_2d_opengl.h"
 #include "platform/message.h"
 #include "platform/paths.h"
+#include "platform/sdlwindowsystem.h"
 
 int main(int argc, char** argv) {
   const double seconds = argc > 1 ? std::atof(argv[1]) : 30.0;
   const std::string folder = platform::executablefolder();
   if (!folder.empty() && chdir(folder.c_str()) != 0) return 1;
 
+  kx_2d_opengl::setwindowsystem(&platform::sdlwindowsystem());
   kx_2d_opengl gl;
   gl.setfullscreen(false);
   if (!gl.CreateGLWindow("Wobblix bare loop", 800, 600, 16)) return 1;

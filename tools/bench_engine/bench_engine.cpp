@@ -12,6 +12,7 @@
 #include "engine/kx_2d_opengl.h"
 #include "engine/kx_2d_sprite.h"
 #include "engine/kx_2d_writer.h"
+#include "platform/sdlwindowsystem.h"
 
 namespace {
 
@@ -122,6 +123,7 @@ void BM_RecreateWindow(benchmark::State& state) {
   kx_2d_opengl& gl = bench::stage().gl;
   auto cycle = [&gl]() {
     gl.KillGLWindow();
+    kx_2d_opengl::setwindowsystem(&platform::sdlwindowsystem());
     gl.CreateGLWindow(VERSIONTITLE, 800, 600, 24);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     PlayScene scene;

@@ -16,6 +16,7 @@
 #include "app/gamedefs.h"
 #include "engine/kx_2d_opengl.h"
 #include "particles/kx_2d_particlemanager.h"
+#include "platform/sdlwindowsystem.h"
 
 namespace {
 
@@ -88,6 +89,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   std::filesystem::current_path(argv[1]);
+  kx_2d_opengl::setwindowsystem(&platform::sdlwindowsystem());
   kx_2d_opengl gl;
   gl.setfullscreen(false);
   if (!gl.CreateGLWindow(VERSIONTITLE, 800, 600, 24)) return 1;

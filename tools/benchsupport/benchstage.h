@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/kx_2d_opengl.h"
+#include "platform/sdlwindowsystem.h"
 
 namespace bench {
 
@@ -47,13 +48,12 @@ class GameFolder {
 // One 800 x 600 window with the game's GL state, for the whole run.
 struct Stage {
   Stage() {
+    kx_2d_opengl::setwindowsystem(&platform::sdlwindowsystem());
     gl.setfullscreen(false);
     ready = gl.CreateGLWindow("Wobblix benchmark", 800, 600, 24);
     if (ready) {
       glClearColor(0, 0, 0, 0);
-      glEnable(GL_ALPHA_TEST);
-      glDisable(GL_DEPTH_TEST);
-      glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+      kx_2d_opengl::initstate();
     }
   }
   ~Stage() { gl.KillGLWindow(); }

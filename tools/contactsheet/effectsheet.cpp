@@ -16,6 +16,7 @@
 #include "particles/kx_2d_particlemanager.h"
 #include "samplefield.h"
 #include "sheetcanvas.h"
+#include "platform/sdlwindowsystem.h"
 
 namespace effectsheet {
 
@@ -170,15 +171,13 @@ bool write(const std::string& root, const std::string& png) {
   namespace fs = std::filesystem;
   const fs::path back = fs::current_path();
   fs::current_path(root);
+  kx_2d_opengl::setwindowsystem(&platform::sdlwindowsystem());
   kx_2d_opengl gl;
   if (!gl.CreateGLWindow("Wobblix effects", 800, 600, 16)) {
     fs::current_path(back);
     return false;
   }
-  glEnable(GL_ALPHA_TEST);
-  glDisable(GL_DEPTH_TEST);
-  glDisable(GL_DITHER);
-  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+  kx_2d_opengl::initstate();
 
   std::vector<shot> shots;
   {

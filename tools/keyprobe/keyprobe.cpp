@@ -3,8 +3,10 @@
 
 #include "app/gamedefs.h"
 #include "engine/kx_2d_opengl.h"
+#include "platform/sdlwindowsystem.h"
 
 int main() {
+  kx_2d_opengl::setwindowsystem(&platform::sdlwindowsystem());
   kx_2d_opengl gl;
   gl.setfullscreen(false);
   if (!gl.CreateGLWindow(VERSIONTITLE, 800, 600, 16)) return 2;

@@ -1,0 +1,70 @@
+// The application's states and what every key and event does to them, as one table.
+#pragma once
+
+#include <string>
+#include <vector>
+
+class statetable {
+ public:
+  // What the application carries out, in the order given.
+  enum class action {
+    resetgame,        // a new field; score and level afresh
+    tutorialrestart,  // the tutorial's step and time back to 0
+    menueffect,       // the title's particle effect anew
+    unloadmenu,       // every menu-screen effect gone
+    fires,            // the two fires of the high-score list
+    creditseffect,    // the credits' effect
+    switchmusic,      // pause or resume the music
+    panik,            // the field's panic move
+    stepdown,         // the pair one step down
+    drop,             // the pair dropped at once
+    left,
+    right,
+    turn,
+    turnback,
+    switchdisplay,    // between window and full screen
+    altcontrols,      // the other control scheme
+    framerate,        // the frame-rate overlay on or off
+    togglemusic,      // the options' four settings...
+    togglesound,
+    nexteyecandy,
+    togglefullscreen,
+    savesettings,     // ...and writing them
+    addscore,         // the finished game's result into the list
+    end,              // the program ends
+  };
+
+  // What the table needs to know besides the state.
+  struct position {
+    int state = 0;
+    int menupos = 0;    // the title menu's marked entry, 0..5
+    int optionpos = 0;  // the options screen's marked line, 0..3
+  };
+
+  struct outcome {
+    position next;
+    std::vector<action> actions;
+  };
+
+  // Escape, read before the frame; the pass then draws no frame.
+  static outcome escape(const position& at);
+  // Enter as the screen that reads it itself takes it: the title menu, the
+  // options and, when the result is listed, the name entry.
+  static outcome screenenter(const position& at, bool listed);
+  // The keys the loop reads after every frame, in the order it reads them.
+  static const std::vector<int>& loopkeys();
+  // One of those keys; altcontrols is the scheme in force.
+  static outcome loopkey(const position& at, int key, bool altcontrols);
+  // The field reports that it is full.
+  static outcome fieldfull(const position& at, bool musicon);
+  // A switch between window and full screen failed: no window is left.
+  static outcome displaylost(const position& at);
+
+  // The name entry: Backspace or a typing key applied to name (at most 20
+  // characters); false when the key does nothing.
+  static constexpr size_t MAXNAME = 20;
+  static bool typeinto(std::string& name, int key);
+  // The keys that type a character, in the order the name entry reads them
+  // (only while the name has room, after Backspace).
+  static const std::vector<int>& typingkeys();
+};

@@ -1,0 +1,50 @@
+// The play and pause frames of the application.
+#include "app/wobbmain.h"
+
+#include "app/gamedefs.h"
+#include "engine/kx_2d_opengl.h"
+#include "engine/kx_2d_writer.h"
+#include "app/statetable.h"
+#include "engine/kx_2d_effects.h"
+#include "game/gamefield.h"
+#include "persist/hscore.h"
+
+void wobbmain::playframe(const float& sf) {
+  if (field->endofspace() && gamestate == RUNNING) {
+    apply(statetable::fieldfull(position(), music));
+    if (scores->getminscore() < score.getpoints() && sound) field->exitsoundplay();
+  }
+  const int n = field->tick(sf);
+  if (score.afterstep(*field, n)) glow = 2.0f;
+
+  if (eyecandy == 2) {
+    kx_2d_opengl::clearscreen();
+    effects->setBloom(true);
+    effects->startbloomdraw();
+    field->draw(sf);
+    effects->applybloom(sf);
+    effects->stopbloomdraw();
+  }
+  drawbackground();
+  if (altcontrols) font->print(10, 580, "AC", 1, 1, 1, 1, 1);
+  if (eyecandy == 2) {
+    if (glow > 0) {
+      glow -= sf / 30;
+    } else {
+      glow = 0;
+    }
+    field->draw(0.0f);
+    effects->drawbloom2(glow, glow / 10);
+  } else {
+    field->draw(sf);
+  }
+  drawinfo(score);
+}
+
+void wobbmain::pauseframe() {
+  drawbackground();
+  font->print(10, 580, VERSION, 1, 1, 1, 1, 1);
+  fontbig->print(160, 200, "Game paused !", 1, 1, 1, 1, 1);
+  font->print(50, 300, "Press ESC to QUIT current game or 'p' to continue ...", 1, 1, 1, 1, 1);
+  drawinfo(score);
+}

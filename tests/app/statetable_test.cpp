@@ -1,0 +1,202 @@
+// Every transition of the game states, the loop's keys in every state, and the name entry's keys.
+#include "app/statetable.h"
+
+#include <gtest/gtest.h>
+
+#include "app/gamedefs.h"
+#include "app/keycodes.h"
+
+namespace {
+
+using action = statetable::action;
+using actions = std::vector<action>;
+using position = statetable::position;
+
+const int allstates[] = {RUNNING, PAUSED, TITLE, SCORE, GAMEOVER, SHUTDOWN, CREDITS, TUTORIAL, OPTIONS};
+const actions backtotitle{action::menueffect, action::resetgame, action::tutorialrestart};
+
+struct Row {
+  const char* name;
+  int state;
+  int next;
+  actions done;
+};
+
+TEST(StateTable, EscapeInEveryState) {
+  const Row rows[] = {
+      {"play pauses", RUNNING, PAUSED, {action::switchmusic}},
+      {"pause leaves the game", PAUSED, TITLE, backtotitle},
+      {"list", SCORE, TITLE, backtotitle},
+      {"tutorial", TUTORIAL, TITLE, backtotitle},
+      {"options", OPTIONS, TITLE, backtotitle},
+      {"title ends the program", TITLE, TITLE, {action::end}},
+      {"credits", CREDITS, TITLE, {action::menueffect}},
+      {"game over drops the result", GAMEOVER, TITLE, {action::menueffect}},
+      {"shutting down", SHUTDOWN, SHUTDOWN, {}},
+  };
+  for (const Row& row : rows) {
+    const auto out = statetable::escape({row.state, 2, 1});
+    EXPECT_EQ(out.next.state, row.next) << row.name;
+    EXPECT_EQ(out.actions, row.done) << row.name;
+    EXPECT_EQ(out.next.menupos, 2) << row.name;
+    EXPECT_EQ(out.next.optionpos, 1) << row.name;
+  }
+}
+
+TEST(StateTable, EnterOnEveryTitleEntry) {
+  const Row rows[] = {
+      {"New Game", 0, RUNNING, {action::resetgame, action::unloadmenu}},
+      {"Highscores", 1, SCORE, {action::unloadmenu, action::fires}},
+      {"Tutorial", 2, TUTORIAL, {action::tutorialrestart, action::resetgame, action::unloadmenu}},
+      {"Credits", 3, CREDITS, {action::unloadmenu, action::creditseffect}},
+      {"Options", 4, OPTIONS, {action::resetgame, action::unloadmenu}},
+      {"Quit", 5, SHUTDOWN, {action::unloadmenu}},
+  };
+  for (const Row& row : rows) {
+    const auto out = statetable::screenenter({TITLE, row.state, 0}, false);
+    EXPECT_EQ(out.next.state, row.next) << row.name;
+    EXPECT_EQ(out.actions, row.done) << row.name;
+  }
+}
+
+TEST(StateTable, EnterOnEveryOptionsLineChangesItAndSaves) {
+  const actions expected[] = {{action::togglemusic, action::savesettings},
+                              {action::togglesound, action::savesettings},
+                              {action::nexteyecandy, action::savesettings},
+                              {action::togglefullscreen, action::switchdisplay, action::savesettings}};
+  for (int line = 0; line < 4; ++line) {
+    const auto out = statetable::screenenter({OPTIONS, 0, line}, false);
+    EXPECT_EQ(out.next.state, OPTIONS) << line;
+    EXPECT_EQ(out.actions, expected[line]) << line;
+  }
+}
+
+TEST(StateTable, EnterOnTheNameEntryOnlyWhenListed) {
+  auto out = statetable::screenenter({GAMEOVER, 0, 0}, true);
+  EXPECT_EQ(out.next.state, SCORE);
+  EXPECT_EQ(out.actions, (actions{action::addscore, action::unloadmenu, action::fires}));
+  out = statetable::screenenter({GAMEOVER, 0, 0}, false);
+  EXPECT_EQ(out.next.state, GAMEOVER);
+  EXPECT_TRUE(out.actions.empty());
+}
+
+TEST(StateTable, LoopKeysAreReadInTheirOrder) {
+  EXPECT_EQ(statetable::loopkeys(), (std::vector<int>{KEY_P, KEY_RETURN, KEY_DOWN, KEY_UP, KEY_NUMPAD0, KEY_LEFT,
+                                                       KEY_RIGHT, KEY_SPACE, KEY_B, KEY_F1, KEY_F2, KEY_F3}));
+}
+
+TEST(StateTable, PlayKeysActOnlyInPlay) {
+  struct Key {
+    int key;
+    actions normal;
+    actions alternative;
+  };
+  const Key keys[] = {
+      {KEY_RETURN, {action::panik}, {action::panik}},
+      {KEY_DOWN, {action::stepdown}, {action::stepdown}},
+      {KEY_UP, {action::drop}, {action::turn}},
+      {KEY_NUMPAD0, {}, {action::drop}},
+      {KEY_LEFT, {action::left}, {action::left}},
+      {KEY_RIGHT, {action::right}, {action::right}},
+      {KEY_SPACE, {action::turn}, {action::turn}},
+      {KEY_B, {action::turnback}, {action::turnback}},
+  };
+  for (const Key& k : keys) {
+    EXPECT_EQ(statetable::loopkey({RUNNING, 0, 0}, k.key, false).actions, k.normal) << k.key;
+    EXPECT_EQ(statetable::loopkey({RUNNING, 0, 0}, k.key, true).actions, k.alternative) << k.key;
+    for (int state : {PAUSED, GAMEOVER, SHUTDOWN}) {
+      const auto out = statetable::loopkey({state, 0, 0}, k.key, true);
+      EXPECT_TRUE(out.actions.empty()) << k.key << " in " << state;
+      EXPECT_EQ(out.next.state, state) << k.key << " in " << state;
+    }
+  }
+}
+
+TEST(StateTable, PauseKey) {
+  for (int state : allstates) {
+    const auto out = statetable::loopkey({state, 0, 0}, KEY_P, false);
+    const int expected = state == RUNNING ? PAUSED : state == PAUSED ? RUNNING : state;
+    EXPECT_EQ(out.next.state, expected) << state;
+    EXPECT_EQ(out.actions, (state == RUNNING || state == PAUSED ? actions{action::switchmusic} : actions{})) << state;
+  }
+}
+
+TEST(StateTable, EnterLeavesTheListCreditsAndTutorial) {
+  const Row rows[] = {
+      {"list", SCORE, TITLE, {action::menueffect}},
+      {"credits", CREDITS, TITLE, {action::menueffect}},
+      {"tutorial", TUTORIAL, TITLE, {action::tutorialrestart, action::resetgame, action::menueffect}},
+      {"pause does nothing", PAUSED, PAUSED, {}},
+      {"title (its own Enter came first)", TITLE, TITLE, {}},
+  };
+  for (const Row& row : rows) {
+    const auto out = statetable::loopkey({row.state, 0, 0}, KEY_RETURN, false);
+    EXPECT_EQ(out.next.state, row.next) << row.name;
+    EXPECT_EQ(out.actions, row.done) << row.name;
+  }
+}
+
+TEST(StateTable, MenusWrapBothWays) {
+  struct Move {
+    int state;
+    int key;
+    int from;
+    int to;
+  };
+  const Move moves[] = {{TITLE, KEY_UP, 0, 5},    {TITLE, KEY_DOWN, 5, 0},   {TITLE, KEY_DOWN, 2, 3},
+                        {TITLE, KEY_UP, 3, 2},    {OPTIONS, KEY_UP, 0, 3},   {OPTIONS, KEY_DOWN, 3, 0},
+                        {OPTIONS, KEY_DOWN, 1, 2}, {OPTIONS, KEY_UP, 2, 1}};
+  for (const Move& m : moves) {
+    const bool title = m.state == TITLE;
+    const auto out = statetable::loopkey({m.state, title ? m.from : 4, title ? 1 : m.from}, m.key, false);
+    EXPECT_EQ(title ? out.next.menupos : out.next.optionpos, m.to) << m.state << " " << m.key << " " << m.from;
+    // The other screen's marker stays where it was.
+    EXPECT_EQ(title ? out.next.optionpos : out.next.menupos, title ? 1 : 4);
+    EXPECT_TRUE(out.actions.empty());
+  }
+}
+
+TEST(StateTable, FunctionKeysActInEveryState) {
+  for (int state : allstates) {
+    EXPECT_EQ(statetable::loopkey({state, 0, 0}, KEY_F1, false).actions,
+              (actions{action::switchdisplay, action::togglefullscreen}))
+        << state;
+    EXPECT_EQ(statetable::loopkey({state, 0, 0}, KEY_F2, false).actions, actions{action::altcontrols}) << state;
+    EXPECT_EQ(statetable::loopkey({state, 0, 0}, KEY_F3, false).actions, actions{action::framerate}) << state;
+    EXPECT_EQ(statetable::loopkey({state, 0, 0}, KEY_F1, false).next.state, state) << state;
+  }
+}
+
+TEST(StateTable, EventsOfTheFieldAndTheDisplay) {
+  EXPECT_EQ(statetable::fieldfull({RUNNING, 0, 0}, true).next.state, GAMEOVER);
+  EXPECT_EQ(statetable::fieldfull({RUNNING, 0, 0}, true).actions, actions{action::switchmusic});
+  EXPECT_TRUE(statetable::fieldfull({RUNNING, 0, 0}, false).actions.empty());
+  for (int state : allstates) EXPECT_EQ(statetable::displaylost({state, 0, 0}).next.state, SHUTDOWN);
+}
+
+TEST(NameEntry, TypesCapitalsDigitsAndBlanksUpToTwentyCharacters) {
+  std::string name = "player";
+  EXPECT_TRUE(statetable::typeinto(name, KEY_BACK));
+  EXPECT_EQ(name, "playe");
+  for (int key : {KEY_A, KEY_Z, KEY_0, KEY_9, KEY_SPACE}) EXPECT_TRUE(statetable::typeinto(name, key));
+  EXPECT_EQ(name, "playeAZ09 ");
+  for (int key : {int{KEY_NUMPAD0}, int{KEY_RETURN}, int{KEY_LEFT}, 97}) EXPECT_FALSE(statetable::typeinto(name, key)) << key;
+  while (name.size() < 20) statetable::typeinto(name, KEY_B);
+  EXPECT_FALSE(statetable::typeinto(name, KEY_A)) << "a full name takes no more";
+  EXPECT_EQ(name.size(), 20u);
+  std::string empty;
+  EXPECT_FALSE(statetable::typeinto(empty, KEY_BACK));
+}
+
+TEST(NameEntry, TypingKeysInReadingOrder) {
+  const std::vector<int>& keys = statetable::typingkeys();
+  ASSERT_EQ(keys.size(), 37u);
+  EXPECT_EQ(keys.front(), KEY_A);
+  EXPECT_EQ(keys[25], KEY_Z);
+  EXPECT_EQ(keys[26], KEY_1);
+  EXPECT_EQ(keys[34], KEY_9);
+  EXPECT_EQ(keys[35], KEY_0);
+  EXPECT_EQ(keys.back(), KEY_SPACE);
+}
+
+}  // namespace
