@@ -3,6 +3,7 @@
 
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -51,6 +52,7 @@ wobbmain::wobbmain(const gamepaths& paths, std::optional<bool> fullscreenonce)
   timer.SetSpeedFactor();
   readsettings();
   if (fullscreenonce) fullscreen = *fullscreenonce;
+  if (const char* path = std::getenv("WOBBLIX_FRAMELOG")) framelog = path;
 }
 
 wobbmain::~wobbmain() {
@@ -64,6 +66,12 @@ wobbmain::~wobbmain() {
   scores.reset();
   menuparticles.reset();
   effects.reset();
+  if (!framelog.empty()) {
+    if (FILE* out = std::fopen(framelog.c_str(), "w")) {
+      for (float ms : frametimes) std::fprintf(out, "%.3f\n", ms);
+      std::fclose(out);
+    }
+  }
   log.writeline(logfile.c_str(), "wobbmain: destructor of wobbmain called");
 }
 
@@ -183,7 +191,11 @@ float wobbmain::timestep() const { return limitstep(timer.speedfactor); }
 // The loop
 
 bool wobbmain::mainloop() {
-  if (kx_2d_opengl::peekmessage(msg)) return msg.kind != platform::MessageKind::quit;
+  if (kx_2d_opengl::peekmessage(msg)) {
+    // A key, an exposure or a new size may change what a still screen shows.
+    drawn = false;
+    return msg.kind != platform::MessageKind::quit;
+  }
 
   if (gl->getactive()) {
     if (gamestate == SHUTDOWN) return false;
@@ -191,7 +203,14 @@ bool wobbmain::mainloop() {
       if (!apply(statetable::escape(position()))) return false;
     } else {
       screenkeys();
-      work();
+      if (drawn && stillscreen()) {
+        // Nothing moves: sleep until something happens rather than draw the same picture.
+        kx_2d_opengl::waitmessage(250);
+        timer.skip();
+      } else {
+        work();
+        drawn = stillscreen();
+      }
     }
   } else {
     // Minimised: nothing to draw, so sleep until something happens.
@@ -205,6 +224,20 @@ bool wobbmain::mainloop() {
 }
 
 statetable::position wobbmain::position() const { return {gamestate, menupos, optionpos}; }
+
+bool wobbmain::stillscreen() const {
+  switch (gamestate) {
+    case PAUSED:
+    case OPTIONS:
+      return true;
+    case GAMEOVER:
+      return !listed();
+    case SCORE:
+      return menuparticles->getenginecount() == 0;
+    default:
+      return false;
+  }
+}
 
 bool wobbmain::listed() const { return score.getpoints() > scores->getminscore() && score.getpoints() != 0; }
 
@@ -227,6 +260,10 @@ void wobbmain::screenkeys() {
 
 bool wobbmain::apply(const statetable::outcome& outcome) {
   using action = statetable::action;
+  if (outcome.next.state != gamestate || !outcome.actions.empty() || outcome.next.menupos != menupos ||
+      outcome.next.optionpos != optionpos) {
+    drawn = false;
+  }
   gamestate = outcome.next.state;
   menupos = outcome.next.menupos;
   optionpos = outcome.next.optionpos;
@@ -269,6 +306,7 @@ bool wobbmain::apply(const statetable::outcome& outcome) {
 }
 
 void wobbmain::work() {
+  if (!framelog.empty()) framestart = std::chrono::steady_clock::now();
   const float sf = timestep();
   switch (gamestate) {
     case RUNNING:
@@ -309,6 +347,11 @@ void wobbmain::work() {
     font->print(140, 25, static_cast<int>(timer.speedfactor * 1000), 1, 1, 1, 1, 1);
   }
   gl->swapbuffer();
+  if (!framelog.empty()) {
+    // The frame's own work up to the swap, before the pacer sleeps out the rest.
+    const std::chrono::duration<float, std::milli> spent = std::chrono::steady_clock::now() - framestart;
+    frametimes.push_back(spent.count());
+  }
   pacer.wait();
   timer.SetSpeedFactor();
 }

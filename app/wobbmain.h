@@ -1,9 +1,11 @@
 // The application: start-up, the main loop, the game states and every screen.
 #pragma once
 
+#include <chrono>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/framepacer.h"
 #include "app/gamepaths.h"
@@ -60,6 +62,9 @@ class wobbmain {
   void screenkeys();
   // Whether the finished game's result enters the list.
   bool listed() const;
+  // Whether the current screen looks the same until a key or a window event
+  // changes it; such a screen is drawn once and the loop then waits.
+  bool stillscreen() const;
   void readsettings();
   void savesettings();
   void menueffectreset();
@@ -105,4 +110,9 @@ class wobbmain {
   bool fullscreen = false;
   int eyecandy = 1;
   framepacer pacer;
+  bool drawn = false;  // a still screen's picture is up to date
+  // With WOBBLIX_FRAMELOG set, every frame's length in ms, written there at exit (for measuring).
+  std::string framelog;
+  std::vector<float> frametimes;
+  std::chrono::steady_clock::time_point framestart;
 };

@@ -17,3 +17,5 @@ void kx_timer::SetSpeedFactor() {
   if (speedfactor <= 0.0f) speedfactor = 1.0f;
   lastcount = currentcount;
 }
+
+void kx_timer::skip() { lastcount = clock->ticks(); }

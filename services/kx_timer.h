@@ -10,6 +10,9 @@ class kx_timer {
   void Init(const float& rate, const platform::Clock& source = platform::Clock::system());
   // Closes the current interval; called once at the very end of every frame.
   void SetSpeedFactor();
+  // Starts a new interval now and keeps the speed factor: time spent waiting
+  // on a screen that did not change is not time the game should catch up on.
+  void skip();
 
   float framerate = 0.0f;
   float fps = 0.0f;

@@ -1,0 +1,100 @@
+#!/usr/bin/env bash
+# CPU use and frame times of the game beside two floors, all measured side by side in one run on a
+# private X server: a loop of 74 plain quads, the bare loop (background picture), and the game on
+# its title, in play (keys from xdotool), and paused. Each subject runs once per round; the order
+# rotates from round to round, so a busy spell of the shared machine does not fall on one subject.
+#
+# Usage: bash tools/measure/frames.sh [BUILD-DIR] [SECONDS] [ROUNDS]   (default build, 20 s, 3)
+set -euo pipefail
+build="${1:-build}"
+seconds="${2:-20}"
+rounds="${3:-3}"
+bin="$(cd "$build/bin" && pwd)"
+export SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy DBUS_SESSION_BUS_ADDRESS=disabled: WOBBLIX_NO_MSGBOX=1
+
+work=$(mktemp -d)
+cp -r "$bin"/wobblix "$bin"/wobblix_bareloop "$bin"/tex "$bin"/gfx "$bin"/snd "$bin"/mus "$work"/
+displayfile=$(mktemp)
+Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp 3>"$displayfile" 2>/dev/null &
+xvfb=$!
+running=
+finish() {
+  [ -n "$running" ] && kill -9 "$running" 2>/dev/null
+  kill "$xvfb" 2>/dev/null
+  rm -rf "$work" "$displayfile"
+  true
+}
+trap finish EXIT
+for _ in $(seq 100); do [ -s "$displayfile" ] && break; sleep 0.05; done
+export DISPLAY=":$(cat "$displayfile")"
+
+key() { xdotool keydown "$1" sleep 0.07 keyup "$1"; }
+
+# cputicks PID: user + system clock ticks the process has used so far.
+cputicks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }
+
+# measure NAME: starts the subject, lets it settle, and records its CPU ticks over $seconds.
+measure() {
+  local name="$1" pid before after
+  rm -f "$work/frames.txt"
+  case "$name" in
+    plain) "$work/wobblix_bareloop" $((seconds + 10)) --plain >/dev/null & ;;
+    bare) "$work/wobblix_bareloop" $((seconds + 10)) >/dev/null & ;;
+    *) WOBBLIX_SEED=7 WOBBLIX_FRAMELOG="$work/frames.txt" "$work/wobblix" --windowed >/dev/null 2>&1 & ;;
+  esac
+  pid=$!
+  running=$pid
+  sleep 2
+  case "$name" in
+    play | paused) key Return; sleep 1 ;;
+  esac
+  [ "$name" = paused ] && { key p; sleep 1; }
+  before=$(cputicks "$pid")
+  if [ "$name" = play ]; then
+    # A steady player: a move or a turn twice a second, a drop every two; a new game when one ends.
+    local end=$((SECONDS + seconds)) moves=(Left Right space b Left Left Right Down) i=0
+    while [ $SECONDS -lt $end ]; do
+      key "${moves[$((i % ${#moves[@]}))]}"
+      sleep 0.43
+      [ $((i % 4)) -eq 3 ] && key Up
+      i=$((i + 1))
+      if [ $((i % 60)) -eq 0 ]; then key Escape; sleep 0.2; key Escape; sleep 0.2; key Return; fi
+    done
+  else
+    sleep "$seconds"
+  fi
+  after=$(cputicks "$pid")
+  kill -TERM "$pid" 2>/dev/null || true
+  wait "$pid" 2>/dev/null || true
+  running=
+  echo "$((after - before))" >>"$work/cpu.$name"
+  # The game's frame times of this run (ms, the work before the pacer's sleep).
+  [ -f "$work/frames.txt" ] && cat "$work/frames.txt" >>"$work/frames.$name"
+  true
+}
+
+subjects=(plain bare title play paused)
+for round in $(seq "$rounds"); do
+  for i in "${!subjects[@]}"; do
+    measure "${subjects[$(((i + round) % ${#subjects[@]}))]}"
+  done
+done
+
+hz=$(getconf CLK_TCK)
+total() { awk '{ s += $1 } END { print s }' "$work/cpu.$1"; }
+plain=$(total plain)
+bare=$(total bare)
+echo "CPU and frames, $rounds rounds of $seconds s, $(nproc) cores, load $(cut -d' ' -f1-3 /proc/loadavg), $(date -u +%Y-%m-%d)"
+printf '%-8s %14s %12s %12s %22s\n' subject "share of core" "/ plain" "/ bare" "frame ms p50 p99 >16.7"
+for s in "${subjects[@]}"; do
+  t=$(total "$s")
+  share=$(awk -v t="$t" -v hz="$hz" -v n="$rounds" -v s="$seconds" 'BEGIN { printf "%.1f %%", 100 * t / hz / (n * s) }')
+  rp=$(awk -v t="$t" -v p="$plain" 'BEGIN { printf "%.2fx", t / p }')
+  rb=$(awk -v t="$t" -v b="$bare" 'BEGIN { printf "%.2fx", t / b }')
+  frames="-"
+  if [ -s "$work/frames.$s" ]; then
+    frames=$(sort -n "$work/frames.$s" | awk '{ v[NR] = $1; if ($1 > 16.7) late++ }
+      END { printf "%.1f %.1f %.1f%%", v[int(NR * 0.5) + 1], v[int(NR * 0.99) + 1], 100 * late / NR }')
+  fi
+  printf '%-8s %14s %12s %12s %22s\n' "$s" "$share" "$rp" "$rb" "$frames"
+done
