@@ -21,4 +21,5 @@ enum : int {
   KEY_F1 = 112,
   KEY_F2 = 113,
   KEY_F3 = 114,
+  KEY_F11 = 122,  // the desktop's usual full-screen key; Alt+Enter arrives as it too
 };

@@ -84,7 +84,8 @@ outcome statetable::screenenter(const position& at, bool listed) {
 
 const std::vector<int>& statetable::loopkeys() {
   static const std::vector<int> keys{KEY_P,      KEY_RETURN, KEY_DOWN,  KEY_UP, KEY_NUMPAD0, KEY_LEFT,
-                                     KEY_RIGHT,  KEY_SPACE,  KEY_B,     KEY_F1, KEY_F2,      KEY_F3};
+                                     KEY_RIGHT,  KEY_SPACE,  KEY_B,     KEY_F1, KEY_F2,      KEY_F3,
+                                     KEY_F11};
   return keys;
 }
 
@@ -129,6 +130,7 @@ outcome statetable::loopkey(const position& at, int key, bool altcontrols) {
     case KEY_B:
       return stay(at, playing ? std::vector<action>{action::turnback} : std::vector<action>{});
     case KEY_F1:
+    case KEY_F11:
       return stay(at, {action::switchdisplay, action::togglefullscreen});
     case KEY_F2:
       return stay(at, {action::altcontrols});
@@ -142,6 +144,12 @@ outcome statetable::loopkey(const position& at, int key, bool altcontrols) {
 outcome statetable::fieldfull(const position& at, bool musicon) {
   if (at.state != RUNNING) return stay(at);
   return to(at, GAMEOVER, musicon ? std::vector<action>{action::switchmusic} : std::vector<action>{});
+}
+
+outcome statetable::away(const position& at) {
+  // A falling pair must not land unseen; other screens wait as they are.
+  if (at.state != RUNNING) return stay(at);
+  return to(at, PAUSED, {action::switchmusic});
 }
 
 outcome statetable::displaylost(const position& at) { return to(at, SHUTDOWN); }

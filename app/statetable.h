@@ -57,6 +57,8 @@ class statetable {
   static outcome loopkey(const position& at, int key, bool altcontrols);
   // The field reports that it is full.
   static outcome fieldfull(const position& at, bool musicon);
+  // The player went away: the window lost the keyboard or was minimised.
+  static outcome away(const position& at);
   // A switch between window and full screen failed: no window is left.
   static outcome displaylost(const position& at);
 

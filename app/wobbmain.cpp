@@ -168,6 +168,7 @@ bool wobbmain::switchfullscreen() {
 }
 
 void wobbmain::resetgame() {
+  musicheld = false;
   field.reset();  // the old field closes its sound before the new one opens
   field = std::make_unique<gamefield>();
   field->setOptions(sound, music, eyecandy);
@@ -194,6 +195,7 @@ bool wobbmain::mainloop() {
   if (kx_2d_opengl::peekmessage(msg)) {
     // A key, an exposure or a new size may change what a still screen shows.
     drawn = false;
+    if (msg.kind == platform::MessageKind::activate) noticeaway();
     return msg.kind != platform::MessageKind::quit;
   }
 
@@ -224,6 +226,19 @@ bool wobbmain::mainloop() {
 }
 
 statetable::position wobbmain::position() const { return {gamestate, menupos, optionpos}; }
+
+void wobbmain::noticeaway() {
+  const bool minimised = !gl->getactive();
+  if (minimised || !kx_2d_opengl::getfocus()) apply(statetable::away(position()));
+  // Paused play holds its music already; the tutorial's plays on unless no one can see it.
+  if (minimised && gamestate == TUTORIAL && !musicheld) {
+    field->switchmusic();
+    musicheld = true;
+  } else if (!minimised && musicheld) {
+    field->switchmusic();
+    musicheld = false;
+  }
+}
 
 bool wobbmain::stillscreen() const {
   switch (gamestate) {

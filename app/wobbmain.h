@@ -65,6 +65,8 @@ class wobbmain {
   // Whether the current screen looks the same until a key or a window event
   // changes it; such a screen is drawn once and the loop then waits.
   bool stillscreen() const;
+  // Pauses a game when the player leaves the window, and holds the music while it is minimised.
+  void noticeaway();
   void readsettings();
   void savesettings();
   void menueffectreset();
@@ -110,7 +112,8 @@ class wobbmain {
   bool fullscreen = false;
   int eyecandy = 1;
   framepacer pacer;
-  bool drawn = false;  // a still screen's picture is up to date
+  bool drawn = false;      // a still screen's picture is up to date
+  bool musicheld = false;  // the music was paused because the window was minimised
   // With WOBBLIX_FRAMELOG set, every frame's length in ms, written there at exit (for measuring).
   std::string framelog;
   std::vector<float> frametimes;

@@ -11,6 +11,7 @@
 #include "platform/windowsystem.h"
 
 bool kx_2d_opengl::active = true;
+bool kx_2d_opengl::focused = true;
 bool kx_2d_opengl::fullscreen = true;
 bool kx_2d_opengl::keys[256] = {};
 bool kx_2d_opengl::releasedearly[256] = {};
@@ -100,6 +101,7 @@ void texturedquad(int x, int y, int w, int h, float s0, float t0, float s1, floa
 
 kx_2d_opengl::kx_2d_opengl() {
   active = true;
+  focused = true;
   fullscreen = true;
   mxpos = 0;
   mypos = 0;
@@ -235,6 +237,7 @@ void kx_2d_opengl::WndProc(const platform::Message& message) {
   switch (message.kind) {
     case platform::MessageKind::activate:
       active = !message.minimised;
+      focused = message.focused && active;
       break;
     case platform::MessageKind::close:
       windowsystem().postquit(0);

@@ -52,6 +52,8 @@ class kx_2d_opengl {
   // Paints the bars around the picture black: nothing else draws there.
   static void clearbars();
   bool getactive() const { return active; }
+  // Whether the window has the keyboard (false also while minimised).
+  static bool getfocus() { return focused; }
   // Edge reading: true once per key-down message (auto-repeats included); false outside 0..255.
   // A press let go before it was read still reads true until the end of the next frame.
   bool getkey(const int& key);
@@ -136,6 +138,7 @@ class kx_2d_opengl {
   bool videostarted = false;
 
   static bool active;
+  static bool focused;
   static bool fullscreen;
   static bool keys[256];
   static bool keyshold[256];

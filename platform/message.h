@@ -6,7 +6,7 @@ namespace platform {
 enum class MessageKind {
   none,        // nothing was taken
   quit,        // the quit message; code holds the exit code
-  activate,    // the window was minimised or restored (minimised tells which)
+  activate,    // the window was minimised, restored, or lost or got the keyboard (minimised, focused)
   close,       // the player asked to close the window
   keydown,     // key holds a virtual-key code 0..255; auto-repeats arrive as new key-downs
   keyup,
@@ -22,6 +22,7 @@ struct Message {
   bool repeat = false;  // a key-down sent by auto-repeat
   int button = 0;
   bool minimised = false;
+  bool focused = true;  // with activate: whether the window has the keyboard
   int width = 0;
   int height = 0;
   int code = 0;

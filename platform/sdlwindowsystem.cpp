@@ -181,11 +181,14 @@ class SdlWindowSystem final : public WindowSystem {
         break;
       case SDL_KEYDOWN:
       case SDL_KEYUP: {
-        const int key = virtualkey(event.key.keysym.sym);
+        const bool alt = (event.key.keysym.mod & KMOD_ALT) != 0;
+        const bool enter = event.key.keysym.sym == SDLK_RETURN || event.key.keysym.sym == SDLK_KP_ENTER;
+        // Alt+Enter switches to full screen on most desktops, as F11 does: it arrives as F11.
+        const int key = alt && enter ? virtualkey(SDLK_F11) : virtualkey(event.key.keysym.sym);
         const bool down = event.type == SDL_KEYDOWN;
-        // Alt, keys pressed with it, and F10 belong to the system; releases always pass.
+        // Alt, other keys pressed with it, and F10 belong to the system; releases always pass.
         const bool system = event.key.keysym.sym == SDLK_LALT || event.key.keysym.sym == SDLK_RALT ||
-                            event.key.keysym.sym == SDLK_F10 || (event.key.keysym.mod & KMOD_ALT) != 0;
+                            event.key.keysym.sym == SDLK_F10 || (alt && !enter);
         if (key < 0 || (down && system)) break;
         message.kind = down ? MessageKind::keydown : MessageKind::keyup;
         message.key = key;
@@ -211,6 +214,9 @@ class SdlWindowSystem final : public WindowSystem {
   }
 
   void translatewindow(const SDL_WindowEvent& event, Message& message) {
+    // A window closed by a display switch still sends its last events (losing
+    // the keyboard among them); they say nothing about the window in use.
+    if (window == nullptr || event.windowID != SDL_GetWindowID(window)) return;
     switch (event.event) {
       case SDL_WINDOWEVENT_CLOSE:
         message.kind = MessageKind::close;
@@ -218,17 +224,20 @@ class SdlWindowSystem final : public WindowSystem {
       case SDL_WINDOWEVENT_MINIMIZED:
         message.kind = MessageKind::activate;
         message.minimised = true;
+        message.focused = false;
         break;
       case SDL_WINDOWEVENT_RESTORED:
       case SDL_WINDOWEVENT_MAXIMIZED:
       case SDL_WINDOWEVENT_SHOWN:
         message.kind = MessageKind::activate;
+        message.focused = hasfocus();
         break;
       case SDL_WINDOWEVENT_FOCUS_GAINED:
       case SDL_WINDOWEVENT_FOCUS_LOST:
-        // Losing the focus alone leaves the game running.
+        // Losing the focus alone leaves the window active; the game decides what it means.
         message.kind = MessageKind::activate;
         message.minimised = window != nullptr && (SDL_GetWindowFlags(window) & SDL_WINDOW_MINIMIZED) != 0;
+        message.focused = event.event == SDL_WINDOWEVENT_FOCUS_GAINED;
         break;
       case SDL_WINDOWEVENT_SIZE_CHANGED:
         message.kind = MessageKind::size;
@@ -237,6 +246,10 @@ class SdlWindowSystem final : public WindowSystem {
       default:
         break;
     }
+  }
+
+  bool hasfocus() const {
+    return window != nullptr && (SDL_GetWindowFlags(window) & SDL_WINDOW_INPUT_FOCUS) != 0;
   }
 
   static bool hasenv(const char* name) {

@@ -82,7 +82,7 @@ TEST(StateTable, EnterOnTheNameEntryOnlyWhenListed) {
 
 TEST(StateTable, LoopKeysAreReadInTheirOrder) {
   EXPECT_EQ(statetable::loopkeys(), (std::vector<int>{KEY_P, KEY_RETURN, KEY_DOWN, KEY_UP, KEY_NUMPAD0, KEY_LEFT,
-                                                       KEY_RIGHT, KEY_SPACE, KEY_B, KEY_F1, KEY_F2, KEY_F3}));
+                                                       KEY_RIGHT, KEY_SPACE, KEY_B, KEY_F1, KEY_F2, KEY_F3, KEY_F11}));
 }
 
 TEST(StateTable, PlayKeysActOnlyInPlay) {
@@ -158,9 +158,11 @@ TEST(StateTable, MenusWrapBothWays) {
 
 TEST(StateTable, FunctionKeysActInEveryState) {
   for (int state : allstates) {
-    EXPECT_EQ(statetable::loopkey({state, 0, 0}, KEY_F1, false).actions,
-              (actions{action::switchdisplay, action::togglefullscreen}))
-        << state;
+    for (int key : {int{KEY_F1}, int{KEY_F11}}) {
+      EXPECT_EQ(statetable::loopkey({state, 0, 0}, key, false).actions,
+                (actions{action::switchdisplay, action::togglefullscreen}))
+          << state << " " << key;
+    }
     EXPECT_EQ(statetable::loopkey({state, 0, 0}, KEY_F2, false).actions, actions{action::altcontrols}) << state;
     EXPECT_EQ(statetable::loopkey({state, 0, 0}, KEY_F3, false).actions, actions{action::framerate}) << state;
     EXPECT_EQ(statetable::loopkey({state, 0, 0}, KEY_F1, false).next.state, state) << state;
@@ -172,6 +174,12 @@ TEST(StateTable, EventsOfTheFieldAndTheDisplay) {
   EXPECT_EQ(statetable::fieldfull({RUNNING, 0, 0}, true).actions, actions{action::switchmusic});
   EXPECT_TRUE(statetable::fieldfull({RUNNING, 0, 0}, false).actions.empty());
   for (int state : allstates) EXPECT_EQ(statetable::displaylost({state, 0, 0}).next.state, SHUTDOWN);
+  // Going away pauses a game in play and nothing else.
+  for (int state : allstates) {
+    const auto out = statetable::away({state, 0, 0});
+    EXPECT_EQ(out.next.state, state == RUNNING ? PAUSED : state) << state;
+    EXPECT_EQ(out.actions, (state == RUNNING ? actions{action::switchmusic} : actions{})) << state;
+  }
 }
 
 TEST(NameEntry, TypesCapitalsDigitsAndBlanksUpToTwentyCharacters) {
