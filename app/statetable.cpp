@@ -122,9 +122,18 @@ outcome statetable::loopkey(const position& at, int key, bool altcontrols) {
     case KEY_NUMPAD0:
       return stay(at, playing && altcontrols ? std::vector<action>{action::drop} : std::vector<action>{});
     case KEY_LEFT:
-      return stay(at, playing ? std::vector<action>{action::left} : std::vector<action>{});
-    case KEY_RIGHT:
-      return stay(at, playing ? std::vector<action>{action::right} : std::vector<action>{});
+    case KEY_RIGHT: {
+      const bool right = key == KEY_RIGHT;
+      if (playing) return stay(at, {right ? action::right : action::left});
+      // On the options' music and sound lines they set the volume.
+      if (at.state == OPTIONS && at.optionpos == 0) {
+        return stay(at, {right ? action::musiclouder : action::musicquieter, action::savesettings});
+      }
+      if (at.state == OPTIONS && at.optionpos == 1) {
+        return stay(at, {right ? action::soundlouder : action::soundquieter, action::savesettings});
+      }
+      return stay(at);
+    }
     case KEY_SPACE:
       return stay(at, playing ? std::vector<action>{action::turn} : std::vector<action>{});
     case KEY_B:

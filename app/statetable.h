@@ -29,6 +29,10 @@ class statetable {
     togglesound,
     nexteyecandy,
     togglefullscreen,
+    musicquieter,     // the music's and the sound's volumes, a step at a time
+    musiclouder,
+    soundquieter,
+    soundlouder,
     savesettings,     // ...and writing them
     addscore,         // the finished game's result into the list
     end,              // the program ends

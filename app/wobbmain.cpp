@@ -3,6 +3,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -19,6 +20,7 @@
 #include "particles/kx_2d_particlemanager.h"
 #include "persist/configfile.h"
 #include "persist/hscore.h"
+#include "platform/audiomixer.h"
 #include "platform/windowsystem.h"
 #include "services/kx_random.h"
 #include "services/kx_warnonce.h"
@@ -53,6 +55,7 @@ wobbmain::wobbmain(const gamepaths& paths, std::optional<bool> fullscreenonce)
   readsettings();
   if (fullscreenonce) fullscreen = *fullscreenonce;
   if (const char* path = std::getenv("WOBBLIX_FRAMELOG")) framelog = path;
+  applyvolumes();
 }
 
 wobbmain::~wobbmain() {
@@ -83,12 +86,26 @@ void wobbmain::readsettings() {
     fullscreen = cf.read<std::string>("fullscreen", "0") == "1";
     const int e = cf.read<int>("eyecandy", 1);
     eyecandy = (e >= 0 && e <= 2) ? e : 1;
+    // A volume is a whole number from 0 to 10; anything else is the default.
+    const auto volume = [&](const char* key) {
+      const std::string text = cf.read<std::string>(key, "");
+      const bool number = !text.empty() && text.size() <= 2 &&
+                          std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+      const int v = number ? std::stoi(text) : -1;
+      return v >= 0 && v <= MAXVOLUME ? v : MAXVOLUME;
+    };
+    musicvolume = volume("musicvolume");
+    soundvolume = volume("soundvolume");
   } catch (const ConfigFile::file_not_found&) {
     // The values read stay; a file that needed tidying could not be written.
     kx_warnonce::say("the settings were read but cannot be written to " + settingsfile);
   } catch (...) {
     // An unreadable settings file leaves the defaults.
   }
+}
+
+void wobbmain::applyvolumes() const {
+  audiomixer::setlevels(static_cast<float>(musicvolume) / MAXVOLUME, static_cast<float>(soundvolume) / MAXVOLUME);
 }
 
 void wobbmain::savesettings() {
@@ -102,6 +119,10 @@ void wobbmain::savesettings() {
     cf.add("eyecandy", eyecandy);
     cf.remove("fullscreen");
     cf.add("fullscreen", fullscreen);
+    cf.remove("musicvolume");
+    cf.add("musicvolume", musicvolume);
+    cf.remove("soundvolume");
+    cf.add("soundvolume", soundvolume);
     field->setOptions(sound, music, eyecandy);
   } catch (const ConfigFile::file_not_found&) {
     // The new values stay in force for this run; the file keeps its old contents.
@@ -312,6 +333,16 @@ bool wobbmain::apply(const statetable::outcome& outcome) {
       case action::togglesound: sound = !sound; break;
       case action::nexteyecandy: eyecandy = (eyecandy + 1) % 3; break;
       case action::togglefullscreen: fullscreen = !fullscreen; break;
+      case action::musicquieter:
+      case action::musiclouder:
+        musicvolume = std::clamp(musicvolume + (a == action::musiclouder ? 1 : -1), 0, MAXVOLUME);
+        applyvolumes();
+        break;
+      case action::soundquieter:
+      case action::soundlouder:
+        soundvolume = std::clamp(soundvolume + (a == action::soundlouder ? 1 : -1), 0, MAXVOLUME);
+        applyvolumes();
+        break;
       case action::savesettings: savesettings(); break;
       case action::addscore: scores->updatescores(score.getpoints(), name, score.getlevel()); break;
       case action::end: return false;

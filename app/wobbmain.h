@@ -68,6 +68,9 @@ class wobbmain {
   // Pauses a game when the player leaves the window, and holds the music while it is minimised.
   void noticeaway();
   void readsettings();
+  // Hands the player's volumes to the mixer.
+  void applyvolumes() const;
+  void volumebar(int y, int level, bool on);
   void savesettings();
   void menueffectreset();
   void loadfires();
@@ -111,6 +114,10 @@ class wobbmain {
   bool music = true;
   bool fullscreen = false;
   int eyecandy = 1;
+  // The player's volumes in ten steps, 0 (silent) to 10 (full).
+  static constexpr int MAXVOLUME = 10;
+  int musicvolume = MAXVOLUME;
+  int soundvolume = MAXVOLUME;
   framepacer pacer;
   bool drawn = false;      // a still screen's picture is up to date
   bool musicheld = false;  // the music was paused because the window was minimised

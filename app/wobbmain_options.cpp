@@ -15,4 +15,17 @@ void wobbmain::showoptions(const float&) {
   font->print(250, 280, sound ? "Sound is ON" : "Sound is OFF", 1, 1, 1, 1, 1);
   font->print(250, 310, levels[eyecandy], 1, 1, 1, 1, 1);
   font->print(250, 340, fullscreen ? "Fullscreen" : "Windowed", 1, 1, 1, 1, 1);
+  font->print(250, 525, "Press LEFT / RIGHT to set the volume", 1, 1, 1, 1, 1);
+  volumebar(250, musicvolume, music);
+  volumebar(280, soundvolume, sound);
+}
+
+// Ten small cells beside a volume's line, lit up to its level; dim while it is switched off.
+void wobbmain::volumebar(int y, int level, bool on) {
+  for (int i = 0; i < MAXVOLUME; ++i) {
+    const bool lit = i < level;
+    const float bright = on ? 1.0f : 0.45f;
+    kx_2d_opengl::drawrectangle(440 + 11 * i, y + 3, 8, 12, lit ? 0.3f * bright : 0.15f, lit ? 0.8f * bright : 0.15f,
+                                lit ? 0.4f * bright : 0.2f, 1.0f);
+  }
 }

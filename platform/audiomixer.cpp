@@ -24,6 +24,10 @@ int opens = 0;         // nested opens still to be closed
 bool running = false;  // a device (real or dummy) is open
 int channelcount = 0;
 audiomixer::music* current = nullptr;  // the track SDL_mixer's one music stream holds
+float musiclevel = 1.0f;               // the player's volumes
+float samplelevel = 1.0f;
+
+int mixvolume(float level) { return static_cast<int>(std::lround(level * MIX_MAX_VOLUME)); }
 
 bool startdevice(int channels) {
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
@@ -32,12 +36,11 @@ bool startdevice(int channels) {
     return false;
   }
   Mix_AllocateChannels(channels);
+  Mix_MasterVolume(mixvolume(samplelevel));
   return true;
 }
 
-void applyvolume(const audiomixer::music* track) {
-  Mix_VolumeMusic(static_cast<int>(std::lround(track->volume * MIX_MAX_VOLUME)));
-}
+void applyvolume(const audiomixer::music* track) { Mix_VolumeMusic(mixvolume(track->volume * musiclevel)); }
 
 }  // namespace
 
@@ -162,6 +165,14 @@ void audiomixer::freesample(sample* sound) {
 bool audiomixer::playsample(sample* sound) {
   if (!running || sound == nullptr) return false;
   return Mix_PlayChannel(-1, sound->mix, 0) >= 0;
+}
+
+void audiomixer::setlevels(float music, float samples) {
+  musiclevel = std::clamp(music, 0.0f, 1.0f);
+  samplelevel = std::clamp(samples, 0.0f, 1.0f);
+  if (!running) return;
+  Mix_MasterVolume(mixvolume(samplelevel));
+  if (current != nullptr) applyvolume(current);
 }
 
 void audiomixer::stopall() {

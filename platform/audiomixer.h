@@ -37,6 +37,9 @@ class audiomixer {
   static void freesample(sample* sound);
   // Once, on a free channel, over whatever else plays; false when no channel is free.
   static bool playsample(sample* sound);
+  // The player's volumes from 0 to 1, over every track's and sample's own;
+  // kept across closes and opens of the mixer.
+  static void setlevels(float musiclevel, float samplelevel);
   // Silences every sample and the music.
   static void stopall();
   static int samplesplaying();

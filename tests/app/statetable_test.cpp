@@ -156,6 +156,28 @@ TEST(StateTable, MenusWrapBothWays) {
   }
 }
 
+TEST(StateTable, LeftAndRightSetTheVolumesOnTheOptionsMusicAndSoundLines) {
+  struct Case {
+    int line;
+    int key;
+    actions done;
+  };
+  const Case cases[] = {
+      {0, KEY_LEFT, {action::musicquieter, action::savesettings}},
+      {0, KEY_RIGHT, {action::musiclouder, action::savesettings}},
+      {1, KEY_LEFT, {action::soundquieter, action::savesettings}},
+      {1, KEY_RIGHT, {action::soundlouder, action::savesettings}},
+      {2, KEY_LEFT, {}},
+      {3, KEY_RIGHT, {}},
+  };
+  for (const Case& c : cases) {
+    const auto out = statetable::loopkey({OPTIONS, 0, c.line}, c.key, false);
+    EXPECT_EQ(out.actions, c.done) << c.line << " " << c.key;
+    EXPECT_EQ(out.next.state, OPTIONS);
+  }
+  EXPECT_TRUE(statetable::loopkey({TITLE, 0, 0}, KEY_LEFT, false).actions.empty());
+}
+
 TEST(StateTable, FunctionKeysActInEveryState) {
   for (int state : allstates) {
     for (int key : {int{KEY_F1}, int{KEY_F11}}) {

@@ -23,11 +23,14 @@ marker_at() {
   done
 }
 
-# A settings file of the player's own: a comment, a key the game does not know, a level it
-# cannot use. The level reads as 1 and the file keeps the 7; the comment goes at the rewrite.
-printf '# my settings\nvolume = 5\neyecandy = 7\n' >"$settings"
+# A settings file of the player's own: a comment, a key the game does not know, a level and
+# volumes it cannot use. They read as their defaults and the file keeps them until the options
+# are saved; the comment goes at the rewrite.
+printf '# my settings\nvolume = 5\neyecandy = 7\nmusicvolume = 42\nsoundvolume = loud\n' >"$settings"
 start_game
 expect_settings "eyecandy = 7
+musicvolume = 42
+soundvolume = loud
 volume = 5"
 
 # The fifth title entry, "Options".
@@ -49,15 +52,43 @@ tap Down
 shot optionsdown
 marker_at 0 optionsdown
 
-# Music: Enter turns it off, and the file holds all four keys and the unknown one.
+# Music: Enter turns it off, and the file holds all the keys and the unknown one.
 tap Return
 shot music
 expect_share music 352 250 16 16 "$white" 0.015 1 "Music is OFF"
 expect_settings "eyecandy = 1
 fullscreen = 0
 music = 0
+musicvolume = 10
 sound = 1
+soundvolume = 10
 volume = 5"
+
+# Left and Right on the music line set its volume in ten steps, shown in the bar beside it.
+tap Left Left Left
+shot quieter
+expect_settings "eyecandy = 1
+fullscreen = 0
+music = 0
+musicvolume = 7
+sound = 1
+soundvolume = 10
+volume = 5"
+expect_changed music quieter 440 253 110 12 0.1 1 "three cells of the bar go dark"
+expect_changed music quieter 440 283 110 12 0 0.001 "the sound's bar stays"
+tap Right
+shot louder
+expect_changed quieter louder 440 253 110 12 0.02 1 "one cell lights again"
+tap Left Left Left Left Left Left Left Left Left Left Left
+expect_settings "eyecandy = 1
+fullscreen = 0
+music = 0
+musicvolume = 0
+sound = 1
+soundvolume = 10
+volume = 5"
+tap Right Right Right Right Right Right Right Right
+marker_at 0 louder
 
 # Sound.
 tap Down Return
@@ -67,7 +98,9 @@ expect_share sound 352 280 16 16 "$white" 0.015 1 "Sound is OFF"
 expect_settings "eyecandy = 1
 fullscreen = 0
 music = 0
+musicvolume = 8
 sound = 0
+soundvolume = 10
 volume = 5"
 
 # Effects: Some, Much, No, Some again; each Enter writes the file.
@@ -80,7 +113,9 @@ for level in 2 0 1; do
   expect_settings "eyecandy = $level
 fullscreen = 0
 music = 0
+musicvolume = 8
 sound = 0
+soundvolume = 10
 volume = 5"
 done
 expect_changed effects1 effects2 250 310 130 16 0.02 1 "Much Eyecandy instead of Some"
@@ -99,7 +134,9 @@ marker_at 3 fullscreen
 expect_settings "eyecandy = 2
 fullscreen = 1
 music = 0
+musicvolume = 8
 sound = 0
+soundvolume = 10
 volume = 5"
 
 # Escape to the title, Escape to leave; the settings stay as they were written.
@@ -121,7 +158,9 @@ expect_changed optionsup restarted 200 240 210 120 0.02 1 "the four lines change
 expect_settings "eyecandy = 2
 fullscreen = 1
 music = 0
+musicvolume = 8
 sound = 0
+soundvolume = 10
 volume = 5"
 tap Escape Escape
 wait_exit

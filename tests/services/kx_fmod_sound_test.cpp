@@ -247,4 +247,24 @@ TEST_F(SoundSlots, SampleReachesTheOutput) {
   EXPECT_GT(peak(readpcm(out)), 8000);
 }
 
+TEST_F(SoundSlots, PlayersVolumesScaleMusicAndSamples) {
+  const std::string out = dir->file("levels.raw");
+  const int full = mixedpeak(beep(), out, true);
+  audiomixer::setlevels(0.5f, 1.0f);
+  const int halfmusic = mixedpeak(beep(), out, true);
+  audiomixer::setlevels(1.0f, 0.3f);
+  {
+    ScopedEnv driver("SDL_AUDIODRIVER", "disk");
+    ScopedEnv target("SDL_DISKAUDIOFILE", out.c_str());
+    kx_fmod_sound sound;
+    ASSERT_EQ(sound.loadsample(beep().c_str()), 0);
+    sound.playsample(0);
+    std::this_thread::sleep_for(std::chrono::milliseconds(250));
+  }
+  const int quietsample = peak(readpcm(out));
+  audiomixer::setlevels(1.0f, 1.0f);
+  EXPECT_NEAR(halfmusic, full / 2, full / 10);
+  EXPECT_NEAR(quietsample, full * 3 / 10, full / 10);
+}
+
 }  // namespace
