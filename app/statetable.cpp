@@ -150,6 +150,48 @@ outcome statetable::loopkey(const position& at, int key, bool altcontrols) {
   }
 }
 
+int statetable::padkey(int state, int padcode, bool altcontrols) {
+  const bool playing = state == RUNNING;
+  switch (padcode) {
+    case KEY_PAD_LEFT:
+    case KEY_STICK_LEFT:
+      return KEY_LEFT;
+    case KEY_PAD_RIGHT:
+    case KEY_STICK_RIGHT:
+      return KEY_RIGHT;
+    case KEY_PAD_DOWN:
+    case KEY_STICK_DOWN:
+      return KEY_DOWN;
+    case KEY_PAD_UP:
+    case KEY_STICK_UP:
+      // Up drops the pair on the keyboard; a stick pushed a little too far must not.
+      return playing ? 0 : KEY_UP;
+    case KEY_PAD_A:
+      return playing ? KEY_SPACE : KEY_RETURN;
+    case KEY_PAD_B:
+      return playing ? KEY_B : 0;
+    case KEY_PAD_X:
+    case KEY_PAD_RIGHTSHOULDER:
+      // The drop of the scheme in force.
+      if (!playing) return 0;
+      return altcontrols ? KEY_NUMPAD0 : KEY_UP;
+    case KEY_PAD_START:
+      return playing || state == PAUSED ? KEY_P : KEY_RETURN;
+    case KEY_PAD_BACK:
+      return KEY_ESCAPE;
+    default:
+      return 0;
+  }
+}
+
+const std::vector<int>& statetable::padcodes() {
+  static const std::vector<int> codes{KEY_PAD_A,    KEY_PAD_B,     KEY_PAD_X,     KEY_PAD_RIGHTSHOULDER,
+                                      KEY_PAD_UP,   KEY_PAD_DOWN,  KEY_PAD_LEFT,  KEY_PAD_RIGHT,
+                                      KEY_PAD_START, KEY_PAD_BACK, KEY_STICK_UP,  KEY_STICK_DOWN,
+                                      KEY_STICK_RIGHT, KEY_STICK_LEFT};
+  return codes;
+}
+
 outcome statetable::fieldfull(const position& at, bool musicon) {
   if (at.state != RUNNING) return stay(at);
   return to(at, GAMEOVER, musicon ? std::vector<action>{action::switchmusic} : std::vector<action>{});

@@ -59,6 +59,10 @@ class statetable {
   static const std::vector<int>& loopkeys();
   // One of those keys; altcontrols is the scheme in force.
   static outcome loopkey(const position& at, int key, bool altcontrols);
+  // A game controller's press as the keyboard key it stands for in this
+  // state and control scheme, or 0 when it does nothing there.
+  static int padkey(int state, int padcode, bool altcontrols);
+  static const std::vector<int>& padcodes();
   // The field reports that it is full.
   static outcome fieldfull(const position& at, bool musicon);
   // The player went away: the window lost the keyboard or was minimised.

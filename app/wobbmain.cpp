@@ -220,6 +220,7 @@ bool wobbmain::mainloop() {
     return msg.kind != platform::MessageKind::quit;
   }
 
+  padkeys();
   if (gl->getactive()) {
     if (gamestate == SHUTDOWN) return false;
     if (gl->getkey(KEY_ESCAPE)) {
@@ -244,6 +245,21 @@ bool wobbmain::mainloop() {
   }
   kx_2d_opengl::endkeyframe();
   return true;
+}
+
+void wobbmain::padkeys() {
+  for (int code : statetable::padcodes()) {
+    if (!gl->getkey(code)) continue;
+    const int key = statetable::padkey(gamestate, code, altcontrols);
+    if (key == 0) continue;
+    // A tap of the key: readable in this pass, dropped at its end if no one takes it.
+    platform::Message press;
+    press.kind = platform::MessageKind::keydown;
+    press.key = key;
+    kx_2d_opengl::WndProc(press);
+    press.kind = platform::MessageKind::keyup;
+    kx_2d_opengl::WndProc(press);
+  }
 }
 
 statetable::position wobbmain::position() const { return {gamestate, menupos, optionpos}; }

@@ -65,6 +65,8 @@ class wobbmain {
   // Whether the current screen looks the same until a key or a window event
   // changes it; such a screen is drawn once and the loop then waits.
   bool stillscreen() const;
+  // A game controller's presses become the keyboard keys they stand for, for this pass.
+  void padkeys();
   // Pauses a game when the player leaves the window, and holds the music while it is minimised.
   void noticeaway();
   void readsettings();

@@ -204,6 +204,32 @@ TEST(StateTable, EventsOfTheFieldAndTheDisplay) {
   }
 }
 
+TEST(StateTable, GameControllerStandsForKeys) {
+  struct Case {
+    int code;
+    int state;
+    bool alt;
+    int key;
+  };
+  const Case cases[] = {
+      {KEY_PAD_LEFT, RUNNING, false, KEY_LEFT},      {KEY_STICK_LEFT, TITLE, false, KEY_LEFT},
+      {KEY_PAD_RIGHT, OPTIONS, false, KEY_RIGHT},    {KEY_STICK_DOWN, RUNNING, false, KEY_DOWN},
+      {KEY_PAD_UP, TITLE, false, KEY_UP},            {KEY_PAD_UP, RUNNING, false, 0},
+      {KEY_STICK_UP, RUNNING, true, 0},              {KEY_PAD_A, RUNNING, false, KEY_SPACE},
+      {KEY_PAD_A, TITLE, false, KEY_RETURN},         {KEY_PAD_A, GAMEOVER, false, KEY_RETURN},
+      {KEY_PAD_B, RUNNING, false, KEY_B},            {KEY_PAD_B, TITLE, false, 0},
+      {KEY_PAD_X, RUNNING, false, KEY_UP},           {KEY_PAD_RIGHTSHOULDER, RUNNING, true, KEY_NUMPAD0},
+      {KEY_PAD_X, SCORE, false, 0},                  {KEY_PAD_START, RUNNING, false, KEY_P},
+      {KEY_PAD_START, PAUSED, false, KEY_P},         {KEY_PAD_START, TITLE, false, KEY_RETURN},
+      {KEY_PAD_START, TUTORIAL, false, KEY_RETURN},  {KEY_PAD_BACK, RUNNING, false, KEY_ESCAPE},
+      {KEY_PAD_BACK, GAMEOVER, false, KEY_ESCAPE},   {KEY_PAD_Y, RUNNING, false, 0},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(statetable::padkey(c.state, c.code, c.alt), c.key) << c.code << " in " << c.state;
+  }
+  for (int code : statetable::padcodes()) EXPECT_GE(code, KEY_PAD_A) << code;
+}
+
 TEST(NameEntry, TypesCapitalsDigitsAndBlanksUpToTwentyCharacters) {
   std::string name = "player";
   EXPECT_TRUE(statetable::typeinto(name, KEY_BACK));
