@@ -5,6 +5,7 @@ enum : int {
   KEY_BACK = 8,
   KEY_RETURN = 13,
   KEY_ESCAPE = 27,
+  KEY_CONTROL = 17,  // either Ctrl: the alternative scheme's drop where a keyboard has no keypad
   KEY_SPACE = 32,
   KEY_LEFT = 37,
   KEY_UP = 38,

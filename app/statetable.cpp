@@ -85,7 +85,7 @@ outcome statetable::screenenter(const position& at, bool listed) {
 const std::vector<int>& statetable::loopkeys() {
   static const std::vector<int> keys{KEY_P,      KEY_RETURN, KEY_DOWN,  KEY_UP, KEY_NUMPAD0, KEY_LEFT,
                                      KEY_RIGHT,  KEY_SPACE,  KEY_B,     KEY_F1, KEY_F2,      KEY_F3,
-                                     KEY_F11};
+                                     KEY_F11,    KEY_CONTROL};
   return keys;
 }
 
@@ -120,6 +120,7 @@ outcome statetable::loopkey(const position& at, int key, bool altcontrols) {
       if (at.state == OPTIONS) next.optionpos = (at.optionpos + OPTIONLINES - 1) % OPTIONLINES;
       return stay(next);
     case KEY_NUMPAD0:
+    case KEY_CONTROL:
       return stay(at, playing && altcontrols ? std::vector<action>{action::drop} : std::vector<action>{});
     case KEY_LEFT:
     case KEY_RIGHT: {

@@ -82,7 +82,8 @@ TEST(StateTable, EnterOnTheNameEntryOnlyWhenListed) {
 
 TEST(StateTable, LoopKeysAreReadInTheirOrder) {
   EXPECT_EQ(statetable::loopkeys(), (std::vector<int>{KEY_P, KEY_RETURN, KEY_DOWN, KEY_UP, KEY_NUMPAD0, KEY_LEFT,
-                                                       KEY_RIGHT, KEY_SPACE, KEY_B, KEY_F1, KEY_F2, KEY_F3, KEY_F11}));
+                                                       KEY_RIGHT, KEY_SPACE, KEY_B, KEY_F1, KEY_F2, KEY_F3, KEY_F11,
+                                                       KEY_CONTROL}));
 }
 
 TEST(StateTable, PlayKeysActOnlyInPlay) {
@@ -96,6 +97,7 @@ TEST(StateTable, PlayKeysActOnlyInPlay) {
       {KEY_DOWN, {action::stepdown}, {action::stepdown}},
       {KEY_UP, {action::drop}, {action::turn}},
       {KEY_NUMPAD0, {}, {action::drop}},
+      {KEY_CONTROL, {}, {action::drop}},
       {KEY_LEFT, {action::left}, {action::left}},
       {KEY_RIGHT, {action::right}, {action::right}},
       {KEY_SPACE, {action::turn}, {action::turn}},
