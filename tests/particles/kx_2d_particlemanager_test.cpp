@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/kx_2d_opengl.h"
+#include "platform/nullwindowsystem.h"
 #include "platform/windowsystem.h"
 #include "support/asuser.h"
 #include "support/tempdir.h"
@@ -21,27 +22,10 @@ using platform::BoxIcon;
 using platform::Message;
 
 // No window: only the message boxes are of interest, recorded as "caption: text".
-class BoxRecorder : public platform::WindowSystem {
+class BoxRecorder : public platform::NullWindowSystem {
  public:
   std::vector<std::string> boxes;
 
-  bool startvideo() override { return false; }
-  bool stopvideo() override { return true; }
-  bool fullscreenavailable() override { return false; }
-  bool openwindow(const char*, int, int, int, bool) override { return false; }
-  bool closewindow() override { return true; }
-  bool createcontext() override { return false; }
-  bool makecurrent() override { return false; }
-  bool releasecurrent() override { return true; }
-  bool deletecontext() override { return true; }
-  void showwindow() override {}
-  void showcursor(bool) override {}
-  void swap() override {}
-  void clientsize(int& width, int& height) override { width = height = 0; }
-  void resizewindow(int, int) override {}
-  bool peekmessage(Message&) override { return false; }
-  void waitmessage(int) override {}
-  void postquit(int) override {}
   BoxAnswer messagebox(const char* text, const char* caption, BoxButtons, BoxIcon,
                        BoxAnswer fallback) override {
     boxes.push_back(std::string(caption) + ": " + text);

@@ -223,6 +223,19 @@ int mixedpeak(const std::string& file, const std::string& output, bool play, int
   return peak(pcm);
 }
 
+// Plays a file once as a sample into a file and returns the loudest output sample.
+int samplepeak(const std::string& file, const std::string& output) {
+  {
+    ScopedEnv driver("SDL_AUDIODRIVER", "disk");
+    ScopedEnv target("SDL_DISKAUDIOFILE", output.c_str());
+    kx_fmod_sound sound;
+    EXPECT_EQ(sound.loadsample(file.c_str()), 0);
+    sound.playsample(0);
+    std::this_thread::sleep_for(std::chrono::milliseconds(250));
+  }
+  return peak(readpcm(output));
+}
+
 TEST_F(SoundSlots, SoundReachesTheOutput) {
   const std::string out = dir->file("mixed.raw");
   // Amplitude 0.5 of full scale, give or take the codec.
@@ -235,16 +248,7 @@ TEST_F(SoundSlots, SoundReachesTheOutput) {
 }
 
 TEST_F(SoundSlots, SampleReachesTheOutput) {
-  const std::string out = dir->file("sample.raw");
-  {
-    ScopedEnv driver("SDL_AUDIODRIVER", "disk");
-    ScopedEnv target("SDL_DISKAUDIOFILE", out.c_str());
-    kx_fmod_sound sound;
-    ASSERT_EQ(sound.loadsample(beep().c_str()), 0);
-    sound.playsample(0);
-    std::this_thread::sleep_for(std::chrono::milliseconds(250));
-  }
-  EXPECT_GT(peak(readpcm(out)), 8000);
+  EXPECT_GT(samplepeak(beep(), dir->file("sample.raw")), 8000);
 }
 
 TEST_F(SoundSlots, PlayersVolumesScaleMusicAndSamples) {
@@ -253,15 +257,7 @@ TEST_F(SoundSlots, PlayersVolumesScaleMusicAndSamples) {
   audiomixer::setlevels(0.5f, 1.0f);
   const int halfmusic = mixedpeak(beep(), out, true);
   audiomixer::setlevels(1.0f, 0.3f);
-  {
-    ScopedEnv driver("SDL_AUDIODRIVER", "disk");
-    ScopedEnv target("SDL_DISKAUDIOFILE", out.c_str());
-    kx_fmod_sound sound;
-    ASSERT_EQ(sound.loadsample(beep().c_str()), 0);
-    sound.playsample(0);
-    std::this_thread::sleep_for(std::chrono::milliseconds(250));
-  }
-  const int quietsample = peak(readpcm(out));
+  const int quietsample = samplepeak(beep(), out);
   audiomixer::setlevels(1.0f, 1.0f);
   EXPECT_NEAR(halfmusic, full / 2, full / 10);
   EXPECT_NEAR(quietsample, full * 3 / 10, full / 10);
