@@ -9,6 +9,7 @@ packages=(
   libgl-dev libgl1-mesa-dri libegl-mesa0
   libvorbis-dev libfreetype-dev fonts-dejavu-core
   xvfb xauth xdotool x11-utils imagemagick libx11-dev
+  clang libclang-rt-14-dev
 )
 
 missing=()
