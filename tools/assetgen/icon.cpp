@@ -31,29 +31,29 @@ struct blobspec {
   colour base;
 };
 
-constexpr float kWellInset = 0.03f;
-constexpr float kWellRadius = 0.19f;
-constexpr float kWellStroke = 0.02f;
-constexpr colour kWellTop{0.17f, 0.19f, 0.43f};
-constexpr colour kWellBottom{0.05f, 0.06f, 0.17f};
-constexpr colour kWellRim{0.33f, 0.37f, 0.70f};
+constexpr float WELLINSET = 0.03f;
+constexpr float WELLRADIUS = 0.19f;
+constexpr float WELLSTROKE = 0.02f;
+constexpr colour WELLTOP{0.17f, 0.19f, 0.43f};
+constexpr colour WELLBOTTOM{0.05f, 0.06f, 0.17f};
+constexpr colour WELLRIM{0.33f, 0.37f, 0.70f};
 
-constexpr float kBlobRadius = 0.19f;
-constexpr float kBlobStroke = 0.03f;
-constexpr colour kBlobOutline{0.09f, 0.03f, 0.07f};
-const blobspec kBlobs[] = {
+constexpr float BLOBRADIUS = 0.19f;
+constexpr float BLOBSTROKE = 0.03f;
+constexpr colour BLOBOUTLINE{0.09f, 0.03f, 0.07f};
+const blobspec BLOBS[] = {
     {0.30f, 0.30f, {0.93f, 0.20f, 0.25f}},
     {0.70f, 0.30f, {0.98f, 0.80f, 0.14f}},
     {0.30f, 0.70f, {0.18f, 0.44f, 0.96f}},
     {0.70f, 0.70f, {0.93f, 0.20f, 0.25f}},
 };
 // The gloss: a tilted white ellipse towards the upper left of each blob.
-constexpr float kGlossX = -0.36f, kGlossY = -0.42f;  // of the radius, from the centre
-constexpr float kGlossRx = 0.36f, kGlossRy = 0.20f;  // of the radius
-constexpr float kGlossAngle = -40.0f;                 // degrees
-constexpr float kGlossOpacity = 0.85f;
+constexpr float GLOSSX = -0.36f, GLOSSY = -0.42f;  // of the radius, from the centre
+constexpr float GLOSSRX = 0.36f, GLOSSRY = 0.20f;  // of the radius
+constexpr float GLOSSANGLE = -40.0f;               // degrees
+constexpr float GLOSSOPACITY = 0.85f;
 // The body's light falls from the upper left.
-constexpr float kLightX = -0.35f, kLightY = -0.35f, kLightReach = 1.35f;  // of the radius
+constexpr float LIGHTX = -0.35f, LIGHTY = -0.35f, LIGHTREACH = 1.35f;  // of the radius
 
 colour scaled(colour c, float f) { return {c.r * f, c.g * f, c.b * f}; }
 colour towhite(colour c, float t) { return {c.r + (1 - c.r) * t, c.g + (1 - c.g) * t, c.b + (1 - c.b) * t}; }
@@ -82,30 +82,30 @@ rgba sample(float x, float y) {
   rgba out{0, 0, 0, 0};
   // The well: a rounded square with a vertical gradient and a lighter rim (the stroke straddles
   // the edge, as SVG strokes do).
-  const float half = 0.5f - kWellInset;
-  const float well = shapes::roundbox(x - 0.5f, y - 0.5f, half, half, kWellRadius);
+  const float half = 0.5f - WELLINSET;
+  const float well = shapes::roundbox(x - 0.5f, y - 0.5f, half, half, WELLRADIUS);
   if (well <= 0) {
-    const float t = (y - kWellInset) / (1 - 2 * kWellInset);
-    out = over(opaque(along({{0, kWellTop}, {1, kWellBottom}}, t)), out);
+    const float t = (y - WELLINSET) / (1 - 2 * WELLINSET);
+    out = over(opaque(along({{0, WELLTOP}, {1, WELLBOTTOM}}, t)), out);
   }
-  if (std::fabs(well) <= kWellStroke / 2) out = over(opaque(kWellRim), out);
+  if (std::fabs(well) <= WELLSTROKE / 2) out = over(opaque(WELLRIM), out);
 
-  const float angle = kGlossAngle * shapes::pi / 180.0f;
-  for (const blobspec& b : kBlobs) {
+  const float angle = GLOSSANGLE * shapes::pi / 180.0f;
+  for (const blobspec& b : BLOBS) {
     const float dx = x - b.cx, dy = y - b.cy;
     const float d = shapes::length(dx, dy);
-    if (d <= kBlobRadius) {
-      const float lx = b.cx + kLightX * kBlobRadius, ly = b.cy + kLightY * kBlobRadius;
-      const float t = shapes::length(x - lx, y - ly) / (kLightReach * kBlobRadius);
+    if (d <= BLOBRADIUS) {
+      const float lx = b.cx + LIGHTX * BLOBRADIUS, ly = b.cy + LIGHTY * BLOBRADIUS;
+      const float t = shapes::length(x - lx, y - ly) / (LIGHTREACH * BLOBRADIUS);
       out = over(opaque(along(bodystops(b.base), t)), out);
     }
-    if (std::fabs(d - kBlobRadius) <= kBlobStroke / 2) out = over(opaque(kBlobOutline), out);
+    if (std::fabs(d - BLOBRADIUS) <= BLOBSTROKE / 2) out = over(opaque(BLOBOUTLINE), out);
     // The gloss ellipse in its own turned frame.
-    const float gx = x - (b.cx + kGlossX * kBlobRadius), gy = y - (b.cy + kGlossY * kBlobRadius);
+    const float gx = x - (b.cx + GLOSSX * BLOBRADIUS), gy = y - (b.cy + GLOSSY * BLOBRADIUS);
     const float ux = gx * std::cos(angle) + gy * std::sin(angle);
     const float uy = -gx * std::sin(angle) + gy * std::cos(angle);
-    const float ex = ux / (kGlossRx * kBlobRadius), ey = uy / (kGlossRy * kBlobRadius);
-    if (ex * ex + ey * ey <= 1) out = over({1, 1, 1, kGlossOpacity}, out);
+    const float ex = ux / (GLOSSRX * BLOBRADIUS), ey = uy / (GLOSSRY * BLOBRADIUS);
+    if (ex * ex + ey * ey <= 1) out = over({1, 1, 1, GLOSSOPACITY}, out);
   }
   return out;
 }
@@ -154,27 +154,26 @@ canvas picture(int size) {
 
 std::string svg() {
   std::string defs, body;
-  const float half = 0.5f - kWellInset;
-  defs += "    <linearGradient id=\"well\" x1=\"0\" y1=\"" + num(kWellInset) + "\" x2=\"0\" y2=\"" +
-          num(1 - kWellInset) + "\" gradientUnits=\"userSpaceOnUse\">\n" +
-          stops({{0, kWellTop}, {1, kWellBottom}}) + "    </linearGradient>\n";
+  const float half = 0.5f - WELLINSET;
+  defs += "    <linearGradient id=\"well\" x1=\"0\" y1=\"" + num(WELLINSET) + "\" x2=\"0\" y2=\"" + num(1 - WELLINSET) +
+          "\" gradientUnits=\"userSpaceOnUse\">\n" + stops({{0, WELLTOP}, {1, WELLBOTTOM}}) + "    </linearGradient>\n";
   body += "  <rect x=\"" + num(0.5f - half) + "\" y=\"" + num(0.5f - half) + "\" width=\"" + num(2 * half) +
-          "\" height=\"" + num(2 * half) + "\" rx=\"" + num(kWellRadius) + "\" fill=\"url(#well)\" stroke=\"" +
-          hex(kWellRim) + "\" stroke-width=\"" + num(kWellStroke) + "\"/>\n";
+          "\" height=\"" + num(2 * half) + "\" rx=\"" + num(WELLRADIUS) + "\" fill=\"url(#well)\" stroke=\"" +
+          hex(WELLRIM) + "\" stroke-width=\"" + num(WELLSTROKE) + "\"/>\n";
   int i = 0;
-  for (const blobspec& b : kBlobs) {
+  for (const blobspec& b : BLOBS) {
     const std::string id = "blob" + std::to_string(i++);
-    defs += "    <radialGradient id=\"" + id + "\" cx=\"" + num(b.cx + kLightX * kBlobRadius) + "\" cy=\"" +
-            num(b.cy + kLightY * kBlobRadius) + "\" r=\"" + num(kLightReach * kBlobRadius) +
+    defs += "    <radialGradient id=\"" + id + "\" cx=\"" + num(b.cx + LIGHTX * BLOBRADIUS) + "\" cy=\"" +
+            num(b.cy + LIGHTY * BLOBRADIUS) + "\" r=\"" + num(LIGHTREACH * BLOBRADIUS) +
             "\" gradientUnits=\"userSpaceOnUse\">\n" + stops(bodystops(b.base)) + "    </radialGradient>\n";
-    body += "  <circle cx=\"" + num(b.cx) + "\" cy=\"" + num(b.cy) + "\" r=\"" + num(kBlobRadius) + "\" fill=\"url(#" +
-            id + ")\" stroke=\"" + hex(kBlobOutline) + "\" stroke-width=\"" + num(kBlobStroke) + "\"/>\n";
-    const float gx = b.cx + kGlossX * kBlobRadius, gy = b.cy + kGlossY * kBlobRadius;
+    body += "  <circle cx=\"" + num(b.cx) + "\" cy=\"" + num(b.cy) + "\" r=\"" + num(BLOBRADIUS) + "\" fill=\"url(#" +
+            id + ")\" stroke=\"" + hex(BLOBOUTLINE) + "\" stroke-width=\"" + num(BLOBSTROKE) + "\"/>\n";
+    const float gx = b.cx + GLOSSX * BLOBRADIUS, gy = b.cy + GLOSSY * BLOBRADIUS;
     char angle[16];
-    std::snprintf(angle, sizeof angle, "%g", kGlossAngle);
-    body += "  <ellipse cx=\"" + num(gx) + "\" cy=\"" + num(gy) + "\" rx=\"" + num(kGlossRx * kBlobRadius) +
-            "\" ry=\"" + num(kGlossRy * kBlobRadius) + "\" transform=\"rotate(" + angle + " " + num(gx) + " " +
-            num(gy) + ")\" fill=\"#ffffff\" fill-opacity=\"" + std::to_string(kGlossOpacity).substr(0, 4) + "\"/>\n";
+    std::snprintf(angle, sizeof angle, "%g", GLOSSANGLE);
+    body += "  <ellipse cx=\"" + num(gx) + "\" cy=\"" + num(gy) + "\" rx=\"" + num(GLOSSRX * BLOBRADIUS) + "\" ry=\"" +
+            num(GLOSSRY * BLOBRADIUS) + "\" transform=\"rotate(" + angle + " " + num(gx) + " " + num(gy) +
+            ")\" fill=\"#ffffff\" fill-opacity=\"" + std::to_string(GLOSSOPACITY).substr(0, 4) + "\"/>\n";
   }
   return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
          "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"256\" height=\"256\" viewBox=\"0 0 256 256\">\n"
