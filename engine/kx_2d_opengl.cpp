@@ -191,14 +191,16 @@ bool kx_2d_opengl::seticon(const char* path) {
     kx_tga_textures::ReleasePixels(&picture);
     return false;
   }
-  const int bytes = picture.bitsperpixel / 8;
-  const auto* source = static_cast<const unsigned char*>(picture.pixels);
-  iconpixels.resize(static_cast<size_t>(picture.width) * picture.height * 4);
-  for (int y = 0; y < picture.height; ++y) {
+  const size_t bytes = static_cast<size_t>(picture.bitsperpixel) / 8;
+  const size_t width = static_cast<size_t>(picture.width);
+  const size_t height = static_cast<size_t>(picture.height);
+  const unsigned char* source = picture.pixels;
+  iconpixels.resize(width * height * 4);
+  for (size_t y = 0; y < height; ++y) {
     // The file's rows run from the bottom up.
-    const unsigned char* row = source + static_cast<size_t>(picture.height - 1 - y) * picture.width * bytes;
-    unsigned char* out = iconpixels.data() + static_cast<size_t>(y) * picture.width * 4;
-    for (int x = 0; x < picture.width; ++x) {
+    const unsigned char* row = source + (height - 1 - y) * width * bytes;
+    unsigned char* out = iconpixels.data() + y * width * 4;
+    for (size_t x = 0; x < width; ++x) {
       out[4 * x] = row[bytes * x];
       out[4 * x + 1] = row[bytes * x + 1];
       out[4 * x + 2] = row[bytes * x + 2];

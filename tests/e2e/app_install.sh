@@ -141,6 +141,7 @@ player touch "$datadir/tex/probe" 2>/dev/null && fail "the install is writable b
 
 # Seed 261 scores with its first two pairs; every pair dropped at once then fills the well.
 start_game WOBBLIX_SEED=261
+await_share title 250 252 140 30 "$yellow" 0.05 1 "the title with New Game highlighted"
 # The window carries the icon and the class the desktop entry names.
 xprop -id "$wid" WM_CLASS | grep -q '= "wobblix", "wobblix"' || fail "window class: $(xprop -id "$wid" WM_CLASS)"
 # _NET_WM_ICON: width, height, then one ARGB number a pixel, rows from the top. The middle of
@@ -161,8 +162,6 @@ read -r r g b a <<<"$(pixel 21 46)"
 [ "$b" -gt 150 ] && [ "$r" -lt 110 ] && [ "$a" -eq 255 ] || fail "icon: not blue at 21,46: $r $g $b $a"
 read -r r g b a <<<"$(pixel 0 0)"
 [ "$a" -eq 0 ] || fail "icon: the corner is not transparent: $r $g $b $a"
-shot title
-expect_share title 250 252 140 30 "$yellow" 0.05 1 "the title with New Game highlighted"
 tap Return
 for i in $(seq 40); do
   tap Up Up Up
@@ -200,6 +199,7 @@ echo "entered $points points as '$name'"
 
 # --- A restart reads the list back: the name is drawn in the first row of the list.
 start_game
+await_share restarted 250 252 140 30 "$yellow" 0.05 1 "the title after the restart"
 tap Down Return
 shot listagain
 expect_share listagain 290 115 170 21 "r>0.85" 0.03 1 "the name in the first row"
