@@ -145,8 +145,7 @@ bool audiomixer::musicplaying(const music* track) {
 }
 
 bool audiomixer::musicpaused(const music* track) {
-  return running && track != nullptr && track == current && Mix_PlayingMusic() != 0 &&
-         Mix_PausedMusic() != 0;
+  return running && track != nullptr && track == current && Mix_PlayingMusic() != 0 && Mix_PausedMusic() != 0;
 }
 
 audiomixer::sample* audiomixer::loadsample(const char* path) {

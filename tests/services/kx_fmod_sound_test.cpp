@@ -272,9 +272,7 @@ TEST_F(SoundSlots, PausedMusicIsSilentUntilResumed) {
   EXPECT_GT(peak(resumed), 8000) << "the music did not resume";
 }
 
-TEST_F(SoundSlots, SampleReachesTheOutput) {
-  EXPECT_GT(samplepeak(beep(), dir->file("sample.raw")), 8000);
-}
+TEST_F(SoundSlots, SampleReachesTheOutput) { EXPECT_GT(samplepeak(beep(), dir->file("sample.raw")), 8000); }
 
 TEST_F(SoundSlots, PlayersVolumesScaleMusicAndSamples) {
   const std::string out = dir->file("levels.raw");
