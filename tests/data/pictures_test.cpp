@@ -19,9 +19,7 @@ namespace {
 // A decoded picture; at(x, y) counts y from the top, as the drawing code measures it.
 struct decoded {
   Texture t;
-  explicit decoded(const std::string& name) {
-    ok = kx_tga_textures::LoadTGA(&t, treepath("tex/" + name).c_str());
-  }
+  explicit decoded(const std::string& name) { ok = kx_tga_textures::LoadTGA(&t, treepath("tex/" + name).c_str()); }
   ~decoded() { kx_tga_textures::ReleasePixels(&t); }
   decoded(const decoded&) = delete;
   decoded& operator=(const decoded&) = delete;
@@ -39,20 +37,35 @@ struct shipped {
 };
 
 const shipped pictures[] = {
-    {"redblob.tga", 128, 512, 32},  {"yellowblob.tga", 128, 512, 32}, {"blueblob.tga", 128, 512, 32},
-    {"uniblob.tga", 32, 32, 32},    {"zombieblob.tga", 32, 32, 32},   {"panik.tga", 64, 64, 32},
-    {"sweapon.tga", 32, 64, 32},    {"kxm.tga", 128, 128, 32},        {"font.tga", 256, 256, 32},
-    {"fontbig.tga", 512, 512, 32},  {"bg.tga", 512, 512, 24},         {"title.tga", 256, 128, 32},
+    {"redblob.tga", 128, 512, 32},
+    {"yellowblob.tga", 128, 512, 32},
+    {"blueblob.tga", 128, 512, 32},
+    {"uniblob.tga", 32, 32, 32},
+    {"zombieblob.tga", 32, 32, 32},
+    {"panik.tga", 64, 64, 32},
+    {"sweapon.tga", 32, 64, 32},
+    {"kxm.tga", 128, 128, 32},
+    {"font.tga", 256, 256, 32},
+    {"fontbig.tga", 512, 512, 32},
+    {"bg.tga", 512, 512, 24},
+    {"title.tga", 256, 128, 32},
     // Particle pictures: the presets draw their top-left 16 x 16.
-    {"spark.tga", 16, 16, 32},      {"glow.tga", 16, 16, 32},         {"flame.tga", 16, 16, 32},
-    {"smoke.tga", 16, 16, 32},      {"star.tga", 16, 16, 32},         {"ice.tga", 16, 16, 32},
-    {"ring.tga", 16, 16, 32},       {"drop.tga", 16, 16, 32},         {"soul.tga", 16, 16, 32},
-    {"debris.tga", 16, 16, 32},     {"bubble.tga", 16, 16, 32},       {"burst.tga", 16, 16, 32},
+    {"spark.tga", 16, 16, 32},
+    {"glow.tga", 16, 16, 32},
+    {"flame.tga", 16, 16, 32},
+    {"smoke.tga", 16, 16, 32},
+    {"star.tga", 16, 16, 32},
+    {"ice.tga", 16, 16, 32},
+    {"ring.tga", 16, 16, 32},
+    {"drop.tga", 16, 16, 32},
+    {"soul.tga", 16, 16, 32},
+    {"debris.tga", 16, 16, 32},
+    {"bubble.tga", 16, 16, 32},
+    {"burst.tga", 16, 16, 32},
 };
 
-const char* const particle_pictures[] = {"spark.tga", "glow.tga",  "flame.tga", "smoke.tga",
-                                         "star.tga",  "ice.tga",   "ring.tga",  "drop.tga",
-                                         "soul.tga",  "debris.tga", "bubble.tga", "burst.tga"};
+const char* const particle_pictures[] = {"spark.tga", "glow.tga", "flame.tga", "smoke.tga",  "star.tga",   "ice.tga",
+                                         "ring.tga",  "drop.tga", "soul.tga",  "debris.tga", "bubble.tga", "burst.tga"};
 
 bool power_of_two(int v) { return v > 0 && (v & (v - 1)) == 0; }
 
@@ -162,8 +175,10 @@ TEST(ShippedPictures, GlyphsFillPrintableAsciiAndStayWithinTheirAdvance) {
           if (x >= f.advance) ++outside;
         }
       const bool printable = code > 32 && code < 127;
-      if (printable) EXPECT_GT(ink, 0) << "no glyph for '" << char(code) << "'";
-      else EXPECT_EQ(ink, 0) << "code " << code << " should be empty";
+      if (printable)
+        EXPECT_GT(ink, 0) << "no glyph for '" << char(code) << "'";
+      else
+        EXPECT_EQ(ink, 0) << "code " << code << " should be empty";
       EXPECT_EQ(outside, 0) << "'" << char(code) << "' spills past the advance";
     }
   }
@@ -231,8 +246,10 @@ TEST(ShippedPictures, SidePanelTextsLieOnCalmCards) {
     const char* what;
     int l, t, r, b;
   };
-  const box boxes[] = {{"Level of / Special-combo:", 595, 303, 722, 332}, {"level:", 615, 430, 669, 446},
-                       {"the level", 615, 460, 642, 476},                 {"points:", 705, 490, 768, 506},
+  const box boxes[] = {{"Level of / Special-combo:", 595, 303, 722, 332},
+                       {"level:", 615, 430, 669, 446},
+                       {"the level", 615, 460, 642, 476},
+                       {"points:", 705, 490, 768, 506},
                        {"the points", 705, 520, 768, 536}};
   for (const box& k : boxes) {
     SCOPED_TRACE(k.what);

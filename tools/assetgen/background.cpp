@@ -205,8 +205,7 @@ rgba screen(float x, float y, const canvas& logo) {
       dial_dir(deg, dx, dy);
       bool major = k % 2 == 1;
       float inner = major ? 34 : 38;
-      float dist = segment(x, y, dial_x + dx * inner, dial_y + dy * inner, dial_x + dx * 47,
-                           dial_y + dy * 47);
+      float dist = segment(x, y, dial_x + dx * inner, dial_y + dy * inner, dial_x + dx * 47, dial_y + dy * 47);
       float tk = 1 - smoothstep(major ? 0.6f : 0.3f, major ? 1.5f : 1.1f, dist);
       rgb tc = speed_colour(clamp01((deg - a0) / (a1 - a0)));
       lay(p, {lerp(tc.r, 1, 0.5f), lerp(tc.g, 1, 0.5f), lerp(tc.b, 1, 0.5f), 1}, tk * 0.9f);

@@ -163,12 +163,12 @@ canvas zombieblob() {
     }
     // A stitched, crooked mouth.
     float mouth_y = 22.0f + 0.08f * (x - 16) + 0.9f * std::sin(x * 0.9f);
-    float onmouth = (1 - smoothstep(0.4f, 1.0f, std::fabs(y - mouth_y))) *
-                    (1 - smoothstep(6.5f, 7.5f, std::fabs(x - 16)));
+    float onmouth =
+        (1 - smoothstep(0.4f, 1.0f, std::fabs(y - mouth_y))) * (1 - smoothstep(6.5f, 7.5f, std::fabs(x - 16)));
     p = mix(p, rgba{0.05f, 0.05f, 0.05f, 1}, onmouth * 0.9f);
     for (float sx = 11; sx <= 21; sx += 3.3f) {
-      float stitch = (1 - smoothstep(0.3f, 0.8f, std::fabs(x - sx))) *
-                     (1 - smoothstep(1.6f, 2.4f, std::fabs(y - mouth_y)));
+      float stitch =
+          (1 - smoothstep(0.3f, 0.8f, std::fabs(x - sx))) * (1 - smoothstep(1.6f, 2.4f, std::fabs(y - mouth_y)));
       p = mix(p, rgba{0.46f, 0.46f, 0.4f, 1}, stitch * 0.7f);
     }
     // A scar across the brow.

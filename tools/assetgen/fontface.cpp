@@ -53,8 +53,7 @@ glyphimage from_slot(FT_GlyphSlot g) {
   out.cov.value.resize(static_cast<size_t>(out.cov.width) * out.cov.height);
   for (int y = 0; y < out.cov.height; ++y)
     for (int x = 0; x < out.cov.width; ++x)
-      out.cov.value[static_cast<size_t>(y) * out.cov.width + x] =
-          g->bitmap.buffer[y * g->bitmap.pitch + x] / 255.0f;
+      out.cov.value[static_cast<size_t>(y) * out.cov.width + x] = g->bitmap.buffer[y * g->bitmap.pitch + x] / 255.0f;
   return out;
 }
 
@@ -77,8 +76,7 @@ glyphimage fontface::hinted(unsigned code, float width_size, float height_size) 
   return from_slot(p->face->glyph);
 }
 
-coverage fontface::text(const std::string& line, float pixel_size, float spacing, int pad,
-                        int* baseline) const {
+coverage fontface::text(const std::string& line, float pixel_size, float spacing, int pad, int* baseline) const {
   std::vector<glyphimage> gs;
   float pen = 0;
   int above = 0, below = 0;

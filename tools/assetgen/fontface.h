@@ -18,9 +18,9 @@ struct coverage {
 
 struct glyphimage {
   coverage cov;
-  int left = 0;         // from the pen position to the map's first column
-  int top = 0;          // from the baseline up to the map's first row
-  float advance = 0;    // pen advance in pixels
+  int left = 0;       // from the pen position to the map's first column
+  int top = 0;        // from the baseline up to the map's first row
+  float advance = 0;  // pen advance in pixels
 };
 
 class fontface {

@@ -15,14 +15,14 @@ namespace {
 constexpr int S = 4;  // supersampling per axis
 
 struct spec {
-  int cell;         // cell size in pixels
-  float advance;    // the narrowest advance the game prints the font with
-  float em;         // type size in pixels
-  float baseline;   // from the top of the cell
-  float outline;    // outline radius in pixels
-  float shadow;     // shadow offset in pixels (right and down)
+  int cell;        // cell size in pixels
+  float advance;   // the narrowest advance the game prints the font with
+  float em;        // type size in pixels
+  float baseline;  // from the top of the cell
+  float outline;   // outline radius in pixels
+  float shadow;    // shadow offset in pixels (right and down)
   float shadow_alpha;
-  float shadow_blur;  // softness of the shadow in pixels
+  float shadow_blur;              // softness of the shadow in pixels
   float shade_top, shade_bottom;  // fill brightness at cap height and at the baseline
 };
 
@@ -134,49 +134,50 @@ canvas sheet(const spec& f) {
 // instead of an outline leaves the letters a pixel more on each side.
 canvas pixelsheet() {
   const fontface face("DejaVuSansMono-Bold.ttf");
-  constexpr int cell = 16, advance = 9, baseline = 12;
-  constexpr float width_size = 13.0f, height_size = 15.0f;
-  canvas out(16 * cell, 16 * cell);
+  constexpr int CELL = 16, ADVANCE = 9, BASELINE = 12;
+  constexpr float WIDTHSIZE = 13.0f, HEIGHTSIZE = 15.0f;
+  canvas out(16 * CELL, 16 * CELL);
   for (unsigned code = 33; code < 127; ++code) {
     // The widest letters are narrowed and the few glyphs that reach past the cell (brackets,
     // bars) made shorter, each only as far as it must.
-    float w = width_size, h = height_size;
+    float w = WIDTHSIZE, h = HEIGHTSIZE;
     glyphimage g = face.hinted(code, w, h);
-    while (g.cov.width > advance - 1 && w > 6) g = face.hinted(code, w -= 0.25f, h);
-    while ((baseline - g.top < 0 || baseline - g.top + g.cov.height > cell - 1) && h > 8) g = face.hinted(code, w, h -= 0.25f);
+    while (g.cov.width > ADVANCE - 1 && w > 6) g = face.hinted(code, w -= 0.25f, h);
+    while ((BASELINE - g.top < 0 || BASELINE - g.top + g.cov.height > CELL - 1) && h > 8)
+      g = face.hinted(code, w, h -= 0.25f);
     // Centred in the advance on whole pixels; narrow marks like '.' and ',' keep the face's own place.
-    int left = (advance - 1 - g.cov.width + 1) / 2;
-    if (g.cov.width <= 3) left = static_cast<int>(std::lround((advance - g.advance) / 2 + g.left));
-    left = std::clamp(left, 0, advance - 1 - g.cov.width);
-    const int top = baseline - g.top;
-    std::vector<float> fill(static_cast<size_t>(cell) * cell, 0);
+    int left = (ADVANCE - 1 - g.cov.width + 1) / 2;
+    if (g.cov.width <= 3) left = static_cast<int>(std::lround((ADVANCE - g.advance) / 2 + g.left));
+    left = std::clamp(left, 0, ADVANCE - 1 - g.cov.width);
+    const int top = BASELINE - g.top;
+    std::vector<float> fill(static_cast<size_t>(CELL) * CELL, 0);
     for (int y = 0; y < g.cov.height; ++y)
       for (int x = 0; x < g.cov.width; ++x) {
         const int X = left + x, Y = top + y;
-        if (X >= 0 && Y >= 0 && X < cell && Y < cell) fill[static_cast<size_t>(Y) * cell + X] = g.cov.at(x, y);
+        if (X >= 0 && Y >= 0 && X < CELL && Y < CELL) fill[static_cast<size_t>(Y) * CELL + X] = g.cov.at(x, y);
       }
     auto at = [&](int x, int y) {
-      if (x < 0 || y < 0 || x >= cell || y >= cell) return 0.0f;
-      return fill[static_cast<size_t>(y) * cell + x];
+      if (x < 0 || y < 0 || x >= CELL || y >= CELL) return 0.0f;
+      return fill[static_cast<size_t>(y) * CELL + x];
     };
     const int col = code % 16, row = code / 16;
-    for (int y = 0; y < cell; ++y)
-      for (int x = 0; x < cell; ++x) {
+    for (int y = 0; y < CELL; ++y)
+      for (int x = 0; x < CELL; ++x) {
         // The shadow falls one pixel down and right, with a faint halo so thin strokes keep an edge
         // on light ground too.
         float sh = at(x - 1, y - 1);
         float halo = std::max({at(x - 1, y), at(x, y - 1), at(x + 1, y), at(x, y + 1)}) * 0.45f;
         float o = std::max(sh * 0.9f, halo);
-        if (x >= advance) o = 0;
+        if (x >= ADVANCE) o = 0;
         const float f = at(x, y);
-        // White, shading a touch darker towards the baseline.
-        const float shade = shapes::lerp(1.0f, 0.86f, shapes::clamp01((y - 2.0f) / (baseline - 2.0f)));
+        // White, shading a touch darker towards the BASELINE.
+        const float shade = shapes::lerp(1.0f, 0.86f, shapes::clamp01((y - 2.0f) / (BASELINE - 2.0f)));
         rgba p{0.02f, 0.02f, 0.06f, o};
         p = over(rgba{shade, shade, shade, f}, p);
-        out.at(col * cell + x, row * cell + y) = p;
+        out.at(col * CELL + x, row * CELL + y) = p;
       }
   }
-  out.bleed(cell, cell);
+  out.bleed(CELL, CELL);
   return out;
 }
 
