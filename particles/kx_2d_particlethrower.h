@@ -1,9 +1,9 @@
 // An emitter: owns a particle picture and 128 particle slots, emits at an interval with spread.
 #pragma once
 
-#include "app/gamedefs.h"
 #include "engine/texture.h"
 #include "particles/kx_2d_particle.h"
+#include "particles/particledefs.h"
 
 class kx_2d_particlethrower {
  public:
