@@ -23,6 +23,9 @@ class gamefield {
   gamefield& operator=(const gamefield&) = delete;
 
   void setOptions(bool sound, bool music, int eyecandy);
+  // The colour-blind aid: red, yellow and blue blobs drawn from the sheets that carry a symbol.
+  void setsymbols(bool on);
+  bool getsymbols() const { return symbols; }
 
   // Player control. move: 0 steps down, 1 right, 2 left.
   void move(const int& direction);
@@ -94,6 +97,7 @@ class gamefield {
                     float b, float a);
   void playsound(const int& sample, fieldsound which);
   void createsprites();
+  void createcoloursprites();
   void restmusic(int volume);
   // Puts a landed blob at its row, or on top of whatever rests there; the
   // row it got, or -1 when its column is full (the blob is lost).
@@ -102,6 +106,7 @@ class gamefield {
   bool soundon = true;
   bool musicon = true;
   int eyecandy = 1;
+  bool symbols = false;
   bool pairactive = false;
   bool settling = false;
   bool nospace = false;
