@@ -25,7 +25,7 @@ grep -qx 'symbols = maybe' "$settings" || fail "the player's value was rewritten
 
 # A first game: its preview pair, two red blobs, plain.
 tap Return
-shot plain
+await_share plain 277 0 64 28 "$blob" 0.2 1 "the preview pair"
 plain=$(centres plain)
 within "$plain" 0 0.1 || fail "plain blobs: marked share $plain in the middle of the preview"
 
@@ -44,7 +44,7 @@ grep -qx 'symbols = 1' "$settings" || fail "symbols not saved: $(cat "$settings"
 
 # The next game's preview pair carries symbols.
 tap Escape Down Down Return
-shot symbols
+await_share symbols 277 0 64 28 "$blob" 0.2 1 "the preview pair"
 marked_share=$(centres symbols)
 within "$marked_share" 0.3 1 || fail "no symbols: marked share $marked_share in the middle of the preview"
 
@@ -56,7 +56,7 @@ wait_exit
 # its symbols.
 start_game WOBBLIX_SEED=1
 tap Return
-shot again
+await_share again 277 0 64 28 "$blob" 0.2 1 "the preview pair"
 marked_share=$(centres again)
 within "$marked_share" 0.3 1 || fail "symbols lost at restart: marked share $marked_share"
 tap Escape Escape Escape
