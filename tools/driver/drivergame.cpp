@@ -2,6 +2,8 @@
 #include "drivergame.h"
 
 #include <algorithm>
+#include <chrono>
+#include <thread>
 #include <vector>
 
 #include "fieldcheck.h"
@@ -40,8 +42,9 @@ bool drivergame::play(keysource& input, replayfile* record) {
   kx_random::rules().seed(settings.seed);
   kx_random::particles().seed(settings.seed);
   gamefield field;
-  // Samples are what tells the specials apart; the output is SDL's silent one.
-  field.setOptions(true, false, settings.eyecandy);
+  // Samples are what tells the specials apart; the output is SDL's silent
+  // one unless the caller chose another to listen to a game in real time.
+  field.setOptions(true, settings.realtime, settings.eyecandy);
   specialcounter counter(result);
   field.setobserver(&counter);
   scorekeeper score;
@@ -60,8 +63,12 @@ bool drivergame::play(keysource& input, replayfile* record) {
 
   press(0);
   int frame = 0;
+  const auto start = std::chrono::steady_clock::now();
   while (true) {
     ++frame;
+    if (settings.realtime) {
+      std::this_thread::sleep_until(start + std::chrono::microseconds(1000000LL * frame / 60));
+    }
     // As in the application: the frame that finds the field full still runs whole.
     const bool over = field.endofspace();
     const int queued = field.getzombies();
