@@ -1,12 +1,15 @@
-// The play frame of a driven game: field step, scoring and levels, drawing, checks, then the keys for the next frame.
+// The play frame of a driven game: the rules' step, scoring and levels, effects ageing, checks, then the next keys.
 #include "drivergame.h"
 
 #include <algorithm>
 #include <chrono>
+#include <memory>
 #include <thread>
 #include <vector>
 
+#include "effectclock.h"
 #include "fieldcheck.h"
+#include "game/fieldrules.h"
 #include "game/gamefield.h"
 #include "game/scorekeeper.h"
 #include "replayfile.h"
@@ -14,18 +17,21 @@
 
 namespace {
 
-// Counts the special effects by the samples the field plays for them.
+// Counts the special effects by the sounds the field reports for them, and
+// starts the effects on the clock that answers the rules' question.
 class specialcounter : public fieldobserver {
  public:
-  explicit specialcounter(gamesummary& summary) : summary(summary) {}
+  specialcounter(gamesummary& summary, effectclock& effects) : summary(summary), effects(effects) {}
   void sound(fieldsound s) override {
     if (s == fieldsound::fireball) ++summary.fireballs;
     if (s == fieldsound::zombiekill) ++summary.zombiekills;
     if (s == fieldsound::icing) ++summary.icings;
   }
+  void effect(const char* preset, int, int, int duration, int, int) override { effects.start(preset, duration); }
 
  private:
   gamesummary& summary;
+  effectclock& effects;
 };
 
 }  // namespace
@@ -37,16 +43,26 @@ bool drivergame::play(keysource& input, replayfile* record) {
   problem.clear();
   if (record) record->setseed(settings.seed);
 
-  // The field draws its first pairs when made; the particles' stream is
-  // reseeded too, so that a game looks the same every time it is played.
+  // The rules alone: no pictures, no particles, no sound. Their effects are
+  // only counted and aged, which is all the rules ask of them.
   kx_random::rules().seed(settings.seed);
-  kx_random::particles().seed(settings.seed);
-  gamefield field;
-  // Samples are what tells the specials apart; the output is SDL's silent
-  // one unless the caller chose another to listen to a game in real time.
-  field.setOptions(true, settings.realtime, settings.eyecandy);
-  specialcounter counter(result);
-  field.setobserver(&counter);
+  effectclock effects;
+  specialcounter counter(result, effects);
+  // In real time the game is heard as well: the field as a player has it,
+  // with its samples, its music and its own particle effects.
+  std::unique_ptr<gamefield> heard;
+  std::unique_ptr<fieldrules> alone;
+  if (settings.realtime) {
+    kx_random::particles().seed(settings.seed);
+    heard = std::make_unique<gamefield>();
+    heard->setOptions(true, true, settings.eyecandy);
+    heard->setobserver(&counter);
+  } else {
+    alone = std::make_unique<fieldrules>();
+    alone->setobserver(&counter);
+    alone->sethost(&effects);
+  }
+  fieldrules& field = heard ? heard->rules() : *alone;
   scorekeeper score;
   fieldcheck check;
   std::vector<driverkey> keys;
@@ -66,9 +82,7 @@ bool drivergame::play(keysource& input, replayfile* record) {
   const auto start = std::chrono::steady_clock::now();
   while (true) {
     ++frame;
-    if (settings.realtime) {
-      std::this_thread::sleep_until(start + std::chrono::microseconds(1000000LL * frame / 60));
-    }
+    if (heard) std::this_thread::sleep_until(start + std::chrono::microseconds(1000000LL * frame / 60));
     // As in the application: the frame that finds the field full still runs whole.
     const bool over = field.endofspace();
     const int queued = field.getzombies();
@@ -76,8 +90,13 @@ bool drivergame::play(keysource& input, replayfile* record) {
     result.zombies += queued - field.getzombies();
     score.afterstep(field, cleared);
     result.cascade = std::max(result.cascade, field.getmult() / 3);
-    // Effects age only when drawn, and they freeze the field while they run.
-    field.draw(step);
+    // Effects age as the game draws them, once a frame after the step, and
+    // they freeze the field while they run.
+    if (heard) {
+      heard->draw(step);
+    } else {
+      effects.age(step);
+    }
     if (settings.checks) {
       const std::string wrong = check.afterframe(field);
       if (!wrong.empty()) {
@@ -105,6 +124,11 @@ bool drivergame::play(keysource& input, replayfile* record) {
     }
     result.grid.push_back(row);
   }
-  field.setobserver(nullptr);
+  if (heard) {
+    heard->setobserver(nullptr);
+  } else {
+    alone->setobserver(nullptr);
+    alone->sethost(nullptr);
+  }
   return problem.empty();
 }
