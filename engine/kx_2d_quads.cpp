@@ -53,8 +53,10 @@ bool drawing = true;
 
 void settexturing(bool on) {
   if (texturingknown && texturingon == on) return;
-  if (on) glEnable(GL_TEXTURE_2D);
-  else glDisable(GL_TEXTURE_2D);
+  if (on)
+    glEnable(GL_TEXTURE_2D);
+  else
+    glDisable(GL_TEXTURE_2D);
   texturingknown = true;
   texturingon = on;
   ++counted.switches;
@@ -87,8 +89,10 @@ void send(const Batch& batch, bool blendfound, bool& blendon, GLenum& destinatio
   if (batch.texname != 0) setbound(batch.texname);
   const bool wantblend = batch.blend == kx_2d_quads::Blend::keep ? blendfound : true;
   if (wantblend != blendon) {
-    if (wantblend) glEnable(GL_BLEND);
-    else glDisable(GL_BLEND);
+    if (wantblend)
+      glEnable(GL_BLEND);
+    else
+      glDisable(GL_BLEND);
     blendon = wantblend;
     ++counted.switches;
   }
@@ -142,8 +146,8 @@ void kx_2d_quads::add(unsigned texname, Blend blend, const Corner (&corners)[4],
   batch->quads.push_back(quad);
 }
 
-void kx_2d_quads::rect(unsigned texname, Blend blend, float x, float y, float w, float h, float s0, float t0,
-                       float s1, float t1, float r, float g, float b, float a) {
+void kx_2d_quads::rect(unsigned texname, Blend blend, float x, float y, float w, float h, float s0, float t0, float s1,
+                       float t1, float r, float g, float b, float a) {
   const float right = x + w;
   const float bottom = y + h;
   const Corner corners[4] = {{x, y, s0, t0}, {right, y, s1, t0}, {x, bottom, s0, t1}, {right, bottom, s1, t1}};
@@ -183,8 +187,10 @@ void kx_2d_quads::flush() {
   used = 0;
   // Opaque drawing outside the queue expects blending as it left it, and the usual function.
   if (blendon != blendfound) {
-    if (blendfound) glEnable(GL_BLEND);
-    else glDisable(GL_BLEND);
+    if (blendfound)
+      glEnable(GL_BLEND);
+    else
+      glDisable(GL_BLEND);
   }
   if (destination != static_cast<GLenum>(found)) glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
 }

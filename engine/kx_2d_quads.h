@@ -32,8 +32,8 @@ class kx_2d_quads {
   static void rect(unsigned texname, Blend blend, float x, float y, float w, float h, float s0, float t0, float s1,
                    float t1, float r, float g, float b, float a);
   // Centred on x, y, reaching hw and hh each way, turned by rot degrees clockwise on screen.
-  static void turned(unsigned texname, Blend blend, float x, float y, float hw, float hh, float rot, float s0,
-                     float t0, float s1, float t1, float r, float g, float b, float a);
+  static void turned(unsigned texname, Blend blend, float x, float y, float hw, float hh, float rot, float s0, float t0,
+                     float s1, float t1, float r, float g, float b, float a);
 
   static void flush();
   // While off, quads are dropped: owners still advance their animations, nothing is drawn.

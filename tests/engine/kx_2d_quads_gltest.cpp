@@ -1,10 +1,9 @@
 // The quad queue on a real window: grouping by picture without changing the picture, state switches, dropping.
-#include "engine/kx_2d_quads.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "engine/kx_2d_quads.h"
 #include "engine/kx_2d_sprite.h"
 #include "engine/kx_2d_writer.h"
 #include "glwindow.h"
@@ -93,8 +92,8 @@ TEST_F(Queue, BlendingAndTexturingSwitchOnlyWhereTheyChange) {
 
 TEST_F(Queue, OneThrowersParticlesGoInOneBatch) {
   kx_2d_particlethrower thrower;
-  ASSERT_TRUE(thrower.init(sheet(2).c_str(), 400, 300, 400, 1.0f, 90.0f, 270.0f, 1, -0.001f, 0.0f, 2.0f, 1.0f, 1, 1,
-                           1, 0.9f, 40.0f, 180.0f, 0, 0, 1));
+  ASSERT_TRUE(thrower.init(sheet(2).c_str(), 400, 300, 400, 1.0f, 90.0f, 270.0f, 1, -0.001f, 0.0f, 2.0f, 1.0f, 1, 1, 1,
+                           0.9f, 40.0f, 180.0f, 0, 0, 1));
   thrower.start();
   for (int frame = 0; frame < 30; ++frame) thrower.tick(0, 0, 1.0f);
   kx_2d_opengl::clearscreen();
