@@ -197,6 +197,8 @@ void wobbmain::resetgame() {
   field->setOptions(sound, music, eyecandy);
   score.reset();
   tutorialscore.reset();
+  // Effect files edited since they were read show from the new game on, menus included.
+  if (menuparticles) menuparticles->forgetpresets();
 }
 
 void wobbmain::menueffectreset() {
