@@ -11,6 +11,8 @@ mkdir -p "$work/found" "$work/artifacts"
 # The file targets write and sync a few files per input: in memory that costs next to nothing.
 if [ -d /dev/shm ] && [ -w /dev/shm ]; then export TMPDIR=/dev/shm; fi
 options=(-max_len="$max_len" -timeout=10 -rss_limit_mb=2048 -artifact_prefix="$work/artifacts/")
+# The words of the format, where the target has them, help the mutations along.
+[ -f "$source/$name.dict" ] && options+=(-dict="$source/$name.dict")
 dirs=("$seeds")
 [ -d "$crashes" ] && dirs+=("$crashes")
 
