@@ -415,9 +415,12 @@ void wobbmain::work() {
       break;
   }
   if (showfps) {
+    // The overlay prints whole numbers at integer places; nothing is swapped.
+    // NOLINTBEGIN(bugprone-swapped-arguments)
     fontbig->print(5, 5, static_cast<int>(timer.fps), 1, 1, 1, 1, 1);
     font->print(10, 25, "movement_ks:", 1, 1, 1, 1, 1);
     font->print(140, 25, static_cast<int>(timer.speedfactor * 1000), 1, 1, 1, 1, 1);
+    // NOLINTEND(bugprone-swapped-arguments)
   }
   gl->swapbuffer();
   if (!framelog.empty()) {

@@ -50,8 +50,10 @@ void placed(unsigned texname, kx_2d_quads::Blend mode, int x, int y, int w, int 
             float t1, float r, float g, float b, float a, float rot) {
   if (rot != 0.0f) {
     // Integer halves: an odd size loses one pixel, as it always has.
+    // NOLINTBEGIN(bugprone-integer-division)
     kx_2d_quads::turned(texname, mode, static_cast<float>(x), static_cast<float>(y), static_cast<float>(w / 2),
                         static_cast<float>(h / 2), rot, s0, t0, s1, t1, r, g, b, a);
+    // NOLINTEND(bugprone-integer-division)
   } else {
     kx_2d_quads::rect(texname, mode, static_cast<float>(x), static_cast<float>(y), static_cast<float>(w),
                       static_cast<float>(h), s0, t0, s1, t1, r, g, b, a);

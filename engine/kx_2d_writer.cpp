@@ -37,8 +37,9 @@ void kx_2d_writer::print(int x, int y, const char* text, float scale, float r, f
   const float bottom = scale * size + top;
   for (const char* c = text; *c != '\0'; ++c) {
     const int i = static_cast<unsigned char>(*c);
-    // Glyph rows count from the top of the picture, whose top is at t = 1.
+    // Glyph rows count from the top of the picture, whose top is at t = 1; i / 16 is the row.
     const float u = static_cast<float>(i % 16) / 16.0f;
+    // NOLINTNEXTLINE(bugprone-integer-division)
     const float v = (1.0f - one) - static_cast<float>(i / 16) / 16.0f;
     const float right = scale * size + left;
     const kx_2d_quads::Corner corners[4] = {

@@ -45,7 +45,7 @@ ConfigFile::ConfigFile(std::string filename, std::string delimiter, std::string 
 
 ConfigFile::ConfigFile() : delimiter("="), comment("#"), uncaught(std::uncaught_exceptions()) {}
 
-ConfigFile::~ConfigFile() noexcept(false) {
+ConfigFile::~ConfigFile() noexcept(false) {  // NOLINT(bugprone-exception-escape)
   // An object made without a file has nowhere to write back to.
   if (filename.empty()) return;
   std::ostringstream os;

@@ -24,7 +24,7 @@ class ConfigFile {
   // Writes every entry back to the file it was read from; raises
   // file_not_found when that file cannot be written, and then leaves the
   // file's old contents as they were.
-  ~ConfigFile() noexcept(false);
+  ~ConfigFile() noexcept(false);  // NOLINT(bugprone-exception-escape): a failed write-back throws
 
   template <class T>
   T read(const std::string& key, const T& value) const;
