@@ -7,7 +7,9 @@ source "$(dirname "$0")/lib/game.sh" "$1"
 
 pad="$game/pad"
 mkfifo "$pad"
-start_game WOBBLIX_SEED=5 WOBBLIX_TESTPAD="$pad"
+# SDL drops a controller's presses while it thinks no window has the keyboard; without a
+# window manager the X server's focus is not to be relied on, and focus is not under test here.
+start_game WOBBLIX_SEED=5 WOBBLIX_TESTPAD="$pad" SDL_JOYSTICK_ALLOW_BACKGROUND_EVENTS=1
 # The game opened its end of the pipe with its window.
 exec 4>"$pad"
 
@@ -17,14 +19,15 @@ pad() {
   for line in "$@"; do echo "$line" >&4; done
 }
 
-# press BUTTON...: each pressed for a moment, as a thumb does.
+# press BUTTON...: each pressed and let go. A still screen (the pause) reads the pipe only
+# every quarter of a second, so each change waits longer than that to arrive on its own.
 press() {
   local b
   for b in "$@"; do
     pad "press $b"
-    sleep 0.07
+    sleep 0.3
     pad "release $b"
-    sleep 0.07
+    sleep 0.3
   done
 }
 
@@ -39,16 +42,16 @@ expect_share play 277 28 64 100 "$blob" 0.1 1 "the falling pair in columns 8 and
 # The D-pad moves it left: columns 7 and 8.
 press dpleft
 shot left
-expect_share left 245 28 32 300 "$blob" 0.02 1 "column 7 after the D-pad's left"
-expect_share left 309 28 32 300 "$blob" 0 0.01 "column 9 after the D-pad's left"
+expect_share left 245 28 32 480 "$blob" 0.012 1 "column 7 after the D-pad's left"
+expect_share left 309 28 32 480 "$blob" 0 0.01 "column 9 after the D-pad's left"
 
 # A turns the second blob below the first; B turns it back.
 press a
 shot turned
-expect_share turned 277 28 32 300 "$blob" 0 0.01 "column 8 after A"
+expect_share turned 277 28 32 480 "$blob" 0 0.01 "column 8 after A"
 press b
 shot turnedback
-expect_share turnedback 277 28 32 300 "$blob" 0.02 1 "column 8 after B"
+expect_share turnedback 277 28 32 480 "$blob" 0.012 1 "column 8 after B"
 
 # The left stick: one push right is one step, however long it is held.
 pad "stick 30000 0"
@@ -56,9 +59,9 @@ sleep 0.6
 pad "stick 0 0"
 sleep 0.2
 shot stick
-expect_share stick 277 28 64 300 "$blob" 0.03 1 "columns 8 and 9 after one push right"
-expect_share stick 245 28 32 300 "$blob" 0 0.01 "column 7 empty after the push"
-expect_share stick 341 28 32 300 "$blob" 0 0.01 "column 10 still empty: one step only"
+expect_share stick 277 28 64 480 "$blob" 0.02 1 "columns 8 and 9 after one push right"
+expect_share stick 245 28 32 480 "$blob" 0 0.01 "column 7 empty after the push"
+expect_share stick 341 28 32 480 "$blob" 0 0.01 "column 10 still empty: one step only"
 
 # X drops it onto the floor.
 press x
