@@ -146,6 +146,8 @@ void wobbmain::savesettings() {
 bool wobbmain::init() {
   log.writeline(logfile.c_str(), "wobbmain: init called");
   gl->setfullscreen(fullscreen);
+  // Without its picture the window keeps the desktop's default icon.
+  gl->seticon("tex/icon.tga");
   if (!gl->CreateGLWindow(VERSIONTITLE, 800, 600, 16)) return false;
   pacer.setvsync(kx_2d_opengl::getvsync());
   bindings = controlbindings::parse(keynames,

@@ -3,6 +3,7 @@
 
 #include <GL/gl.h>
 
+#include <fstream>
 #include <map>
 #include <string>
 
@@ -152,6 +153,7 @@ bool kx_2d_opengl::CreateGLWindow(const char* title, int width, int height, int 
     return false;
   }
   haswindow = true;
+  if (!iconpixels.empty()) system.setwindowicon(iconpixels.data(), iconwidth, iconheight);
   if (fullscreen) system.showcursor(false);
 
   if (!system.createcontext()) {
@@ -173,6 +175,41 @@ bool kx_2d_opengl::CreateGLWindow(const char* title, int width, int height, int 
   int clientheight = height;
   system.clientsize(clientwidth, clientheight);
   ReSizeGLScene(clientwidth, clientheight);
+  return true;
+}
+
+bool kx_2d_opengl::seticon(const char* path) {
+  iconpixels.clear();
+  iconwidth = iconheight = 0;
+  std::ifstream file(path, std::ios::binary);
+  if (!file) return false;
+  Texture picture{};
+  if (!kx_tga_textures::LoadTGA(&picture, file)) return false;
+  // A picture the decoder refused comes back as its 2 x 2 placeholder: no icon is better.
+  const bool placeholder = picture.width == 2 && picture.height == 2 && picture.bitsperpixel == 24;
+  if (picture.pixels == nullptr || placeholder) {
+    kx_tga_textures::ReleasePixels(&picture);
+    return false;
+  }
+  const size_t bytes = static_cast<size_t>(picture.bitsperpixel) / 8;
+  const size_t width = static_cast<size_t>(picture.width);
+  const size_t height = static_cast<size_t>(picture.height);
+  const unsigned char* source = picture.pixels;
+  iconpixels.resize(width * height * 4);
+  for (size_t y = 0; y < height; ++y) {
+    // The file's rows run from the bottom up.
+    const unsigned char* row = source + (height - 1 - y) * width * bytes;
+    unsigned char* out = iconpixels.data() + y * width * 4;
+    for (size_t x = 0; x < width; ++x) {
+      out[4 * x] = row[bytes * x];
+      out[4 * x + 1] = row[bytes * x + 1];
+      out[4 * x + 2] = row[bytes * x + 2];
+      out[4 * x + 3] = bytes == 4 ? row[bytes * x + 3] : 255;
+    }
+  }
+  iconwidth = picture.width;
+  iconheight = picture.height;
+  kx_tga_textures::ReleasePixels(&picture);
   return true;
 }
 

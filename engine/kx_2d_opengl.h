@@ -1,6 +1,8 @@
 // The game window with its GL context and input flags, and the texture loaders and 2D drawing.
 #pragma once
 
+#include <vector>
+
 #include "engine/texture.h"
 #include "platform/message.h"
 
@@ -31,6 +33,9 @@ class kx_2d_opengl {
   // Opens the window (full screen if wanted) with a current GL context; false after telling
   // the player why in a message box.
   bool CreateGLWindow(const char* title, int width, int height, int bits);
+  // Decodes the window's icon from a TGA picture; every window opened afterwards shows it.
+  // False, and no icon, when the file is missing or cannot be decoded.
+  bool seticon(const char* path);
   // Releases context and window; every texture and display list of the context is gone.
   // The video connection stays for the next window.
   void KillGLWindow();
@@ -136,6 +141,10 @@ class kx_2d_opengl {
   bool hascontextmade = false;
   bool haswindow = false;
   bool videostarted = false;
+  // The icon as the window system takes it: R, G, B, A, top row first.
+  std::vector<unsigned char> iconpixels;
+  int iconwidth = 0;
+  int iconheight = 0;
 
   static bool active;
   static bool focused;

@@ -131,7 +131,7 @@ void audiomixer::setmusicvolume(music* track, float volume) {
 }
 
 void audiomixer::pausemusic(music* track) {
-  if (musicplaying(track)) Mix_PauseMusic();
+  if (musicplaying(track) && !musicpaused(track)) Mix_PauseMusic();
 }
 
 void audiomixer::resumemusic(music* track) {
@@ -139,14 +139,13 @@ void audiomixer::resumemusic(music* track) {
 }
 
 bool audiomixer::musicplaying(const music* track) {
-  // SDL_mixer counts paused music as playing; the game does not.
-  return running && track != nullptr && track == current && Mix_PlayingMusic() != 0 &&
-         Mix_PausedMusic() == 0;
+  // A paused track still plays, as SDL_mixer counts it too: the field restarts
+  // music that has stopped, and must not undo a pause (game over holds one).
+  return running && track != nullptr && track == current && Mix_PlayingMusic() != 0;
 }
 
 bool audiomixer::musicpaused(const music* track) {
-  return running && track != nullptr && track == current && Mix_PlayingMusic() != 0 &&
-         Mix_PausedMusic() != 0;
+  return running && track != nullptr && track == current && Mix_PlayingMusic() != 0 && Mix_PausedMusic() != 0;
 }
 
 audiomixer::sample* audiomixer::loadsample(const char* path) {

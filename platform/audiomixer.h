@@ -28,7 +28,8 @@ class audiomixer {
   static void setmusicvolume(music* track, float volume);
   static void pausemusic(music* track);
   static void resumemusic(music* track);
-  // Playing means audible: a paused track is not playing.
+  // Started and not stopped since: a paused track still counts as playing,
+  // silent until it is resumed.
   static bool musicplaying(const music* track);
   static bool musicpaused(const music* track);
 

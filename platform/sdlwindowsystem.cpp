@@ -29,6 +29,10 @@ class SdlWindowSystem final : public WindowSystem {
       whynot = "neither DISPLAY nor WAYLAND_DISPLAY is set";
       return false;
     }
+    // The desktop matches the window to the game's desktop entry (StartupWMClass, the Wayland
+    // app id) by this name, whatever the executable is called; a player's own choice stays.
+    SDL_setenv("SDL_VIDEO_X11_WMCLASS", "wobblix", 0);
+    SDL_setenv("SDL_VIDEO_WAYLAND_WMCLASS", "wobblix", 0);
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
       whynot = SDL_GetError();
       return false;
@@ -102,6 +106,16 @@ class SdlWindowSystem final : public WindowSystem {
     SDL_DestroyWindow(window);
     window = nullptr;
     return true;
+  }
+
+  void setwindowicon(const unsigned char* rgba, int width, int height) override {
+    if (window == nullptr || rgba == nullptr || width <= 0 || height <= 0) return;
+    // SDL copies the pixels into the window's icon; the surface only lends them.
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<unsigned char*>(rgba), width, height, 32,
+                                                              width * 4, SDL_PIXELFORMAT_RGBA32);
+    if (surface == nullptr) return;
+    SDL_SetWindowIcon(window, surface);
+    SDL_FreeSurface(surface);
   }
 
   bool createcontext() override {

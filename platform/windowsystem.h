@@ -29,6 +29,9 @@ class WindowSystem {
   // able to carry a double-buffered GL context with that many colour bits and a depth buffer.
   virtual bool openwindow(const char* title, int width, int height, int bits, bool fullscreen) = 0;
   virtual bool closewindow() = 0;
+  // Gives the open window its icon: width x height pixels of 4 bytes (R, G, B, A), top row first.
+  // A window system without icons ignores it.
+  virtual void setwindowicon(const unsigned char* /*rgba*/, int /*width*/, int /*height*/) {}
   virtual bool createcontext() = 0;
   virtual bool makecurrent() = 0;
   virtual bool releasecurrent() = 0;

@@ -28,7 +28,8 @@ class kx_fmod_sound {
   void mousicvolume(int slot, int volume);
   // Pauses the track if it plays, resumes it if it is paused.
   void switchmusicpause(int slot);
-  // Whether the track is heard now: false when stopped or paused.
+  // Whether the track was started and not stopped since; a paused track
+  // counts, so that restarting stopped music leaves a pause alone.
   bool musicplaying(int slot) const;
   // Once, overlapping whatever else plays.
   void playsample(int slot);

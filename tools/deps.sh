@@ -1,15 +1,31 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building, playing and testing need; only what is missing.
+# Installs the Debian packages that building and playing (set "play") or also testing
+# (set "test", the default) need; only what is missing.
 set -euo pipefail
 
-packages=(
+# Building the game and its data tree, and running it.
+play=(
   g++ cmake ninja-build pkg-config
-  libgtest-dev libgmock-dev libbenchmark-dev
   libsdl2-dev libsdl2-mixer-dev
-  libgl-dev libgl1-mesa-dri libegl-mesa0
-  libvorbis-dev libfreetype-dev fonts-dejavu-core
-  xvfb xauth xdotool x11-utils imagemagick libx11-dev
+  libgl-dev libgl1-mesa-dri libegl-mesa0 libx11-dev
+  libvorbis-dev libfreetype-dev zlib1g-dev fonts-dejavu-core
 )
+# The tests and benchmarks: their libraries, the headless X server and its tools, the
+# checkers of the installed desktop entry, metainfo, manual page and SVG icon.
+test=(
+  libgtest-dev libgmock-dev libbenchmark-dev
+  xvfb xauth xdotool x11-utils imagemagick
+  desktop-file-utils appstream groff-base librsvg2-bin
+)
+
+case "${1:-test}" in
+  play) packages=("${play[@]}") ;;
+  test) packages=("${play[@]}" "${test[@]}") ;;
+  *)
+    echo "usage: $0 [play|test]" >&2
+    exit 2
+    ;;
+esac
 
 missing=()
 for p in "${packages[@]}"; do

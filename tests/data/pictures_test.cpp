@@ -3,6 +3,8 @@
 #include <GL/gl.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <fstream>
 #include <string>
@@ -17,9 +19,7 @@ namespace {
 // A decoded picture; at(x, y) counts y from the top, as the drawing code measures it.
 struct decoded {
   Texture t;
-  explicit decoded(const std::string& name) {
-    ok = kx_tga_textures::LoadTGA(&t, treepath("tex/" + name).c_str());
-  }
+  explicit decoded(const std::string& name) { ok = kx_tga_textures::LoadTGA(&t, treepath("tex/" + name).c_str()); }
   ~decoded() { kx_tga_textures::ReleasePixels(&t); }
   decoded(const decoded&) = delete;
   decoded& operator=(const decoded&) = delete;
@@ -37,20 +37,35 @@ struct shipped {
 };
 
 const shipped pictures[] = {
-    {"redblob.tga", 128, 512, 32},  {"yellowblob.tga", 128, 512, 32}, {"blueblob.tga", 128, 512, 32},
-    {"uniblob.tga", 32, 32, 32},    {"zombieblob.tga", 32, 32, 32},   {"panik.tga", 64, 64, 32},
-    {"sweapon.tga", 32, 64, 32},    {"kxm.tga", 128, 128, 32},        {"font.tga", 256, 256, 32},
-    {"fontbig.tga", 512, 512, 32},  {"bg.tga", 512, 512, 24},         {"title.tga", 256, 128, 32},
+    {"redblob.tga", 128, 512, 32},
+    {"yellowblob.tga", 128, 512, 32},
+    {"blueblob.tga", 128, 512, 32},
+    {"uniblob.tga", 32, 32, 32},
+    {"zombieblob.tga", 32, 32, 32},
+    {"panik.tga", 64, 64, 32},
+    {"sweapon.tga", 32, 64, 32},
+    {"kxm.tga", 128, 128, 32},
+    {"font.tga", 256, 256, 32},
+    {"fontbig.tga", 512, 512, 32},
+    {"bg.tga", 512, 512, 24},
+    {"title.tga", 256, 128, 32},
     // Particle pictures: the presets draw their top-left 16 x 16.
-    {"spark.tga", 16, 16, 32},      {"glow.tga", 16, 16, 32},         {"flame.tga", 16, 16, 32},
-    {"smoke.tga", 16, 16, 32},      {"star.tga", 16, 16, 32},         {"ice.tga", 16, 16, 32},
-    {"ring.tga", 16, 16, 32},       {"drop.tga", 16, 16, 32},         {"soul.tga", 16, 16, 32},
-    {"debris.tga", 16, 16, 32},     {"bubble.tga", 16, 16, 32},       {"burst.tga", 16, 16, 32},
+    {"spark.tga", 16, 16, 32},
+    {"glow.tga", 16, 16, 32},
+    {"flame.tga", 16, 16, 32},
+    {"smoke.tga", 16, 16, 32},
+    {"star.tga", 16, 16, 32},
+    {"ice.tga", 16, 16, 32},
+    {"ring.tga", 16, 16, 32},
+    {"drop.tga", 16, 16, 32},
+    {"soul.tga", 16, 16, 32},
+    {"debris.tga", 16, 16, 32},
+    {"bubble.tga", 16, 16, 32},
+    {"burst.tga", 16, 16, 32},
 };
 
-const char* const particle_pictures[] = {"spark.tga", "glow.tga",  "flame.tga", "smoke.tga",
-                                         "star.tga",  "ice.tga",   "ring.tga",  "drop.tga",
-                                         "soul.tga",  "debris.tga", "bubble.tga", "burst.tga"};
+const char* const particle_pictures[] = {"spark.tga", "glow.tga", "flame.tga", "smoke.tga",  "star.tga",   "ice.tga",
+                                         "ring.tga",  "drop.tga", "soul.tga",  "debris.tga", "bubble.tga", "burst.tga"};
 
 bool power_of_two(int v) { return v > 0 && (v & (v - 1)) == 0; }
 
@@ -160,10 +175,94 @@ TEST(ShippedPictures, GlyphsFillPrintableAsciiAndStayWithinTheirAdvance) {
           if (x >= f.advance) ++outside;
         }
       const bool printable = code > 32 && code < 127;
-      if (printable) EXPECT_GT(ink, 0) << "no glyph for '" << char(code) << "'";
-      else EXPECT_EQ(ink, 0) << "code " << code << " should be empty";
+      if (printable)
+        EXPECT_GT(ink, 0) << "no glyph for '" << char(code) << "'";
+      else
+        EXPECT_EQ(ink, 0) << "code " << code << " should be empty";
       EXPECT_EQ(outside, 0) << "'" << char(code) << "' spills past the advance";
     }
+  }
+}
+
+// Brightness of what a picture shows where it is opaque: mean and spread of the luminance.
+struct brightness {
+  double mean = 0, spread = 0, low = 0, high = 0;  // low, high: the 10th and 90th percentiles
+  int opaque = 0;
+};
+brightness brightness_of(const decoded& d, int x0, int y0, int w, int h) {
+  std::vector<double> l;
+  for (int y = y0; y < y0 + h; ++y)
+    for (int x = x0; x < x0 + w; ++x) {
+      if (d.alpha(x, y) < solid) continue;
+      const unsigned char* p = d.at(x, y);
+      l.push_back((0.2126 * p[0] + 0.7152 * p[1] + 0.0722 * p[2]) / 255.0);
+    }
+  brightness b;
+  b.opaque = static_cast<int>(l.size());
+  if (l.empty()) return b;
+  std::sort(l.begin(), l.end());
+  double sum = 0, sq = 0;
+  for (double v : l) sum += v;
+  b.mean = sum / l.size();
+  for (double v : l) sq += (v - b.mean) * (v - b.mean);
+  b.spread = std::sqrt(sq / l.size());
+  b.low = l[l.size() / 10];
+  b.high = l[l.size() * 9 / 10];
+  return b;
+}
+
+TEST(ShippedPictures, ZombiesRecedeBehindTheColouredBlobsYetKeepAFace) {
+  SKIP_WITHOUT_DATA_TREE();
+  // Late in a game zombies fill the well; the player's coloured groups must read over them.
+  decoded zombie("zombieblob.tga");
+  ASSERT_TRUE(zombie.ok);
+  const brightness z = brightness_of(zombie, 0, 0, 32, 32);
+  ASSERT_GT(z.opaque, 300) << "a zombie is a solid body";
+  for (const char* name : {"redblob.tga", "yellowblob.tga", "blueblob.tga"}) {
+    SCOPED_TRACE(name);
+    decoded d(name);
+    ASSERT_TRUE(d.ok);
+    const brightness c = brightness_of(d, 0, 0, 32, 32);  // line 0, frame 0: a single blob
+    EXPECT_LT(z.mean, 0.6 * c.mean) << "darker";
+    EXPECT_LT(z.spread, 0.6 * c.spread) << "flatter";
+  }
+  // Still a face: eye sockets and mouth stand apart from the skin.
+  EXPECT_GT(z.high - z.low, 0.12);
+  // And no mistaking it for the colourless blob, which is clear glass.
+  decoded uni("uniblob.tga");
+  ASSERT_TRUE(uni.ok);
+  EXPECT_LT(brightness_of(uni, 0, 0, 32, 32).opaque * 2, z.opaque);
+}
+
+TEST(ShippedPictures, SidePanelTextsLieOnCalmCards) {
+  SKIP_WITHOUT_DATA_TREE();
+  // The boxes the play screen prints into (screen pixels): the read-out's two label lines from
+  // x 595, level, its number, points and its number. Under each the background is a card's
+  // dark face: no frame, rim or ornament showing through the letters.
+  decoded bg("bg.tga");
+  ASSERT_TRUE(bg.ok);
+  ASSERT_EQ(bg.t.width, 512);
+  struct box {
+    const char* what;
+    int l, t, r, b;
+  };
+  const box boxes[] = {{"Level of / Special-combo:", 595, 303, 722, 332},
+                       {"level:", 615, 430, 669, 446},
+                       {"the level", 615, 460, 642, 476},
+                       {"points:", 705, 490, 768, 506},
+                       {"the points", 705, 520, 768, 536}};
+  for (const box& k : boxes) {
+    SCOPED_TRACE(k.what);
+    double lo = 1, hi = 0;
+    for (int y = k.t; y < k.b; ++y)
+      for (int x = k.l; x < k.r; ++x) {
+        const unsigned char* p = bg.at(x * 512 / 800, y * 512 / 600);
+        const double l = (0.2126 * p[0] + 0.7152 * p[1] + 0.0722 * p[2]) / 255.0;
+        lo = std::min(lo, l);
+        hi = std::max(hi, l);
+      }
+    EXPECT_LT(hi, 0.12) << "dark enough for white text";
+    EXPECT_LT(hi - lo, 0.06) << "plain";
   }
 }
 

@@ -27,7 +27,9 @@ expect_share creditsback 250 402 110 30 "$red" 0.05 1 "the title with Credits hi
 tap Up Return
 shot welcome
 expect_share welcome 320 300 250 16 "$white" 0.02 1 "the welcome"
-expect_share welcome 21 28 576 544 "$blob" 0 0.002 "an empty field"
+# The field is empty above and below the welcome's line (which is printed over it).
+expect_share welcome 21 28 576 270 "$blob" 0 0.002 "an empty field above the welcome"
+expect_share welcome 21 320 576 252 "$blob" 0 0.002 "an empty field below the welcome"
 
 # The first yellow pair, moved right, left and down, lies on the floor of columns 8 and 9.
 await_share_for 30 firstpair 277 540 64 32 "$yellow" 0.15 1 "the first yellow pair on the floor"
@@ -56,7 +58,8 @@ expect_share tutorialback 250 352 130 30 "$yellow" 0.05 1 "the title with Tutori
 tap Return
 shot again
 expect_share again 320 300 250 16 "$white" 0.02 1 "the welcome again"
-expect_share again 21 28 576 544 "$blob" 0 0.002 "a new, empty field"
+expect_share again 21 28 576 270 "$blob" 0 0.002 "a new, empty field above the welcome"
+expect_share again 21 320 576 252 "$blob" 0 0.002 "a new, empty field below the welcome"
 tap Escape
 shot escaped
 expect_share escaped 250 352 130 30 "$yellow" 0.05 1 "the title after Escape"

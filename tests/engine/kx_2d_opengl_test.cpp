@@ -56,6 +56,15 @@ class FakeWindowSystem : public platform::WindowSystem {
     height = clientheight;
   }
   void resizewindow(int, int) override {}
+  std::vector<unsigned char> icon;  // as last given: R, G, B, A, top row first
+  int iconwidth = 0;
+  int iconheight = 0;
+  void setwindowicon(const unsigned char* rgba, int width, int height) override {
+    step("setwindowicon");
+    icon.assign(rgba, rgba + static_cast<size_t>(width) * height * 4);
+    iconwidth = width;
+    iconheight = height;
+  }
   bool peekmessage(Message& message) override {
     if (queue.empty()) return false;
     message = queue.front();
@@ -368,6 +377,73 @@ INSTANTIATE_TEST_SUITE_P(Sizes, PictureScaling,
                          ::testing::Values(Scaling{800, 600, 0, 0, 800, 600}, Scaling{1920, 1080, 240, 0, 1440, 1080},
                                            Scaling{400, 400, 0, 50, 400, 300}, Scaling{1024, 768, 0, 0, 1024, 768},
                                            Scaling{1280, 1024, 0, 32, 1280, 960}, Scaling{800, 0, 399, 0, 1, 1}));
+
+// The window's icon: read from a picture once, handed over top row first to every window made.
+struct IconFile {
+  int bits;
+  bool rle;
+};
+
+class WindowIcon : public Window, public ::testing::WithParamInterface<IconFile> {};
+
+TEST_P(WindowIcon, GoesToEveryNewWindowTopRowFirst) {
+  TempDir dir;
+  // Rows and columns all differ, so a flipped or mirrored picture shows.
+  Picture picture(3, 2);
+  picture.at(0, 0) = {255, 0, 0, 255};
+  picture.at(1, 0) = {0, 255, 0, 128};
+  picture.at(2, 0) = {0, 0, 255, 0};
+  picture.at(0, 1) = {10, 20, 30, 255};
+  picture.at(1, 1) = {40, 50, 60, 64};
+  picture.at(2, 1) = {70, 80, 90, 255};
+  writetga(dir.file("icon.tga"), picture, GetParam().bits, GetParam().rle);
+  ASSERT_TRUE(gl.seticon(dir.file("icon.tga").c_str()));
+
+  gl.setfullscreen(false);
+  ASSERT_TRUE(create());
+  // The icon belongs to the window before the player sees it.
+  const auto at = [&](const char* call) { return std::find(fake.calls.begin(), fake.calls.end(), call); };
+  ASSERT_NE(at("setwindowicon"), fake.calls.end());
+  EXPECT_LT(at("setwindowicon"), at("showwindow"));
+  EXPECT_EQ(fake.iconwidth, 3);
+  EXPECT_EQ(fake.iconheight, 2);
+  std::vector<unsigned char> expected;
+  for (const Picture::Pixel& p : picture.pixels) {
+    expected.insert(expected.end(), {p[0], p[1], p[2], GetParam().bits == 32 ? p[3] : std::uint8_t{255}});
+  }
+  EXPECT_EQ(fake.icon, expected);
+
+  // A display switch makes a new window, which gets the icon again.
+  gl.KillGLWindow();
+  fake.calls.clear();
+  fake.icon.clear();
+  ASSERT_TRUE(create());
+  EXPECT_EQ(std::count(fake.calls.begin(), fake.calls.end(), "setwindowicon"), 1);
+  EXPECT_EQ(fake.icon, expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, WindowIcon,
+                         ::testing::Values(IconFile{32, false}, IconFile{32, true}, IconFile{24, false},
+                                           IconFile{24, true}));
+
+// No picture, or one the decoder refuses: the window opens with the desktop's default icon,
+// and an icon read before is not kept.
+TEST_F(Window, NoIconFromAMissingOrRefusedPicture) {
+  TempDir dir;
+  writetga(dir.file("icon.tga"), Picture(4, 4), 32);
+  ASSERT_TRUE(gl.seticon(dir.file("icon.tga").c_str()));
+  // A colour-mapped picture (type 1) is not one the game reads.
+  writefile(dir.file("mapped.tga"), tgaheader(1, 4, 4, 8) + std::string(16, '\0'));
+  for (const std::string& path : {dir.file("missing.tga"), dir.file("mapped.tga")}) {
+    SCOPED_TRACE(path);
+    EXPECT_FALSE(gl.seticon(path.c_str()));
+    gl.setfullscreen(false);
+    fake.calls.clear();
+    ASSERT_TRUE(create());
+    EXPECT_EQ(std::count(fake.calls.begin(), fake.calls.end(), "setwindowicon"), 0);
+    gl.KillGLWindow();
+  }
+}
 
 // Without a window: pictures are decoded for their sizes, no GL texture is made.
 TEST(Headless, TextureLoadsKnowTheSizeButMakeNoTexture) {

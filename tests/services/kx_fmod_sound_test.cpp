@@ -148,16 +148,14 @@ TEST_F(SoundSlots, PauseSwitchesBackAndForth) {
   sound.mousicvolume(0, 128);
   EXPECT_TRUE(sound.musicplaying(0));
   sound.switchmusicpause(0);
-  EXPECT_FALSE(sound.musicplaying(0)) << "paused music must not count as playing";
-  // Pausing another slot's track does not resume this one.
-  sound.switchmusicpause(1);
-  EXPECT_FALSE(sound.musicplaying(0));
-  sound.switchmusicpause(0);
+  // Paused music still counts as playing: the field's restart of stopped
+  // music must leave it paused.
   EXPECT_TRUE(sound.musicplaying(0));
-
-  // Restarting paused music plays it.
+  // Switching another slot's track does not resume this one.
+  sound.switchmusicpause(1);
+  EXPECT_TRUE(sound.musicplaying(0));
+  EXPECT_FALSE(sound.musicplaying(1));
   sound.switchmusicpause(0);
-  sound.playmusic(0);
   EXPECT_TRUE(sound.musicplaying(0));
 
   sound.stopmusic(0);
@@ -247,9 +245,34 @@ TEST_F(SoundSlots, SoundReachesTheOutput) {
   EXPECT_LT(half, 12000);
 }
 
-TEST_F(SoundSlots, SampleReachesTheOutput) {
-  EXPECT_GT(samplepeak(beep(), dir->file("sample.raw")), 8000);
+// Game over pauses the music and the field restarts music that is not
+// playing in the same frame: the pause must hold, silent, and resume later.
+TEST_F(SoundSlots, PausedMusicIsSilentUntilResumed) {
+  const std::string out = dir->file("paused.raw");
+  std::vector<std::int16_t> pcm;
+  {
+    ScopedEnv driver("SDL_AUDIODRIVER", "disk");
+    ScopedEnv target("SDL_DISKAUDIOFILE", out.c_str());
+    kx_fmod_sound sound;
+    ASSERT_EQ(sound.loadmusic(beep().c_str()), 0);
+    sound.playmusic(0);
+    sound.switchmusicpause(0);
+    if (!sound.musicplaying(0)) sound.playmusic(0);
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    pcm = readpcm(out);
+    sound.switchmusicpause(0);
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  }
+  // At most a chunk mixed before the pause; the rest of the first 300 ms is silence.
+  ASSERT_GT(pcm.size(), 2u * 44100 / 10 * 2);
+  const std::vector<std::int16_t> held(pcm.end() - 2 * 44100 / 10, pcm.end());
+  EXPECT_EQ(peak(held), 0) << "paused music restarted";
+  const std::vector<std::int16_t> all = readpcm(out);
+  const std::vector<std::int16_t> resumed(all.begin() + static_cast<long>(pcm.size()), all.end());
+  EXPECT_GT(peak(resumed), 8000) << "the music did not resume";
 }
+
+TEST_F(SoundSlots, SampleReachesTheOutput) { EXPECT_GT(samplepeak(beep(), dir->file("sample.raw")), 8000); }
 
 TEST_F(SoundSlots, PlayersVolumesScaleMusicAndSamples) {
   const std::string out = dir->file("levels.raw");

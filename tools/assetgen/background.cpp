@@ -5,6 +5,7 @@
 
 #include "jelly.h"
 #include "shapes.h"
+#include "title.h"
 
 using namespace shapes;
 
@@ -43,7 +44,32 @@ rgb speed_colour(float t) {
   return {lerp(b.r, c.r, u), lerp(b.g, c.g, u), lerp(b.b, c.b, u)};
 }
 
-rgba screen(float x, float y) {
+// Bilinear sample of a picture with straight alpha, weighting colours by opacity.
+rgba sample(const canvas& c, float u, float v) {
+  u -= 0.5f;
+  v -= 0.5f;
+  int x0 = static_cast<int>(std::floor(u)), y0 = static_cast<int>(std::floor(v));
+  float fx = u - x0, fy = v - y0;
+  rgba sum{};
+  for (int k = 0; k < 4; ++k) {
+    int xx = x0 + (k & 1), yy = y0 + (k >> 1);
+    float w = ((k & 1) ? fx : 1 - fx) * ((k >> 1) ? fy : 1 - fy);
+    if (xx < 0 || yy < 0 || xx >= c.width() || yy >= c.height()) continue;
+    const rgba& p = c.at(xx, yy);
+    sum.r += p.r * p.a * w;
+    sum.g += p.g * p.a * w;
+    sum.b += p.b * p.a * w;
+    sum.a += p.a * w;
+  }
+  if (sum.a > 0) {
+    sum.r /= sum.a;
+    sum.g /= sum.a;
+    sum.b /= sum.a;
+  }
+  return sum;
+}
+
+rgba screen(float x, float y, const canvas& logo) {
   // The surroundings: deep indigo with slow, soft swirls.
   float n = fbm(x * 0.004f + 3, y * 0.005f, 911, 5);
   float vignette = smoothstep(0.0f, 900.0f, length(x - 400, y - 300) * 1.4f);
@@ -97,52 +123,64 @@ rgba screen(float x, float y) {
     lay(p, w, inside);
   }
 
-  // The instrument panel on the right.
-  float panel = rounded_rect(x, y, 610, 8, 796, 592, 14);
-  lay(p, {0, 0, 0, 1}, 0.4f * (1 - smoothstep(0, 9, panel)) * (panel > -1 ? 1.0f : 0.0f));
-  if (panel < 1) {
-    float inside = 1 - smoothstep(-0.7f, 0.7f, panel);
-    float t = clamp01((y - 8) / 584);
-    rgba c = mix(solid(hex(0x2a2860)), solid(hex(0x1c1a44)), t);
-    float grain = fbm(x * 0.03f, y * 0.3f, 777, 3);
-    c = mix(c, solid(hex(0x34327a)), grain * 0.25f);
-    float edge = 1 - smoothstep(0.0f, 3.0f, -panel);
-    float lit = clamp01(0.5f - ((x - 700) * 0.006f + (y - 300) * 0.0015f));
-    c = mix(c, solid(hex(0x9a90f0)), edge * lit * 0.6f);
-    c = mix(c, solid(hex(0x08061a)), edge * (1 - lit) * 0.5f);
-    lay(p, c, inside);
-  }
-
-  // Sunken wells for the dial, the special-combo read-out, the panic lamp, level and points.
-  auto socket = [&](float d, float strength) {
+  // The side: a few calm cards, each a dark navy face in a thin violet rim like the well's frame,
+  // floating on the surroundings with a soft shadow and room around what is printed on them.
+  // open_left: the card meets the well's edge with no rim there, its face running into the well.
+  auto card = [&](float l, float t, float r, float b, bool open_left = false) {
+    float d = rounded_rect(x, y, l, t, r, b, 12);
+    float sd = rounded_rect(x, y, l + 3, t + 5, r + 3, b + 5, 14);
+    lay(p, {0, 0, 0, 1}, 0.5f * (1 - smoothstep(-6, 8, sd)));
+    if (d >= 1) return;
     float inside = 1 - smoothstep(-0.7f, 0.7f, d);
-    if (inside <= 0) return;
-    rgba c = solid(hex(0x0c0b24));
     float depth = -d;
-    lay(c, {0, 0, 0, 1}, (1 - smoothstep(0, 8, depth)) * 0.5f * strength);
-    float rimlight = (1 - smoothstep(0, 1.8f, depth));
-    lay(c, {0.6f, 0.56f, 1.0f, 1}, rimlight * 0.25f);
+    // The rim: violet metal lit from the top left.
+    float lit = clamp01(0.5f - ((x - (l + r) / 2) * 0.004f + (y - (t + b) / 2) * 0.006f));
+    rgba c = mix(solid(hex(0x2e2a66)), solid(hex(0x8078d0)), lit);
+    // The face: near-black navy, lifting a touch towards the bottom.
+    float ty = clamp01((y - t) / std::max(1.0f, b - t));
+    rgba face = mix(solid(hex(0x0f1028)), solid(hex(0x15173a)), ty);
+    float onface = smoothstep(2.2f, 3.2f, depth);
+    if (open_left) onface = std::max(onface, 1 - smoothstep(l + 3, l + 5, x));
+    c = mix(c, face, onface);
+    // A soft inner shadow under the rim's top and left, so the face sits a little deeper.
+    float shadowdepth = open_left ? std::min(y - t, b - y) : depth;
+    lay(c, {0, 0, 0, 1}, onface * (1 - smoothstep(3, 12, shadowdepth)) * 0.35f);
     lay(p, c, inside);
   };
-  // Round cups inside a read-out, for the badge and the lamp.
+  // Dial, special-combo read-out, level and points. The read-out reaches left over the well's
+  // frame and opens into the well, where its label begins (x 595).
+  card(614, 12, 784, 140);
+  card(596, 288, 790, 394, true);
+  card(604, 416, 790, 552);
+  // A faint inset behind each number, so the eye finds it at once.
+  auto inset = [&](float l, float t, float r, float b) {
+    float d = rounded_rect(x, y, l, t, r, b, 6);
+    float inside = 1 - smoothstep(-0.7f, 0.7f, d);
+    if (inside <= 0) return;
+    lay(p, {0.02f, 0.02f, 0.06f, 1}, inside * 0.55f);
+    float edge = (1 - smoothstep(0.0f, 1.2f, std::fabs(d))) * smoothstep(-2, 2, y - (t + b) / 2);
+    lay(p, {0.55f, 0.5f, 1.0f, 1}, edge * 0.25f);
+  };
+  inset(609, 454, 702, 482);
+  inset(698, 514, 785, 542);
+  // Round cups for the badge (641, 344) and the lamp (738, 300).
   auto cup = [&](float cx, float cy, float radius) {
     float d = length(x - cx, y - cy) - radius;
     float inside = 1 - smoothstep(-0.7f, 0.7f, d);
-    lay(p, {0.5f, 0.46f, 0.95f, 1}, (1 - smoothstep(0.0f, 1.4f, std::fabs(d))) * 0.3f);
-    lay(p, {0, 0, 0, 1}, inside * (0.25f + 0.35f * (1 - smoothstep(0, 7, -d))));
+    lay(p, {0.5f, 0.46f, 0.95f, 1}, (1 - smoothstep(0.0f, 1.2f, std::fabs(d))) * 0.22f);
+    lay(p, {0, 0, 0, 1}, inside * (0.2f + 0.3f * (1 - smoothstep(0, 7, -d))));
   };
-  socket(length(x - dial_x, y - dial_y) - 54, 1);
-  // Special-combo read-out with the weapon badge, and the panic lamp beside it.
-  socket(rounded_rect(x, y, 606, 289, 786, 388, 10), 1);
-  // Level and points share one scoreboard; their texts are staggered inside it.
-  socket(rounded_rect(x, y, 606, 422, 792, 544, 10), 1);
-
-  cup(657, 360, 20);
+  cup(657, 360, 21);
   cup(754, 316, 21);
-  // A hairline between the level and the points.
+
+  // The title's logo, small, between the dial and the read-out: the same jelly letters as the
+  // title screen, so play and title read as one game.
   {
-    float dline = segment(x, y, 616, 484, 782, 484);
-    lay(p, {0.45f, 0.42f, 0.9f, 1}, (1 - smoothstep(0.2f, 0.9f, dline)) * 0.35f);
+    const float l = 616, t = 170, w = 166, h = w * (110.0f * 247 / 128) / 541;
+    if (x >= l - 2 && x < l + w + 2 && y >= t - 2 && y < t + h + 2) {
+      rgba q = sample(logo, (x - l) / w * 255, (y - t) / h * 110);
+      p = over(q, p);
+    }
   }
 
   // Dial face: an arc of ticks from the slowest to the fastest pointer angle.
@@ -167,8 +205,7 @@ rgba screen(float x, float y) {
       dial_dir(deg, dx, dy);
       bool major = k % 2 == 1;
       float inner = major ? 34 : 38;
-      float dist = segment(x, y, dial_x + dx * inner, dial_y + dy * inner, dial_x + dx * 47,
-                           dial_y + dy * 47);
+      float dist = segment(x, y, dial_x + dx * inner, dial_y + dy * inner, dial_x + dx * 47, dial_y + dy * 47);
       float tk = 1 - smoothstep(major ? 0.6f : 0.3f, major ? 1.5f : 1.1f, dist);
       rgb tc = speed_colour(clamp01((deg - a0) / (a1 - a0)));
       lay(p, {lerp(tc.r, 1, 0.5f), lerp(tc.g, 1, 0.5f), lerp(tc.b, 1, 0.5f), 1}, tk * 0.9f);
@@ -177,34 +214,17 @@ rgba screen(float x, float y) {
     lay(p, {0.5f, 0.5f, 0.9f, 1}, (1 - smoothstep(0, 0.8f, std::fabs(r - 50))) * 0.35f);
   }
 
-  // Three small jelly blobs as the panel's emblem, between the dial and the read-outs.
-  const rgb tints[3][3] = {{hex(0x7a0a1e), hex(0xe0203a), hex(0xff7a6e)},
-                           {hex(0xb8620a), hex(0xf7c21c), hex(0xfff08a)},
-                           {hex(0x0c2a8a), hex(0x2a76f0), hex(0x8ac6ff)}};
-  for (int i = 0; i < 3; ++i) {
-    float bx = 664 + i * 35.0f, by = 205 + (i == 1 ? -6.0f : 0.0f);
-    jellylook j;
-    j.deep = tints[i][0];
-    j.base = tints[i][1];
-    j.light = tints[i][2];
-    j.glow = tints[i][2];
-    j.outline = hex(0x100820);
-    j.bevel = 12;
-    distancefn sdf = [&](float px, float py) { return length(px - bx, (py - by) * 1.06f) - 13; };
-    lay(p, {0, 0, 0, 1}, 0.35f * (1 - smoothstep(-4, 6, length(x - bx - 3, y - by - 5) - 13)));
-    rgba b = shade_jelly(sdf, x, y, j);
-    p = over(b, p);
-  }
   return p;
 }
 
 }  // namespace
 
 canvas picture() {
+  const canvas logo = title::picture();
   canvas out(512, 512);
   const float sx = 800.0f / 512, sy = 600.0f / 512;
   out.paint(0, 0, 512, 512, 2, [&](float x, float y) {
-    rgba p = screen(x * sx, y * sy);
+    rgba p = screen(x * sx, y * sy, logo);
     p.a = 1;
     return p;
   });

@@ -128,49 +128,53 @@ canvas uniblob() {
 
 canvas zombieblob() {
   canvas out(cell, cell);
+  // Zombies crowd the well late in a game, so they recede: a dark, dull, low-contrast body that
+  // the glossy coloured groups stand out from, with a face still plain at a glance.
   jellylook grey;
-  grey.deep = hex(0x2e3430);
-  grey.base = hex(0x7f8a78);
-  grey.light = hex(0xb4bcae);
-  grey.glow = hex(0x8f9f86);
-  grey.outline = hex(0x141816);
-  grey.gloss = 0.35f;
+  grey.deep = hex(0x1d221f);
+  grey.base = hex(0x394136);
+  grey.light = hex(0x4c5647);
+  grey.glow = hex(0x414c3b);
+  grey.outline = hex(0x0a0c0b);
+  grey.gloss = 0.1f;
+  grey.bevel = 15;
   distancefn body = [](float x, float y) {
-    // A lumpier, sagging shape than the living blobs.
-    float base = blob_distance(x, y, {}, 0.0f);
+    // A lumpier, sagging shape than the living blobs, and a little smaller, so the well's
+    // dark shows between neighbours and a crowd reads as separate heads, not one slab.
+    float base = blob_distance(x, y, {}, 0.0f) + 0.8f;
     return base + (fbm(x * 0.22f, y * 0.22f, 77) - 0.5f) * 2.2f + smoothstep(8, 30, y) * -0.6f;
   };
   out.paint(0, 0, cell, cell, 4, [&](float x, float y) {
     rgba p = shade_jelly(body, x, y, grey);
     if (p.a <= 0) return p;
-    // Mottled, bruised skin.
+    // Faintly mottled skin.
     float m = fbm(x * 0.3f, y * 0.3f, 19);
-    p = mix(p, rgba{0.35f, 0.42f, 0.3f, p.a}, smoothstep(0.55f, 0.75f, m) * 0.45f);
-    p = mix(p, rgba{0.38f, 0.28f, 0.34f, p.a}, smoothstep(0.6f, 0.8f, fbm(x * 0.25f, y * 0.25f, 5)) * 0.4f);
-    // Hollow eye sockets with a sickly glint.
+    p = mix(p, rgba{0.17f, 0.2f, 0.15f, p.a}, smoothstep(0.55f, 0.75f, m) * 0.4f);
+    p = mix(p, rgba{0.22f, 0.17f, 0.2f, p.a}, smoothstep(0.6f, 0.8f, fbm(x * 0.25f, y * 0.25f, 5)) * 0.3f);
+    // Hollow eye sockets with a dull glint.
     for (float ex : {11.0f, 21.5f}) {
       float ey = ex < 16 ? 14.0f : 13.0f;
       float r = ex < 16 ? 4.1f : 3.5f;
       float de = length(x - ex, (y - ey) * 1.15f) - r;
       float socket = 1 - smoothstep(-0.6f, 0.6f, de);
-      p = mix(p, rgba{0.06f, 0.07f, 0.06f, 1}, socket * 0.95f);
+      p = mix(p, rgba{0.05f, 0.055f, 0.05f, 1}, socket * 0.92f);
       float pupil = 1 - smoothstep(0.3f, 1.2f, length(x - ex + 0.6f, y - ey + 0.4f));
-      p = mix(p, rgba{0.75f, 0.95f, 0.35f, 1}, pupil * socket * 0.9f);
+      p = mix(p, rgba{0.42f, 0.52f, 0.24f, 1}, pupil * socket * 0.8f);
     }
     // A stitched, crooked mouth.
     float mouth_y = 22.0f + 0.08f * (x - 16) + 0.9f * std::sin(x * 0.9f);
-    float onmouth = (1 - smoothstep(0.4f, 1.0f, std::fabs(y - mouth_y))) *
-                    (1 - smoothstep(6.5f, 7.5f, std::fabs(x - 16)));
-    p = mix(p, rgba{0.1f, 0.08f, 0.08f, 1}, onmouth * 0.9f);
+    float onmouth =
+        (1 - smoothstep(0.4f, 1.0f, std::fabs(y - mouth_y))) * (1 - smoothstep(6.5f, 7.5f, std::fabs(x - 16)));
+    p = mix(p, rgba{0.05f, 0.05f, 0.05f, 1}, onmouth * 0.9f);
     for (float sx = 11; sx <= 21; sx += 3.3f) {
-      float stitch = (1 - smoothstep(0.3f, 0.8f, std::fabs(x - sx))) *
-                     (1 - smoothstep(1.6f, 2.4f, std::fabs(y - mouth_y)));
-      p = mix(p, rgba{0.82f, 0.8f, 0.7f, 1}, stitch * 0.75f);
+      float stitch =
+          (1 - smoothstep(0.3f, 0.8f, std::fabs(x - sx))) * (1 - smoothstep(1.6f, 2.4f, std::fabs(y - mouth_y)));
+      p = mix(p, rgba{0.46f, 0.46f, 0.4f, 1}, stitch * 0.7f);
     }
     // A scar across the brow.
     float scar = segment(x, y, 7, 8, 14, 6.5f);
     float sc = 1 - smoothstep(0.3f, 0.9f, scar);
-    p = mix(p, rgba{0.3f, 0.12f, 0.14f, 1}, sc * 0.7f);
+    p = mix(p, rgba{0.2f, 0.1f, 0.11f, 1}, sc * 0.6f);
     return p;
   });
   out.bleed();

@@ -41,12 +41,9 @@ fontface::~fontface() {
   delete p;
 }
 
-glyphimage fontface::glyph(unsigned code, float pixel_size) const {
-  // 26.6 fixed point sizes keep fractional pixel sizes exact.
-  FT_Set_Char_Size(p->face, 0, static_cast<FT_F26Dot6>(std::lround(pixel_size * 64)), 72, 72);
-  if (FT_Load_Char(p->face, code, FT_LOAD_RENDER | FT_LOAD_NO_HINTING) != 0)
-    throw std::runtime_error("glyph missing: " + std::to_string(code));
-  FT_GlyphSlot g = p->face->glyph;
+namespace {
+
+glyphimage from_slot(FT_GlyphSlot g) {
   glyphimage out;
   out.left = g->bitmap_left;
   out.top = g->bitmap_top;
@@ -56,13 +53,30 @@ glyphimage fontface::glyph(unsigned code, float pixel_size) const {
   out.cov.value.resize(static_cast<size_t>(out.cov.width) * out.cov.height);
   for (int y = 0; y < out.cov.height; ++y)
     for (int x = 0; x < out.cov.width; ++x)
-      out.cov.value[static_cast<size_t>(y) * out.cov.width + x] =
-          g->bitmap.buffer[y * g->bitmap.pitch + x] / 255.0f;
+      out.cov.value[static_cast<size_t>(y) * out.cov.width + x] = g->bitmap.buffer[y * g->bitmap.pitch + x] / 255.0f;
   return out;
 }
 
-coverage fontface::text(const std::string& line, float pixel_size, float spacing, int pad,
-                        int* baseline) const {
+}  // namespace
+
+glyphimage fontface::glyph(unsigned code, float pixel_size) const {
+  // 26.6 fixed point sizes keep fractional pixel sizes exact.
+  FT_Set_Char_Size(p->face, 0, static_cast<FT_F26Dot6>(std::lround(pixel_size * 64)), 72, 72);
+  if (FT_Load_Char(p->face, code, FT_LOAD_RENDER | FT_LOAD_NO_HINTING) != 0)
+    throw std::runtime_error("glyph missing: " + std::to_string(code));
+  return from_slot(p->face->glyph);
+}
+
+glyphimage fontface::hinted(unsigned code, float width_size, float height_size) const {
+  FT_Set_Char_Size(p->face, static_cast<FT_F26Dot6>(std::lround(width_size * 64)),
+                   static_cast<FT_F26Dot6>(std::lround(height_size * 64)), 72, 72);
+  // The auto-hinter snaps stems and the baseline, cap and x heights to whole pixels.
+  if (FT_Load_Char(p->face, code, FT_LOAD_RENDER | FT_LOAD_FORCE_AUTOHINT | FT_LOAD_TARGET_NORMAL) != 0)
+    throw std::runtime_error("glyph missing: " + std::to_string(code));
+  return from_slot(p->face->glyph);
+}
+
+coverage fontface::text(const std::string& line, float pixel_size, float spacing, int pad, int* baseline) const {
   std::vector<glyphimage> gs;
   float pen = 0;
   int above = 0, below = 0;

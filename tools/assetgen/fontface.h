@@ -18,9 +18,9 @@ struct coverage {
 
 struct glyphimage {
   coverage cov;
-  int left = 0;         // from the pen position to the map's first column
-  int top = 0;          // from the baseline up to the map's first row
-  float advance = 0;    // pen advance in pixels
+  int left = 0;       // from the pen position to the map's first column
+  int top = 0;        // from the baseline up to the map's first row
+  float advance = 0;  // pen advance in pixels
 };
 
 class fontface {
@@ -32,6 +32,9 @@ class fontface {
   fontface& operator=(const fontface&) = delete;
 
   glyphimage glyph(unsigned code, float pixel_size) const;
+  // Hinted to the pixel grid at its final size, for glyphs drawn one texel to one pixel; width and
+  // height sizes may differ, which narrows or widens the face.
+  glyphimage hinted(unsigned code, float width_size, float height_size) const;
   // A line of text on one baseline, with extra spacing between letters; the map has a margin
   // of pad pixels, and the baseline lies at baseline() pixels from its top.
   coverage text(const std::string& line, float pixel_size, float spacing, int pad, int* baseline) const;

@@ -21,6 +21,8 @@ cp -r "$runtime"/wobblix "$runtime"/tex "$runtime"/gfx "$runtime"/snd "$runtime"
 shots="${WOBBLIX_SHOTS:-$game/shots}"
 mkdir -p "$shots"
 log="$game/game.log"
+# The program that start_game runs and find_window looks for; a script may point it elsewhere.
+exe="$game/wobblix"
 pid=
 wid=
 
@@ -44,7 +46,7 @@ fail() {
 
 # start_game [VAR=value ...]: runs the copy and waits for its window and first frames.
 start_game() {
-  env "$@" timeout -k 5 240 "$game/wobblix" >"$log" 2>&1 &
+  env "$@" timeout -k 5 240 "$exe" >"$log" 2>&1 &
   pid=$!
   find_window
   sleep 1
@@ -56,7 +58,7 @@ find_window() {
   local old="${1:-}"
   local gamepid=
   for _ in $(seq 100); do
-    gamepid=$(pgrep -f "^$game/wobblix" | head -n 1) && break
+    gamepid=$(pgrep -f "^$exe" | head -n 1) && break
     sleep 0.1
   done
   [ -n "$gamepid" ] || fail "the game did not start"

@@ -1,0 +1,69 @@
+#!/usr/bin/env bash
+# Game over holds the music, heard through SDL's disk output: the track falls silent when the
+# well is full and stays silent through the name entry, the list and the title; with the sound
+# on, the fanfare of a listed result plays alone and then there is silence.
+set -euo pipefail
+source "$(dirname "$0")/lib/game.sh" "$1"
+source "$(dirname "$0")/lib/pcm.sh"
+
+# Seed 261 scores before the pairs dropped onto columns 8 and 9 fill the spawn cells, so the
+# result enters the empty list.
+seed=261
+
+# play_to_end SHOT: New Game from the title, every pair dropped at once, until "GAMEOVER" shows.
+play_to_end() {
+  tap Return
+  for _ in $(seq 40); do
+    tap Up Up Up
+    shot "$1"
+    within "$(share "$1" 70 90 140 32 "$white")" 0.05 1 && return 0
+  done
+  fail "no GAMEOVER after 120 drops"
+}
+
+# written FILE: how far the disk output has got.
+written() { stat -c %s "$1"; }
+
+# --- The music alone: heard in play, silent from the game-over screen to the title.
+out="$game/music.raw"
+printf 'sound = 0\nmusic = 1\n' >"$game/qzconfig.ini"
+start_game SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$out" WOBBLIX_SEED=$seed
+play_to_end musicover
+over=$(written "$out")
+read -r peak rms _ < <(level "$out" "$(offset 1)" "$over")
+within "$rms" 300 40000 || fail "no music heard in play: rms $rms"
+echo "in play: peak $peak, rms $rms"
+sleep 2
+tap a n n a Return
+sleep 1.5
+shot musiclist
+expect_share musiclist 70 50 60 32 "$white" 0.02 1 "the list after the name"
+tap Return
+sleep 1.5
+shot musictitle
+expect_share musictitle 150 60 500 150 "$colourful" 0.15 1 "the title after the list"
+# A mixed chunk may still be on its way to the file when the game ends.
+read -r peak rms _ < <(level "$out" $((over + $(offset 0.1))) "$(written "$out")")
+[ "$peak" -le 100 ] || fail "the music plays on after game over: peak $peak, rms $rms up to the title"
+tap Escape
+wait_exit
+
+# --- With the sound on: the fanfare for the list, alone, then silence.
+out="$game/fanfare.raw"
+rm -f "$game/scores.fil"
+printf 'sound = 1\nmusic = 1\n' >"$game/qzconfig.ini"
+start_game SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$out" WOBBLIX_SEED=$seed
+play_to_end fanfareover
+over=$(written "$out")
+# The fanfare lasts under four seconds from the moment the well filled, before it was seen.
+sleep 6
+read -r peak rms _ < <(level "$out" "$over" $((over + $(offset 2))))
+[ "$peak" -ge 2000 ] || fail "no fanfare at game over: peak $peak"
+echo "fanfare: peak $peak, rms $rms"
+read -r peak rms _ < <(level "$out" $((over + $(offset 4.5))) "$(written "$out")")
+[ "$peak" -le 100 ] || fail "after the fanfare the music plays on: peak $peak, rms $rms"
+tap Escape
+sleep 0.5
+tap Escape
+wait_exit
+echo "game over holds the music"

@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# Checks the house style of our own sources: clang-format's layout and clang-tidy's checks.
+# --fix formats every file in place instead. Needs build/compile_commands.json for clang-tidy.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+mapfile -t sources < <(git ls-files '*.cpp' '*.h' | grep -v '^tests/fuzz/corpus/')
+
+if [ "${1:-}" = "--fix" ]; then
+  clang-format -i "${sources[@]}"
+  exit 0
+fi
+
+status=0
+if ! clang-format --dry-run --Werror "${sources[@]}"; then
+  echo "style: files above are not formatted; run: bash tools/style.sh --fix" >&2
+  status=1
+fi
+
+if [ -f build/compile_commands.json ]; then
+  mapfile -t units < <(printf '%s\n' "${sources[@]}" | grep '\.cpp$')
+  # Complexity findings are reported; bugprone and performance findings fail the check.
+  if ! printf '%s\n' "${units[@]}" | xargs -P "$(nproc)" -n 8 clang-tidy -p build --quiet 2>/dev/null \
+      > build/clang-tidy.log; then
+    status=1
+  fi
+  grep -E 'warning:|error:' build/clang-tidy.log || true
+else
+  echo "style: build/compile_commands.json missing; configure first (tools/test.sh does)" >&2
+  status=1
+fi
+exit "$status"
