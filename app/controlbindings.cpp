@@ -14,16 +14,15 @@ struct info {
 };
 
 constexpr info infos[controlbindings::COUNT] = {
-    {"Left", "keyleft", KEY_LEFT},        {"Right", "keyright", KEY_RIGHT},
-    {"Down", "keydown", KEY_DOWN},        {"Drop", "keydrop", KEY_UP},
-    {"Turn", "keyturn", KEY_SPACE},       {"Turn back", "keyturnback", KEY_B},
-    {"Panic", "keypanic", KEY_RETURN},    {"Pause", "keypause", KEY_P},
+    {"Left", "keyleft", KEY_LEFT},     {"Right", "keyright", KEY_RIGHT}, {"Down", "keydown", KEY_DOWN},
+    {"Drop", "keydrop", KEY_UP},       {"Turn", "keyturn", KEY_SPACE},   {"Turn back", "keyturnback", KEY_B},
+    {"Panic", "keypanic", KEY_RETURN}, {"Pause", "keypause", KEY_P},
 };
 
 }  // namespace
 
 const std::array<control, controlbindings::COUNT>& controlbindings::all() {
-  static const std::array<control, COUNT> every{control::left, control::right, control::down,  control::drop,
+  static const std::array<control, COUNT> every{control::left, control::right,    control::down,  control::drop,
                                                 control::turn, control::turnback, control::panic, control::pause};
   return every;
 }
@@ -78,12 +77,9 @@ controlbindings::result controlbindings::bind(control c, int code, control* hold
 
 std::string controlbindings::note(control c, const std::string& keyname, result outcome, control holder) {
   switch (outcome) {
-    case result::bound:
-      return std::string(label(c)) + " is now " + keyname;
-    case result::taken:
-      return keyname + " is already used for " + label(holder);
-    case result::reserved:
-      return keyname + " is kept by the game";
+    case result::bound: return std::string(label(c)) + " is now " + keyname;
+    case result::taken: return keyname + " is already used for " + label(holder);
+    case result::reserved: return keyname + " is kept by the game";
   }
   return {};
 }

@@ -31,15 +31,12 @@ outcome totitle(const statetable::position& at) {
 
 outcome statetable::escape(const position& at) {
   switch (at.state) {
-    case RUNNING:
-      return to(at, PAUSED, {action::switchmusic});
+    case RUNNING: return to(at, PAUSED, {action::switchmusic});
     case PAUSED:
     case SCORE:
     case TUTORIAL:
-    case OPTIONS:
-      return totitle(at);
-    case TITLE:
-      return stay(at, {action::end});
+    case OPTIONS: return totitle(at);
+    case TITLE: return stay(at, {action::end});
     case CONTROLS:
       // Escape while waiting for a key keeps the old one; else back to the options.
       if (at.capturing) {
@@ -52,8 +49,7 @@ outcome statetable::escape(const position& at) {
     case GAMEOVER:
       // A result not yet entered is dropped.
       return to(at, TITLE, {action::menueffect});
-    default:
-      return stay(at);
+    default: return stay(at);
   }
 }
 
@@ -61,24 +57,17 @@ outcome statetable::screenenter(const position& at, bool listed) {
   switch (at.state) {
     case TITLE:
       switch (at.menupos) {
-        case 0:
-          return to(at, RUNNING, {action::resetgame, action::unloadmenu});
-        case 1:
-          return to(at, SCORE, {action::unloadmenu, action::fires});
-        case 2:
-          return to(at, TUTORIAL, {action::tutorialrestart, action::resetgame, action::unloadmenu});
-        case 3:
-          return to(at, CREDITS, {action::unloadmenu, action::creditseffect});
-        case 4:
-          return to(at, OPTIONS, {action::resetgame, action::unloadmenu});
-        case 5:
-          return to(at, SHUTDOWN, {action::unloadmenu});
-        default:
-          return stay(at);
+        case 0: return to(at, RUNNING, {action::resetgame, action::unloadmenu});
+        case 1: return to(at, SCORE, {action::unloadmenu, action::fires});
+        case 2: return to(at, TUTORIAL, {action::tutorialrestart, action::resetgame, action::unloadmenu});
+        case 3: return to(at, CREDITS, {action::unloadmenu, action::creditseffect});
+        case 4: return to(at, OPTIONS, {action::resetgame, action::unloadmenu});
+        case 5: return to(at, SHUTDOWN, {action::unloadmenu});
+        default: return stay(at);
       }
     case OPTIONS: {
       static const action change[] = {action::togglemusic, action::togglesound, action::nexteyecandy,
-                                                 action::togglefullscreen};
+                                      action::togglefullscreen};
       if (at.optionpos == CONTROLSLINE) {
         position next = at;
         next.controlpos = 0;
@@ -101,19 +90,35 @@ outcome statetable::screenenter(const position& at, bool listed) {
     case GAMEOVER:
       if (!listed) return stay(at);
       return to(at, SCORE, {action::addscore, action::unloadmenu, action::fires});
-    default:
-      return stay(at);
+    default: return stay(at);
   }
 }
 
 std::vector<int> statetable::loopkeys(const controlbindings& keys) {
   // The defaults give the keyboard's old order: P, Enter, Down, Up, Numpad 0, Left, Right,
   // Space, B, then the keys that act on every screen.
-  const int order[] = {keys.key(control::pause), keys.key(control::panic), keys.key(control::down),
-                       keys.key(control::drop),  KEY_NUMPAD0,              keys.key(control::left),
-                       keys.key(control::right), keys.key(control::turn),  keys.key(control::turnback),
-                       KEY_P,      KEY_RETURN, KEY_DOWN, KEY_UP, KEY_LEFT, KEY_RIGHT, KEY_SPACE, KEY_B,
-                       KEY_F1,     KEY_F2,     KEY_F3,   KEY_F11, KEY_CONTROL};
+  const int order[] = {keys.key(control::pause),
+                       keys.key(control::panic),
+                       keys.key(control::down),
+                       keys.key(control::drop),
+                       KEY_NUMPAD0,
+                       keys.key(control::left),
+                       keys.key(control::right),
+                       keys.key(control::turn),
+                       keys.key(control::turnback),
+                       KEY_P,
+                       KEY_RETURN,
+                       KEY_DOWN,
+                       KEY_UP,
+                       KEY_LEFT,
+                       KEY_RIGHT,
+                       KEY_SPACE,
+                       KEY_B,
+                       KEY_F1,
+                       KEY_F2,
+                       KEY_F3,
+                       KEY_F11,
+                       KEY_CONTROL};
   std::vector<int> read;
   for (int key : order) {
     if (std::find(read.begin(), read.end(), key) == read.end()) read.push_back(key);
@@ -155,12 +160,9 @@ outcome statetable::loopkey(const position& at, int key, bool altcontrols, const
     case KEY_RETURN:
       switch (at.state) {
         case SCORE:
-        case CREDITS:
-          return to(at, TITLE, {action::menueffect});
-        case TUTORIAL:
-          return to(at, TITLE, {action::tutorialrestart, action::resetgame, action::menueffect});
-        default:
-          return stay(at);
+        case CREDITS: return to(at, TITLE, {action::menueffect});
+        case TUTORIAL: return to(at, TITLE, {action::tutorialrestart, action::resetgame, action::menueffect});
+        default: return stay(at);
       }
     case KEY_DOWN:
       if (at.state == TITLE) next.menupos = (at.menupos + 1) % MENUENTRIES;
@@ -185,14 +187,10 @@ outcome statetable::loopkey(const position& at, int key, bool altcontrols, const
       return stay(at);
     }
     case KEY_F1:
-    case KEY_F11:
-      return stay(at, {action::switchdisplay, action::togglefullscreen});
-    case KEY_F2:
-      return stay(at, {action::altcontrols});
-    case KEY_F3:
-      return stay(at, {action::framerate});
-    default:
-      return stay(at);
+    case KEY_F11: return stay(at, {action::switchdisplay, action::togglefullscreen});
+    case KEY_F2: return stay(at, {action::altcontrols});
+    case KEY_F3: return stay(at, {action::framerate});
+    default: return stay(at);
   }
 }
 
@@ -200,43 +198,34 @@ int statetable::padkey(int state, int padcode, bool altcontrols, const controlbi
   const bool playing = state == RUNNING;
   switch (padcode) {
     case KEY_PAD_LEFT:
-    case KEY_STICK_LEFT:
-      return playing ? keys.key(control::left) : KEY_LEFT;
+    case KEY_STICK_LEFT: return playing ? keys.key(control::left) : KEY_LEFT;
     case KEY_PAD_RIGHT:
-    case KEY_STICK_RIGHT:
-      return playing ? keys.key(control::right) : KEY_RIGHT;
+    case KEY_STICK_RIGHT: return playing ? keys.key(control::right) : KEY_RIGHT;
     case KEY_PAD_DOWN:
-    case KEY_STICK_DOWN:
-      return playing ? keys.key(control::down) : KEY_DOWN;
+    case KEY_STICK_DOWN: return playing ? keys.key(control::down) : KEY_DOWN;
     case KEY_PAD_UP:
     case KEY_STICK_UP:
       // Up drops the pair on the keyboard; a stick pushed a little too far must not.
       return playing ? 0 : KEY_UP;
-    case KEY_PAD_A:
-      return playing ? keys.key(control::turn) : KEY_RETURN;
-    case KEY_PAD_B:
-      return playing ? keys.key(control::turnback) : 0;
-    case KEY_PAD_Y:
-      return playing ? keys.key(control::panic) : 0;
+    case KEY_PAD_A: return playing ? keys.key(control::turn) : KEY_RETURN;
+    case KEY_PAD_B: return playing ? keys.key(control::turnback) : 0;
+    case KEY_PAD_Y: return playing ? keys.key(control::panic) : 0;
     case KEY_PAD_X:
     case KEY_PAD_RIGHTSHOULDER:
       // The drop of the scheme in force.
       if (!playing) return 0;
       return altcontrols ? keys.altdropkey() : keys.key(control::drop);
-    case KEY_PAD_START:
-      return playing || state == PAUSED ? keys.key(control::pause) : KEY_RETURN;
-    case KEY_PAD_BACK:
-      return KEY_ESCAPE;
-    default:
-      return 0;
+    case KEY_PAD_START: return playing || state == PAUSED ? keys.key(control::pause) : KEY_RETURN;
+    case KEY_PAD_BACK: return KEY_ESCAPE;
+    default: return 0;
   }
 }
 
 const std::vector<int>& statetable::padcodes() {
-  static const std::vector<int> codes{KEY_PAD_A,    KEY_PAD_B,     KEY_PAD_X,     KEY_PAD_Y, KEY_PAD_RIGHTSHOULDER,
-                                      KEY_PAD_UP,   KEY_PAD_DOWN,  KEY_PAD_LEFT,  KEY_PAD_RIGHT,
-                                      KEY_PAD_START, KEY_PAD_BACK, KEY_STICK_UP,  KEY_STICK_DOWN,
-                                      KEY_STICK_RIGHT, KEY_STICK_LEFT};
+  static const std::vector<int> codes{
+      KEY_PAD_A,    KEY_PAD_B,    KEY_PAD_X,      KEY_PAD_Y,       KEY_PAD_RIGHTSHOULDER,
+      KEY_PAD_UP,   KEY_PAD_DOWN, KEY_PAD_LEFT,   KEY_PAD_RIGHT,   KEY_PAD_START,
+      KEY_PAD_BACK, KEY_STICK_UP, KEY_STICK_DOWN, KEY_STICK_RIGHT, KEY_STICK_LEFT};
   return codes;
 }
 

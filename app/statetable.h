@@ -24,29 +24,29 @@ class statetable {
     right,
     turn,
     turnback,
-    switchdisplay,    // between window and full screen
-    altcontrols,      // the other control scheme
-    framerate,        // the frame-rate overlay on or off
-    togglemusic,      // the options' four settings...
+    switchdisplay,  // between window and full screen
+    altcontrols,    // the other control scheme
+    framerate,      // the frame-rate overlay on or off
+    togglemusic,    // the options' four settings...
     togglesound,
     nexteyecandy,
     togglefullscreen,
-    musicquieter,     // the music's and the sound's volumes, a step at a time
+    musicquieter,  // the music's and the sound's volumes, a step at a time
     musiclouder,
     soundquieter,
     soundlouder,
-    resetcontrols,    // every play key back to its default
-    savesettings,     // ...and writing them
-    addscore,         // the finished game's result into the list
-    end,              // the program ends
+    resetcontrols,  // every play key back to its default
+    savesettings,   // ...and writing them
+    addscore,       // the finished game's result into the list
+    end,            // the program ends
   };
 
   // What the table needs to know besides the state.
   struct position {
     int state = 0;
-    int menupos = 0;    // the title menu's marked entry, 0..5
-    int optionpos = 0;  // the options screen's marked line
-    int controlpos = 0;  // the Controls page's marked line: an action, or the reset
+    int menupos = 0;         // the title menu's marked entry, 0..5
+    int optionpos = 0;       // the options screen's marked line
+    int controlpos = 0;      // the Controls page's marked line: an action, or the reset
     bool capturing = false;  // the Controls page waits for the marked action's new key
   };
 

@@ -150,8 +150,8 @@ bool wobbmain::init() {
   gl->seticon("tex/icon.tga");
   if (!gl->CreateGLWindow(VERSIONTITLE, 800, 600, 16)) return false;
   pacer.setvsync(kx_2d_opengl::getvsync());
-  bindings = controlbindings::parse(keynames,
-                                    [](const std::string& n) { return kx_2d_opengl::windowsystem().keycode(n); });
+  bindings =
+      controlbindings::parse(keynames, [](const std::string& n) { return kx_2d_opengl::windowsystem().keycode(n); });
   if (!InitGL()) {
     gl->KillGLWindow();
     kx_2d_opengl::windowsystem().messagebox("Init failed", "ERROR", platform::BoxButtons::ok,
@@ -283,9 +283,7 @@ void wobbmain::padkeys() {
   }
 }
 
-statetable::position wobbmain::position() const {
-  return {gamestate, menupos, optionpos, controlpos, capturing};
-}
+statetable::position wobbmain::position() const { return {gamestate, menupos, optionpos, controlpos, capturing}; }
 
 void wobbmain::capturekey() {
   int pressed = 0;
@@ -326,14 +324,10 @@ bool wobbmain::stillscreen() const {
   switch (gamestate) {
     case PAUSED:
     case OPTIONS:
-    case CONTROLS:
-      return true;
-    case GAMEOVER:
-      return !listed();
-    case SCORE:
-      return menuparticles->getenginecount() == 0;
-    default:
-      return false;
+    case CONTROLS: return true;
+    case GAMEOVER: return !listed();
+    case SCORE: return menuparticles->getenginecount() == 0;
+    default: return false;
   }
 }
 
@@ -431,23 +425,15 @@ void wobbmain::work() {
   if (!framelog.empty()) framestart = std::chrono::steady_clock::now();
   const float sf = timestep();
   switch (gamestate) {
-    case RUNNING:
-      playframe(sf);
-      break;
-    case PAUSED:
-      pauseframe();
-      break;
+    case RUNNING: playframe(sf); break;
+    case PAUSED: pauseframe(); break;
     case TITLE:
       kx_2d_opengl::drawrectangle(0, 0, 800, 600, 0.1f, 0.1f, 0.2f, 1.0f);
       kx_2d_opengl::drawimage2d(&titletex, 125, 38, 541, 247, 0, 0, 255, 128, 1, 1, 1, 0.99f, 0);
       titlescreen();
       break;
-    case GAMEOVER:
-      gameoverframe(sf);
-      break;
-    case SCORE:
-      scoreframe(sf);
-      break;
+    case GAMEOVER: gameoverframe(sf); break;
+    case SCORE: scoreframe(sf); break;
     case TUTORIAL:
       drawbackground();
       showtutorial(sf);
@@ -464,8 +450,7 @@ void wobbmain::work() {
       kx_2d_opengl::clearscreen();
       showcontrols(sf);
       break;
-    default:
-      break;
+    default: break;
   }
   if (showfps) {
     fontbig->print(5, 5, static_cast<int>(timer.fps), 1, 1, 1, 1, 1);
@@ -482,9 +467,7 @@ void wobbmain::work() {
   timer.SetSpeedFactor();
 }
 
-void wobbmain::drawbackground() {
-  kx_2d_opengl::drawimage2d(&bgtex, 0, 0, 800, 600, 0, 0, 512, 512, 1, 1, 1, 1, 0);
-}
+void wobbmain::drawbackground() { kx_2d_opengl::drawimage2d(&bgtex, 0, 0, 800, 600, 0, 0, 512, 512, 1, 1, 1, 1, 0); }
 
 void wobbmain::drawinfo(const scorekeeper& shown) {
   font->print(615, 430, "level:", 1, 1, 1, 1, 1);

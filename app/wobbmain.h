@@ -123,7 +123,7 @@ class wobbmain {
   controlbindings::names keynames;
   int controlpos = 0;
   bool capturing = false;
-  std::string controlsnote;  // what the Controls page says about the last change
+  std::string controlsnote;      // what the Controls page says about the last change
   bool controlsrefused = false;  // ... and whether it was a refusal
   bool sound = true;
   bool music = true;

@@ -1,7 +1,6 @@
 // The Controls page of the options: every play action with its key, and the reset.
-#include "app/wobbmain.h"
-
 #include "app/gamedefs.h"
+#include "app/wobbmain.h"
 #include "engine/kx_2d_opengl.h"
 #include "engine/kx_2d_writer.h"
 
@@ -29,8 +28,8 @@ void wobbmain::showcontrols(const float&) {
     font->print(250, 450, controlsnote.c_str(), 1, controlsrefused ? 1.0f : 0.5f, controlsrefused ? 0.25f : 1.0f,
                 controlsrefused ? 0.2f : 0.35f, 1);
   }
-  font->print(250, 500, capturing ? "Press the new key, ESC keeps the old one" : "Press ENTER to change a key",
-              1, 1, 1, 1, 1);
+  font->print(250, 500, capturing ? "Press the new key, ESC keeps the old one" : "Press ENTER to change a key", 1, 1, 1,
+              1, 1);
   font->print(250, 525, "Press ESC to go back", 1, 1, 1, 1, 1);
   font->print(250, 550, "With F2 Drop turns; Numpad 0 or Ctrl drops", 1, 0.7f, 0.7f, 0.7f, 1);
 }

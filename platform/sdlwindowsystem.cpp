@@ -77,8 +77,8 @@ class SdlWindowSystem final : public WindowSystem {
 
   bool fullscreenavailable() override {
     SDL_DisplayMode desktop;
-    return video && SDL_GetNumVideoDisplays() > 0 && SDL_GetDesktopDisplayMode(0, &desktop) == 0 &&
-           desktop.w > 0 && desktop.h > 0;
+    return video && SDL_GetNumVideoDisplays() > 0 && SDL_GetDesktopDisplayMode(0, &desktop) == 0 && desktop.w > 0 &&
+           desktop.h > 0;
   }
 
   bool openwindow(const char* title, int width, int height, int bits, bool fullscreen) override {
@@ -254,15 +254,9 @@ class SdlWindowSystem final : public WindowSystem {
         message.kind = event.type == SDL_MOUSEBUTTONDOWN ? MessageKind::buttondown : MessageKind::buttonup;
         message.button = event.button.button == SDL_BUTTON_LEFT ? 0 : 1;
         break;
-      case SDL_WINDOWEVENT:
-        translatewindow(event.window, message);
-        break;
-      case SDL_CONTROLLERDEVICEADDED:
-        plugged(event.cdevice.which);
-        break;
-      case SDL_CONTROLLERDEVICEREMOVED:
-        unplugged(event.cdevice.which, message);
-        break;
+      case SDL_WINDOWEVENT: translatewindow(event.window, message); break;
+      case SDL_CONTROLLERDEVICEADDED: plugged(event.cdevice.which); break;
+      case SDL_CONTROLLERDEVICEREMOVED: unplugged(event.cdevice.which, message); break;
       case SDL_CONTROLLERBUTTONDOWN:
       case SDL_CONTROLLERBUTTONUP: {
         const int key = padbutton(event.cbutton.button);
@@ -293,9 +287,7 @@ class SdlWindowSystem final : public WindowSystem {
     // the keyboard among them); they say nothing about the window in use.
     if (window == nullptr || event.windowID != SDL_GetWindowID(window)) return;
     switch (event.event) {
-      case SDL_WINDOWEVENT_CLOSE:
-        message.kind = MessageKind::close;
-        break;
+      case SDL_WINDOWEVENT_CLOSE: message.kind = MessageKind::close; break;
       case SDL_WINDOWEVENT_MINIMIZED:
         message.kind = MessageKind::activate;
         message.minimised = true;
@@ -318,8 +310,7 @@ class SdlWindowSystem final : public WindowSystem {
         message.kind = MessageKind::size;
         clientsize(message.width, message.height);
         break;
-      default:
-        break;
+      default: break;
     }
   }
 
@@ -378,9 +369,7 @@ class SdlWindowSystem final : public WindowSystem {
     return SDL_SCANCODE_UNKNOWN;
   }
 
-  bool hasfocus() const {
-    return window != nullptr && (SDL_GetWindowFlags(window) & SDL_WINDOW_INPUT_FOCUS) != 0;
-  }
+  bool hasfocus() const { return window != nullptr && (SDL_GetWindowFlags(window) & SDL_WINDOW_INPUT_FOCUS) != 0; }
 
   static bool hasenv(const char* name) {
     const char* value = SDL_getenv(name);

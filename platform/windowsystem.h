@@ -62,8 +62,8 @@ class WindowSystem {
   virtual int keycode(const std::string&) { return -1; }
   virtual std::string keylabel(int key) { return keyname(key); }
 
-  virtual BoxAnswer messagebox(const char* text, const char* caption, BoxButtons buttons,
-                               BoxIcon icon, BoxAnswer fallback) = 0;
+  virtual BoxAnswer messagebox(const char* text, const char* caption, BoxButtons buttons, BoxIcon icon,
+                               BoxAnswer fallback) = 0;
 };
 
 }  // namespace platform

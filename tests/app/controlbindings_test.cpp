@@ -13,11 +13,20 @@ using control = controlbindings::control;
 using result = controlbindings::result;
 
 // A translator like the platform's, for a handful of keys.
-const std::map<std::string, int> knownkeys{{"Left", KEY_LEFT},   {"Right", KEY_RIGHT}, {"Down", KEY_DOWN},
-                                           {"Up", KEY_UP},       {"Space", KEY_SPACE}, {"B", KEY_B},
-                                           {"Return", KEY_RETURN}, {"P", KEY_P},       {"A", KEY_A},
-                                           {"Z", KEY_Z},         {"Escape", KEY_ESCAPE}, {"F1", KEY_F1},
-                                           {"Keypad 0", KEY_NUMPAD0}, {"Left Ctrl", KEY_CONTROL}};
+const std::map<std::string, int> knownkeys{{"Left", KEY_LEFT},
+                                           {"Right", KEY_RIGHT},
+                                           {"Down", KEY_DOWN},
+                                           {"Up", KEY_UP},
+                                           {"Space", KEY_SPACE},
+                                           {"B", KEY_B},
+                                           {"Return", KEY_RETURN},
+                                           {"P", KEY_P},
+                                           {"A", KEY_A},
+                                           {"Z", KEY_Z},
+                                           {"Escape", KEY_ESCAPE},
+                                           {"F1", KEY_F1},
+                                           {"Keypad 0", KEY_NUMPAD0},
+                                           {"Left Ctrl", KEY_CONTROL}};
 
 int codeof(const std::string& name) {
   const auto found = knownkeys.find(name);
@@ -31,9 +40,7 @@ std::string nameof(int code) {
   return "";
 }
 
-controlbindings::names defaultnames() {
-  return {"Left", "Right", "Down", "Up", "Space", "B", "Return", "P"};
-}
+controlbindings::names defaultnames() { return {"Left", "Right", "Down", "Up", "Space", "B", "Return", "P"}; }
 
 TEST(ControlBindings, DefaultsAreTheKeyboardsKeys) {
   const controlbindings keys;
@@ -76,7 +83,8 @@ TEST(ControlBindings, KeyOfAnotherActionIsRefusedAndNamesIt) {
 }
 
 TEST(ControlBindings, KeysTheGameKeepsAreRefused) {
-  for (int key : std::initializer_list<int>{KEY_ESCAPE, KEY_F1, KEY_F2, KEY_F3, KEY_F11, KEY_PAD_A, KEY_STICK_LEFT, 0, 256}) {
+  for (int key :
+       std::initializer_list<int>{KEY_ESCAPE, KEY_F1, KEY_F2, KEY_F3, KEY_F11, KEY_PAD_A, KEY_STICK_LEFT, 0, 256}) {
     controlbindings keys;
     EXPECT_EQ(keys.bind(control::pause, key), result::reserved) << key;
     EXPECT_EQ(keys.key(control::pause), KEY_P) << key;
@@ -134,20 +142,23 @@ constexpr std::array<int, controlbindings::COUNT> defaults{KEY_LEFT,  KEY_RIGHT,
 INSTANTIATE_TEST_SUITE_P(
     Files, ParsedFile,
     ::testing::Values(
-        FileCase{"nothing written", {}, defaults},
-        FileCase{"the defaults", defaultnames(), defaults},
+        FileCase{"nothing written", {}, defaults}, FileCase{"the defaults", defaultnames(), defaults},
         FileCase{"unknown name", {"Banana", "Right", "Down", "Up", "Space", "B", "Return", "P"}, defaults},
         FileCase{"reserved key", {"Left", "Right", "Down", "Up", "Space", "B", "Return", "Escape"}, defaults},
-        FileCase{"one rebound", {"A", "", "", "", "", "", "", ""},
+        FileCase{"one rebound",
+                 {"A", "", "", "", "", "", "", ""},
                  {KEY_A, KEY_RIGHT, KEY_DOWN, KEY_UP, KEY_SPACE, KEY_B, KEY_RETURN, KEY_P}},
-        FileCase{"swapped pair", {"Right", "Left", "", "", "", "", "", ""},
+        FileCase{"swapped pair",
+                 {"Right", "Left", "", "", "", "", "", ""},
                  {KEY_RIGHT, KEY_LEFT, KEY_DOWN, KEY_UP, KEY_SPACE, KEY_B, KEY_RETURN, KEY_P}},
         // Named twice: the first keeps it, the second its default.
-        FileCase{"key named twice", {"A", "", "", "", "A", "", "", ""},
+        FileCase{"key named twice",
+                 {"A", "", "", "", "A", "", "", ""},
                  {KEY_A, KEY_RIGHT, KEY_DOWN, KEY_UP, KEY_SPACE, KEY_B, KEY_RETURN, KEY_P}},
         // The later one's default is someone else's key now: every default again.
         FileCase{"no way out", {"Space", "", "", "", "Space", "", "", ""}, defaults},
-        FileCase{"alternative keys are fine", {"Keypad 0", "Left Ctrl", "", "", "", "", "", ""},
+        FileCase{"alternative keys are fine",
+                 {"Keypad 0", "Left Ctrl", "", "", "", "", "", ""},
                  {KEY_NUMPAD0, KEY_CONTROL, KEY_DOWN, KEY_UP, KEY_SPACE, KEY_B, KEY_RETURN, KEY_P}}),
     [](const ::testing::TestParamInfo<FileCase>& info) {
       std::string name;

@@ -189,9 +189,9 @@ TEST(StateTable, EnterOnTheNameEntryOnlyWhenListed) {
 }
 
 TEST(StateTable, LoopKeysAreReadInTheirOrder) {
-  EXPECT_EQ(statetable::loopkeys(), (std::vector<int>{KEY_P, KEY_RETURN, KEY_DOWN, KEY_UP, KEY_NUMPAD0, KEY_LEFT,
-                                                       KEY_RIGHT, KEY_SPACE, KEY_B, KEY_F1, KEY_F2, KEY_F3, KEY_F11,
-                                                       KEY_CONTROL}));
+  EXPECT_EQ(statetable::loopkeys(),
+            (std::vector<int>{KEY_P, KEY_RETURN, KEY_DOWN, KEY_UP, KEY_NUMPAD0, KEY_LEFT, KEY_RIGHT, KEY_SPACE, KEY_B,
+                              KEY_F1, KEY_F2, KEY_F3, KEY_F11, KEY_CONTROL}));
 }
 
 TEST(StateTable, PlayKeysActOnlyInPlay) {
@@ -253,8 +253,8 @@ TEST(StateTable, MenusWrapBothWays) {
     int from;
     int to;
   };
-  const Move moves[] = {{TITLE, KEY_UP, 0, 5},    {TITLE, KEY_DOWN, 5, 0},   {TITLE, KEY_DOWN, 2, 3},
-                        {TITLE, KEY_UP, 3, 2},    {OPTIONS, KEY_UP, 0, 4},   {OPTIONS, KEY_DOWN, 4, 0},
+  const Move moves[] = {{TITLE, KEY_UP, 0, 5},     {TITLE, KEY_DOWN, 5, 0}, {TITLE, KEY_DOWN, 2, 3},
+                        {TITLE, KEY_UP, 3, 2},     {OPTIONS, KEY_UP, 0, 4}, {OPTIONS, KEY_DOWN, 4, 0},
                         {OPTIONS, KEY_DOWN, 1, 2}, {OPTIONS, KEY_UP, 2, 1}};
   for (const Move& m : moves) {
     const bool title = m.state == TITLE;
@@ -322,17 +322,28 @@ TEST(StateTable, GameControllerStandsForKeys) {
     int key;
   };
   const Case cases[] = {
-      {KEY_PAD_LEFT, RUNNING, false, KEY_LEFT},      {KEY_STICK_LEFT, TITLE, false, KEY_LEFT},
-      {KEY_PAD_RIGHT, OPTIONS, false, KEY_RIGHT},    {KEY_STICK_DOWN, RUNNING, false, KEY_DOWN},
-      {KEY_PAD_UP, TITLE, false, KEY_UP},            {KEY_PAD_UP, RUNNING, false, 0},
-      {KEY_STICK_UP, RUNNING, true, 0},              {KEY_PAD_A, RUNNING, false, KEY_SPACE},
-      {KEY_PAD_A, TITLE, false, KEY_RETURN},         {KEY_PAD_A, GAMEOVER, false, KEY_RETURN},
-      {KEY_PAD_B, RUNNING, false, KEY_B},            {KEY_PAD_B, TITLE, false, 0},
-      {KEY_PAD_X, RUNNING, false, KEY_UP},           {KEY_PAD_RIGHTSHOULDER, RUNNING, true, KEY_NUMPAD0},
-      {KEY_PAD_X, SCORE, false, 0},                  {KEY_PAD_START, RUNNING, false, KEY_P},
-      {KEY_PAD_START, PAUSED, false, KEY_P},         {KEY_PAD_START, TITLE, false, KEY_RETURN},
-      {KEY_PAD_START, TUTORIAL, false, KEY_RETURN},  {KEY_PAD_BACK, RUNNING, false, KEY_ESCAPE},
-      {KEY_PAD_BACK, GAMEOVER, false, KEY_ESCAPE},   {KEY_PAD_Y, RUNNING, false, KEY_RETURN},
+      {KEY_PAD_LEFT, RUNNING, false, KEY_LEFT},
+      {KEY_STICK_LEFT, TITLE, false, KEY_LEFT},
+      {KEY_PAD_RIGHT, OPTIONS, false, KEY_RIGHT},
+      {KEY_STICK_DOWN, RUNNING, false, KEY_DOWN},
+      {KEY_PAD_UP, TITLE, false, KEY_UP},
+      {KEY_PAD_UP, RUNNING, false, 0},
+      {KEY_STICK_UP, RUNNING, true, 0},
+      {KEY_PAD_A, RUNNING, false, KEY_SPACE},
+      {KEY_PAD_A, TITLE, false, KEY_RETURN},
+      {KEY_PAD_A, GAMEOVER, false, KEY_RETURN},
+      {KEY_PAD_B, RUNNING, false, KEY_B},
+      {KEY_PAD_B, TITLE, false, 0},
+      {KEY_PAD_X, RUNNING, false, KEY_UP},
+      {KEY_PAD_RIGHTSHOULDER, RUNNING, true, KEY_NUMPAD0},
+      {KEY_PAD_X, SCORE, false, 0},
+      {KEY_PAD_START, RUNNING, false, KEY_P},
+      {KEY_PAD_START, PAUSED, false, KEY_P},
+      {KEY_PAD_START, TITLE, false, KEY_RETURN},
+      {KEY_PAD_START, TUTORIAL, false, KEY_RETURN},
+      {KEY_PAD_BACK, RUNNING, false, KEY_ESCAPE},
+      {KEY_PAD_BACK, GAMEOVER, false, KEY_ESCAPE},
+      {KEY_PAD_Y, RUNNING, false, KEY_RETURN},
       {KEY_PAD_Y, TITLE, false, 0},
   };
   for (const Case& c : cases) {
@@ -347,7 +358,8 @@ TEST(NameEntry, TypesCapitalsDigitsAndBlanksUpToTwentyCharacters) {
   EXPECT_EQ(name, "playe");
   for (int key : {KEY_A, KEY_Z, KEY_0, KEY_9, KEY_SPACE}) EXPECT_TRUE(statetable::typeinto(name, key));
   EXPECT_EQ(name, "playeAZ09 ");
-  for (int key : {int{KEY_NUMPAD0}, int{KEY_RETURN}, int{KEY_LEFT}, 97}) EXPECT_FALSE(statetable::typeinto(name, key)) << key;
+  for (int key : {int{KEY_NUMPAD0}, int{KEY_RETURN}, int{KEY_LEFT}, 97})
+    EXPECT_FALSE(statetable::typeinto(name, key)) << key;
   while (name.size() < 20) statetable::typeinto(name, KEY_B);
   EXPECT_FALSE(statetable::typeinto(name, KEY_A)) << "a full name takes no more";
   EXPECT_EQ(name.size(), 20u);

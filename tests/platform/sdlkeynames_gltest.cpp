@@ -14,10 +14,9 @@ class KeyNames : public GLWindow {};
 
 TEST_F(KeyNames, EveryPlayKeyHasANameThatReadsBack) {
   platform::WindowSystem& system = kx_2d_opengl::windowsystem();
-  const Named keys[] = {{37, "Left"},   {39, "Right"}, {40, "Down"},     {38, "Up"},
-                        {32, "Space"},  {66, "B"},     {13, "Return"},   {80, "P"},
-                        {65, "A"},      {48, "0"},     {96, "Keypad 0"}, {17, "Left Ctrl"},
-                        {16, "Left Shift"}, {188, ","}};
+  const Named keys[] = {{37, "Left"},     {39, "Right"},     {40, "Down"},       {38, "Up"}, {32, "Space"},
+                        {66, "B"},        {13, "Return"},    {80, "P"},          {65, "A"},  {48, "0"},
+                        {96, "Keypad 0"}, {17, "Left Ctrl"}, {16, "Left Shift"}, {188, ","}};
   for (const Named& k : keys) {
     EXPECT_EQ(system.keyname(k.key), k.name) << k.key;
     EXPECT_EQ(system.keycode(k.name), k.key) << k.name;
