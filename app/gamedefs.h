@@ -1,4 +1,4 @@
-// The game's shared constants and the game-state codes.
+// The application's constants: game-state codes, the nominal frame rate and the version texts.
 #pragma once
 
 // Game states of the application's state machine.
@@ -14,17 +14,5 @@ inline constexpr int OPTIONS = 9;
 inline constexpr int CONTROLS = 10;  // the options' page of the play keys
 
 inline constexpr float GAMESPEED = 60.0f;  // nominal frames per second
-inline constexpr float glPI = 3.14159f;
-inline constexpr int MAXPARTICLES = 128;  // particles per thrower
-inline constexpr int FW = 18;             // columns of the field
-inline constexpr int FH = 17;             // rows of the field
-inline constexpr int FIELDX = 21;         // screen position of the grid's top-left corner
-inline constexpr int FIELDY = 28;
-inline constexpr int PREVIEWX = 277;  // screen position of the preview pair
-inline constexpr int PREVIEWY = 0;
-inline constexpr int ANIMATION = 6;  // frames per blob animation step
-inline constexpr int PLIFE = 100;    // frames of a small particle effect
-inline constexpr int EPLIFE = 250;   // frames of a big particle effect
-inline constexpr int VARWAITL = 70;  // bound of a fireball explosion's random start delay
 inline constexpr const char* VERSION = "Ver. 1.1.2";
 inline constexpr const char* VERSIONTITLE = "Wobblix 1.1.2";

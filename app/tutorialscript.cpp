@@ -1,7 +1,7 @@
 // The tutorial's script table and the actions its steps perform on the field.
 #include "app/tutorialscript.h"
 
-#include "game/gamefield.h"
+#include "game/fieldrules.h"
 
 namespace tutorialscript {
 namespace {
@@ -56,7 +56,7 @@ const Step script[STEPS] = {
     {550, Step::none, "And now watch this:", nullptr},
 };
 
-void act(Step::Action action, gamefield& field) {
+void act(Step::Action action, fieldrules& field) {
   switch (action) {
     case Step::none:
       break;
@@ -104,7 +104,7 @@ void act(Step::Action action, gamefield& field) {
 
 const Step& at(int step) { return script[step]; }
 
-const Step* advance(int& step, float& time, gamefield& field) {
+const Step* advance(int& step, float& time, fieldrules& field) {
   if (step < 0 || step >= STEPS) return nullptr;
   const Step& shown = script[step];
   if (time > shown.wait) {

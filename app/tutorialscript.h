@@ -1,7 +1,7 @@
 // The tutorial's timed script: how long each step waits, what it does to the field as it ends, what it says.
 #pragma once
 
-class gamefield;
+class fieldrules;
 
 namespace tutorialscript {
 
@@ -23,6 +23,6 @@ const Step& at(int step);
 // step exceeds its wait, that step ends (its action on the field) and the next one starts at time 0.
 // Returns the step whose text this frame shows (the one current when the frame began), or nullptr
 // once the script is over and the end page stands.
-const Step* advance(int& step, float& time, gamefield& field);
+const Step* advance(int& step, float& time, fieldrules& field);
 
 }  // namespace tutorialscript

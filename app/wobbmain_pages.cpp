@@ -18,7 +18,7 @@ void wobbmain::showcredits(const float& sf) {
 
 void wobbmain::showtutorial(const float& sf) {
   const int n = field->tickT(sf);
-  tutorialscore.afterstep(*field, n);
+  tutorialscore.afterstep(field->rules(), n);
   field->draw(sf);
   drawinfo(tutorialscore);
   tuttime += sf;
@@ -27,7 +27,7 @@ void wobbmain::showtutorial(const float& sf) {
 
 void wobbmain::tutorialstep() {
   // The text is that of the step current when the frame began, even if it ended just now.
-  if (const tutorialscript::Step* shown = tutorialscript::advance(tutstep, tuttime, *field)) {
+  if (const tutorialscript::Step* shown = tutorialscript::advance(tutstep, tuttime, field->rules())) {
     if (shown->line1) font->print(320, 300, shown->line1, 1, 1, 1, 1, 1);
     if (shown->line2) font->print(320, 332, shown->line2, 1, 1, 1, 1, 1);
     return;

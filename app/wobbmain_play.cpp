@@ -15,7 +15,7 @@ void wobbmain::playframe(const float& sf) {
     if (scores->getminscore() < score.getpoints() && sound) field->exitsoundplay();
   }
   const int n = field->tick(sf);
-  if (score.afterstep(*field, n)) glow = 2.0f;
+  if (score.afterstep(field->rules(), n)) glow = 2.0f;
 
   if (eyecandy == 2) {
     kx_2d_opengl::clearscreen();

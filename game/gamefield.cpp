@@ -1,8 +1,7 @@
-// The game field's rules: spawning, control, gravity, groups, scoring, specials, zombies, panic and levels.
+// The game field's looks and sounds: sprites, dial, markers, particles, floating texts, samples and music.
 #include "game/gamefield.h"
 
 #include <cmath>
-#include <cstdio>
 
 #include "engine/kx_2d_floatingtext.h"
 #include "engine/kx_2d_opengl.h"
@@ -10,24 +9,37 @@
 #include "engine/kx_2d_writer.h"
 #include "particles/kx_2d_particlemanager.h"
 #include "services/kx_fmod_sound.h"
-#include "services/kx_random.h"
 
 namespace {
 
 const char* const logfile = "debug.txt";
 
-int random(int n) { return kx_random::rules().rand() % n; }
-
 bool incolumns(int x) { return x >= 0 && x < FW; }
 
-// Screen centre of a cell, where its effects and texts start.
-int centrex(int x) { return 32 * x + 37; }
-int centrey(int y) { return 556 - 32 * y; }
+// The sample of every sound the rules report, in the order of fieldsound.
+// A special cuts off whatever else is playing.
+struct sample {
+  fieldsound which;
+  const char* file;
+  bool cuts;
+};
+const sample samplefiles[FIELDSOUNDS] = {
+    {fieldsound::cascade1, "snd/1.ogg", false},   {fieldsound::cascade2, "snd/2.ogg", false},
+    {fieldsound::cascade3, "snd/3.ogg", false},   {fieldsound::cascade4, "snd/4.ogg", false},
+    {fieldsound::cascade5, "snd/5.ogg", false},   {fieldsound::cascade6, "snd/6.ogg", false},
+    {fieldsound::cascade7, "snd/7.ogg", false},   {fieldsound::cascade8, "snd/8.ogg", false},
+    {fieldsound::fireball, "snd/ex1.ogg", true},  {fieldsound::zombiekill, "snd/ex2.ogg", true},
+    {fieldsound::icing, "snd/ex3.ogg", true},     {fieldsound::pop, "snd/pop.ogg", false},
+    {fieldsound::zombieland, "snd/wall.ogg", false}, {fieldsound::highscore, "snd/app.ogg", false},
+    {fieldsound::land, "snd/set.ogg", false},     {fieldsound::alarm, "snd/alarm.ogg", false},
+};
 
 }  // namespace
 
 gamefield::gamefield() {
   log.writeline(logfile, "gamefield: constructor of gamefield called");
+  game.setobserver(this);
+  game.sethost(this);
   font = std::make_unique<kx_2d_writer>("tex/font.tga", 9, 1);
   fontbig = std::make_unique<kx_2d_writer>("tex/fontbig.tga", 16, 2);
   texts = std::make_unique<kx_2d_floatingtext>();
@@ -35,32 +47,18 @@ gamefield::gamefield() {
   particles = std::make_unique<kx_2d_particlemanager>();
   kx_2d_opengl::loadlineartexture(&speeddial, "tex/kxm.tga");
 
-  sound = std::make_unique<kx_fmod_sound>();
-  snd1 = sound->loadsample("snd/1.ogg");
-  snd2 = sound->loadsample("snd/2.ogg");
-  snd3 = sound->loadsample("snd/3.ogg");
-  snd4 = sound->loadsample("snd/4.ogg");
-  snd5 = sound->loadsample("snd/5.ogg");
-  snd6 = sound->loadsample("snd/6.ogg");
-  snd7 = sound->loadsample("snd/7.ogg");
-  snd8 = sound->loadsample("snd/8.ogg");
-  sndtrack = sound->loadmusic("mus/track.ogg");
-  sndex1 = sound->loadsample("snd/ex1.ogg");
-  sndex2 = sound->loadsample("snd/ex2.ogg");
-  sndex3 = sound->loadsample("snd/ex3.ogg");
-  sndpop = sound->loadsample("snd/pop.ogg");
-  sndwall = sound->loadsample("snd/wall.ogg");
-  sndapp = sound->loadsample("snd/app.ogg");
-  sndset = sound->loadsample("snd/set.ogg");
-  sndalarm = sound->loadsample("snd/alarm.ogg");
+  mixer = std::make_unique<kx_fmod_sound>();
+  for (const sample& s : samplefiles) samples[static_cast<int>(s.which)] = mixer->loadsample(s.file);
+  sndtrack = mixer->loadmusic("mus/track.ogg");
 }
 
 gamefield::~gamefield() {
+  game.setobserver(nullptr);
+  game.sethost(nullptr);
   particles.reset();
   kx_2d_opengl::releasetexture(&speeddial);
-  sound.reset();
+  mixer.reset();
   texts.reset();
-  panikready = false;
   log.writeline(logfile, "gamefield: destructor of gamefield called");
 }
 
@@ -82,705 +80,114 @@ void gamefield::setOptions(bool s, bool m, int e) {
 
 int gamefield::geteffectcount() const { return particles->getenginecount(); }
 
-// ---------------------------------------------------------------------------
-// New pairs and player control
+bool gamefield::effectsrunning() const { return particles->getenginecount() > 0; }
 
-void gamefield::throwpair() {
-  if (cells[8][16].getcolor() != EMPTY || cells[9][16].getcolor() != EMPTY) {
-    nospace = true;
-    pairactive = false;
-    panikready = false;
-    return;
-  }
-  if (nextpair.getx() != 8) nextpair = fallblob(8, FH);
-  pair = nextpair;
-  speedup(0.05f);
-  if (level > 16) shake = random(10) - 5;
-  nextpair = fallblob(8, FH);
-  pairactive = true;
-}
-
-void gamefield::throwpairT(const int& color1, const int& color2) {
-  pair.setcolor1(color1);
-  pair.setcolor2(color2);
-  pair.setpos(8, 16);
-  pairactive = true;
-}
-
-void gamefield::speedup(float d) {
-  speed += d;
-  if (speed > 6.5f) speed = 6.5f;
-  if (speed < 0.2f) speed = 0.2f;
-}
-
-bool gamefield::freecell(int x, int y) const {
-  // Outside the grid counts as taken: walls, floor and the space above.
-  return incolumns(x) && y >= 0 && y < FH && cells[x][y].getcolor() == EMPTY;
-}
-
-void gamefield::move(const int& direction) {
-  if (!pairactive) return;
-  const int x = pair.getx();
-  const int r = pair.gety();
-  switch (direction) {
-    case 0: {
-      bool ok = false;
-      if (pair.getright()) ok = r > 0 && freecell(x, r - 1) && freecell(x + 1, r - 1);
-      if (pair.getleft()) ok = r > 0 && freecell(x, r - 1) && freecell(x - 1, r - 1);
-      if (pair.getbottom()) ok = r > 1 && freecell(x, r - 1) && freecell(x, r - 2);
-      if (pair.gettop()) ok = r > 0 && freecell(x, r - 1);
-      if (ok) pair.down();
-      break;
-    }
-    case 1: {
-      bool ok = false;
-      if (pair.getright()) ok = x <= 15 && freecell(x + 1, r - 1) && freecell(x + 2, r - 1);
-      if (pair.gettop()) ok = x <= 16 && freecell(x + 1, r - 1) && freecell(x + 1, r);
-      if (pair.getbottom()) ok = x <= 16 && freecell(x + 1, r - 1) && freecell(x + 1, r - 2);
-      if (pair.getleft()) ok = x <= 16 && freecell(x + 1, r - 1);
-      if (ok) pair.right();
-      break;
-    }
-    case 2: {
-      bool ok = false;
-      if (pair.getleft()) ok = x >= 2 && freecell(x - 1, r - 1) && freecell(x - 2, r - 1);
-      if (pair.gettop()) ok = x >= 1 && freecell(x - 1, r - 1) && freecell(x - 1, r);
-      if (pair.getbottom()) ok = x >= 1 && freecell(x - 1, r - 1) && freecell(x - 1, r - 2);
-      if (pair.getright()) ok = x >= 1 && freecell(x - 1, r - 1);
-      if (ok) pair.left();
-      break;
-    }
-    default:
-      break;
-  }
-}
-
-void gamefield::rotate() {
-  const int x = pair.getx();
-  const int r = pair.gety();
-  if (pair.getleft()) {
-    // Upright in the top row, the second blob would stand above the grid.
-    if (r < FH - 1) pair.rotate();
-  } else if (pair.getright()) {
-    if (r > 0 && freecell(x, r - 1)) pair.rotate();
-  } else if (pair.gettop()) {
-    if (x <= 16 && freecell(x + 1, r)) {
-      pair.rotate();
-    } else if (freecell(x - 1, r)) {  // kick off the wall or blob on the right
-      pair.rotate();
-      pair.left();
-    }
-  } else if (pair.getbottom()) {
-    if (x >= 1 && freecell(x - 1, r)) {
-      pair.rotate();
-    } else if (freecell(x + 1, r)) {
-      pair.rotate();
-      pair.right();
-    }
-  }
-}
-
-void gamefield::rotateback() {
-  const int x = pair.getx();
-  const int r = pair.gety();
-  if (pair.getright()) {
-    if (r < FH - 1) pair.rotateback();
-  } else if (pair.getleft()) {
-    if (r > 0 && freecell(x, r - 1)) pair.rotateback();
-  } else if (pair.gettop()) {
-    if (x >= 1 && freecell(x - 1, r)) {
-      pair.rotateback();
-    } else if (freecell(x + 1, r)) {
-      pair.rotateback();
-      pair.right();
-    }
-  } else if (pair.getbottom()) {
-    if (x <= 16 && freecell(x + 1, r)) {
-      pair.rotateback();
-    } else if (freecell(x - 1, r)) {
-      pair.rotateback();
-      pair.left();
-    }
-  }
-}
-
-int gamefield::land(int x, int row, int color, bool loose) {
-  if (!incolumns(x)) return -1;
-  // Never onto a resting blob: a stack that rose past the pair takes it on top.
-  if (row < heights[x]) row = heights[x];
-  if (row >= FH) return -1;
-  blob& c = cells[x][row];
-  c.stop();
-  c.clearvis();
-  c.setcolor(color);
-  c.sety(row);
-  if (loose) {
-    c.setfloat(true);
-  } else {
-    ++heights[x];
-  }
-  return row;
-}
-
-void gamefield::down() {
-  if (!pairactive) return;
-  const int x = pair.getx();
-  if (pair.getbottom()) {
-    land(x, heights[x], pair.getcolor2(), false);
-    land(x, heights[x], pair.getcolor1(), false);
-  } else {
-    land(x, heights[x], pair.getcolor1(), false);
-    int other = pair.getright() ? x + 1 : pair.getleft() ? x - 1 : x;
-    land(other, incolumns(other) ? heights[other] : 0, pair.getcolor2(), false);
-  }
-  pairactive = false;
-  settling = true;
-  playsound(sndset, fieldsound::land);
-}
-
-// ---------------------------------------------------------------------------
-// Frame step, gravity and landing
-
-int gamefield::tick(const float& dt) { return step(dt, false); }
-
-int gamefield::tickT(const float& dt) { return step(dt, true); }
-
-int gamefield::step(const float& dt, bool tutorial) {
-  if (!tutorial) {
-    if (shake > 0.0f) {
-      shake -= dt / 4.0f;
-      if (shake <= 0.0f) shake = 0.0f;
-    } else if (shake < 0.0f) {
-      shake += dt / 4.0f;
-      if (shake >= 0.0f) shake = 0.0f;
-    }
-    if (!settling && zombies <= 0 && !pairactive && mult == 0) {
-      check();
-      throwpair();
-    }
-  }
-  if (pairactive) {
-    fall();
-    pair.fall(dt * speed);
-  }
-  const bool effects = particles->getenginecount() > 0;
-  if (zombies > 0 && !effects) {
-    zombiethrower(dt);
-    update(dt);
-  } else if (!effects) {
-    restmusic(tutorial ? 60 : 128);
-    update(dt);
-  }
-
-  // A cascade goes on while blobs fall or effects run; it ends at the first
-  // clearing step that finds nothing.
-  int d = 0;
-  if (!settling && zombies <= 0 && !effects) {
-    d = pop();
-    if (d > 0) {
-      mult += 3;
-      if (!tutorial && mult >= 6) {
-        static const fieldsound steps[] = {fieldsound::cascade1, fieldsound::cascade2, fieldsound::cascade3,
-                                           fieldsound::cascade4, fieldsound::cascade5, fieldsound::cascade6,
-                                           fieldsound::cascade7, fieldsound::cascade8};
-        const int ids[] = {snd1, snd2, snd3, snd4, snd5, snd6, snd7, snd8};
-        const int index = mult / 3 - 2 < 7 ? mult / 3 - 2 : 7;
-        playsound(ids[index], steps[index]);
-      }
-    } else {
-      mult = 0;
-    }
-  }
-  blobs += d;
-  return d + processextras();
-}
-
-void gamefield::restmusic(int volume) {
-  if (!musicon || sound->musicplaying(sndtrack)) return;
-  // The volume before the start, so that no moment of the track plays too loud.
-  sound->mousicvolume(sndtrack, volume);
-  sound->playmusic(sndtrack);
-}
-
-void gamefield::fall() {
-  const int x = pair.getx();
-  const int r = pair.gety();
-  const int c1 = pair.getcolor1();
-  const int c2 = pair.getcolor2();
-  auto h = [&](int c) { return incolumns(c) ? heights[c] : FH; };
-  // A row at or below the stack top counts as reached, so a pair still lands
-  // when the rising floor lifted its column past it.
-  if (r <= h(x)) {
-    if (pair.getbottom()) {
-      land(x, r - 1, c2, false);
-      land(x, r, c1, false);
-    } else {
-      const int row = land(x, r, c1, false);
-      if (pair.getright()) land(x + 1, row < 0 ? r : row, c2, true);
-      if (pair.getleft()) land(x - 1, row < 0 ? r : row, c2, true);
-      if (pair.gettop()) land(x, r + 1, c2, false);
-    }
-  } else if (pair.getright() && r <= h(x + 1)) {
-    const int row = land(x + 1, r, c2, false);
-    land(x, row < 0 ? r : row, c1, true);
-  } else if (pair.getleft() && r <= h(x - 1)) {
-    const int row = land(x - 1, r, c2, false);
-    land(x, row < 0 ? r : row, c1, true);
-  } else if (pair.getbottom() && r <= h(x) + 1) {
-    land(x, r - 1, c2, false);
-    land(x, r, c1, false);
-  } else {
-    return;
-  }
-  pairactive = false;
-  settling = true;
-  playsound(sndset, fieldsound::land);
-}
-
-void gamefield::update(float dt) {
-  for (auto& column : cells) {
-    for (blob& c : column) {
-      c.setchain(c.getcolor() != EMPTY ? 1 : 0);
-      if (c.getcolor() != EMPTY) c.clearvis();
-      c.setnoexplode(false);
-    }
-  }
-  settling = false;
-  bool landsound = false;
-
-  for (int y = 0; y < FH; ++y) {
-    for (int x = 0; x < FW; ++x) {
-      blob& c = cells[x][y];
-      if (c.isfloating() && c.getcolor() > EMPTY) {
-        settling = true;
-        int& h = heights[x];
-        if (c.gety() <= h) {
-          if (!landsound) {
-            if (c.getcolor() == ZOMBIE) {
-              playsound(sndwall, fieldsound::zombieland);
-            } else {
-              playsound(sndset, fieldsound::land);
-            }
-            landsound = true;
-          }
-          if (h >= FH) {
-            c.remove();  // a full column has no room left: the blob is lost
-          } else if (h != y) {
-            cells[x][h] = c;
-            cells[x][h].stop();
-            cells[x][h].sety(h);
-            c.remove();
-            ++h;
-          } else {
-            c.stop();
-            c.sety(y);
-            ++h;
-          }
-        }
-        c.acc(dt);
-      } else if (c.getcolor() >= RED && c.getcolor() <= BLUE) {
-        markgroups(x, y);
-      }
-    }
-  }
-}
-
-void gamefield::check() {
-  for (int x = FW - 1; x >= 0; --x) {
-    for (int y = FH - 1; y >= 0; --y) {
-      if (cells[x][y].getcolor() == EMPTY && y < heights[x]) {
-        heights[x] = y;
-        for (int above = y + 1; above < FH; ++above) {
-          if (cells[x][above].getcolor() != EMPTY) cells[x][above].setfloat(true);
-        }
-      }
-    }
-  }
-}
-
-// ---------------------------------------------------------------------------
-// Groups, clearing and scoring
-
-void gamefield::markgroups(int x, int y) {
-  blob& c = cells[x][y];
-  const int color = c.getcolor();
-  bool rightlinked = false;
-  if (x <= 16) {
-    blob& r = cells[x + 1][y];
-    if (r.getcolor() == color && !r.isfloating()) {
-      if (c.getchain() == 2 && r.getchain() == 2) {
-        c.setchain(4);
-      } else {
-        c.setchain((c.getchain() > r.getchain() ? c.getchain() : r.getchain()) + 1);
-      }
-      r.setchain(c.getchain());
-      c.setright();
-      r.setleft();
-      rightlinked = true;
-    }
-  }
-  if (y <= 15) {
-    blob& t = cells[x][y + 1];
-    if (t.getcolor() == color && !t.isfloating()) {
-      c.setchain((c.getchain() > t.getchain() ? c.getchain() : t.getchain()) + 1);
-      t.setchain(c.getchain());
-      c.settop();
-      t.setbottom();
-      if (rightlinked) cells[x + 1][y].setchain(cells[x + 1][y].getchain() + 1);
-    }
-  }
-}
-
-int gamefield::pop() {
-  int total = 0;
-  for (int x = 0; x < FW; ++x) {
-    for (int y = 0; y < FH; ++y) {
-      blob& c = cells[x][y];
-      const int color = c.getcolor();
-      if (color < RED || color > BLUE || c.getchain() <= 3) continue;
-      const int rx = random(FW);
-      const int ry = random(FH);
-      if (color == RED) {
-        total += 5;
-      } else if (color == YELLOW) {
-        if (cells[rx][ry].getcolor() == UNI) {
-          cells[rx][ry].setcolor(YELLOW);
-          loadparticle("gfx/colortouni.prt", centrex(rx), centrey(ry), PLIFE, YELLOW, 0, -1, -1, -1, -1);
-        }
-      } else {
-        speedup(-0.2f);
-      }
-      total += destroychain(x, y, color);
-
-      const int points = (mult + 3) * (total + level);
-      char number[16];
-      std::snprintf(number, sizeof number, "%d", points);
-      texts->loadtext(number, points / 800.0f + 1.0f, 280, centrex(x), centrey(y), 0, -1.6f, -0.0014f, 1.0f,
-                      1.0f, 0.3f, 0.8f);
-      if (observer) observer->text(number);
-    }
-  }
-  if (total > 0) playsound(sndpop, fieldsound::pop);
-  return total;
-}
-
-void gamefield::loosen(int x, int fromrow) {
-  for (int y = fromrow < 0 ? 0 : fromrow; y < FH; ++y) {
-    if (cells[x][y].getcolor() != EMPTY) cells[x][y].setfloat(true);
-  }
-}
-
-int gamefield::destroychain(int x, int y, int color) {
-  int n = 1;
-  blob& c = cells[x][y];
-  if (c.getvis() == 15) {
-    specialx = x;
-    specialy = y;
-    const bool second = blobs > 200;
-    if (color == RED) (second ? pendingfire2 : pendingfire1) = true;
-    if (color == YELLOW) (second ? pendingzombie2 : pendingzombie1) = true;
-    if (color == BLUE) (second ? pendingice2 : pendingice1) = true;
-  }
-  c.remove();
-  if (level > 12) shake = random(20) - 10;
-  if (y < heights[x]) heights[x] = y;
-  loosen(x, y);
-  loadparticle("gfx/blobexplode.prt", centrex(x), centrey(y), PLIFE, color, 0, -1, -1, -1, -1);
-
-  struct Neighbour {
-    int dx, dy;
-  };
-  const Neighbour around[] = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}};
-  for (const Neighbour& d : around) {
-    const int nx = x + d.dx;
-    const int ny = y + d.dy;
-    if (!incolumns(nx) || ny < 0 || ny >= FH) continue;
-    blob& nb = cells[nx][ny];
-    if (nb.getcolor() == color) {
-      if (!nb.getnoexplode()) n += destroychain(nx, ny, color);
-    } else if (nb.getcolor() == UNI) {
-      nb.setcolor(color);
-      nb.setnoexplode(true);
-      loadparticle("gfx/colortouni.prt", centrex(nx), centrey(ny), PLIFE, color, 0, -1, -1, -1, -1);
-    } else if (nb.getcolor() == ZOMBIE) {
-      nb.setcolor(EMPTY);
-      nb.remove();
-      loadparticle("gfx/zombieexplode.prt", centrex(nx), centrey(ny), PLIFE, 0, 0, -1, -1, -1, -1);
-      if (d.dx != 0) {
-        if (heights[nx] > y) heights[nx] = y;
-        loosen(nx, y);
-      } else if (d.dy < 0) {
-        if (y - 1 < heights[x]) heights[x] = y - 1;
-      }
-    }
-  }
-  return n;
-}
-
-// ---------------------------------------------------------------------------
-// Specials, zombies, panic and levels
-
-int gamefield::processextras() {
-  int sum = 0;
-  auto fire = [&](bool& pending, int sample, fieldsound which, auto&& effect) {
-    if (!pending) return;
-    if (soundon) sound->stopallsamples();
-    playsound(sample, which);
-    sum += effect();
-    pending = false;
-  };
-  fire(pendingzombie1, sndex2, fieldsound::zombiekill, [&] { return zombiekill(1); });
-  fire(pendingzombie2, sndex2, fieldsound::zombiekill, [&] { return zombiekill(2); });
-  fire(pendingice1, sndex3, fieldsound::icing, [&] { return icing(specialx, specialy, 1); });
-  fire(pendingice2, sndex3, fieldsound::icing, [&] { return icing(specialx, specialy, 2); });
-  fire(pendingfire1, sndex1, fieldsound::fireball, [&] { return fireball(specialx, specialy, 1); });
-  fire(pendingfire2, sndex1, fieldsound::fireball, [&] { return fireball(specialx, specialy, 2); });
-  return sum;
-}
-
-int gamefield::fireball(int x, int y, int lvl) {
-  log.writeline(logfile, "gamefield: fireball is started");
-  settling = true;
-  // A combo cell has neighbours on all four sides; the clamp only guards the grid.
-  if (x < 1) x = 1;
-  if (x > FW - 2) x = FW - 2;
-  if (y < 1) y = 1;
-  if (y > FH - 2) y = FH - 2;
-  heights[x] = 0;
-  if (lvl == 2) {
-    heights[x - 1] = 0;
-    heights[x + 1] = 0;
-    loadparticle("gfx/fireball.prt", centrex(x - 1), centrey(y - 1), EPLIFE, 0, 0, -1, -1, -1, -1);
-    loadparticle("gfx/fireball.prt", centrex(x + 1), centrey(y + 1), EPLIFE, 0, 0, -1, -1, -1, -1);
-  }
-  loadparticle("gfx/fireball.prt", centrex(x), centrey(y), EPLIFE, 0, 0, -1, -1, -1, -1);
-
-  auto burn = [&](int cx, int cy) {
-    blob& c = cells[cx][cy];
-    if (c.getcolor() != EMPTY) {
-      loadparticle("gfx/blobexplode.prt", centrex(cx), centrey(cy), PLIFE, c.getcolor(), random(VARWAITL), -1,
-                   -1, -1, -1);
-    }
-    c.setcolor(EMPTY);
-  };
-  for (int i = 0; i < FW; ++i) {
-    burn(i, y);
-    if (y < heights[i]) heights[i] = y;
-    if (lvl == 1) {
-      loosen(i, y);
-    } else {
-      cells[i][y - 1].setcolor(EMPTY);
-      cells[i][y + 1].setcolor(EMPTY);
-      if (y - 1 < heights[i]) heights[i] = y - 1;
-      loosen(i, y + 2);
-    }
-  }
-  for (int j = 0; j < FH; ++j) {
-    burn(x, j);
-    if (lvl == 2) {
-      cells[x - 1][j].setcolor(EMPTY);
-      cells[x + 1][j].setcolor(EMPTY);
-    }
-  }
-  return lvl == 1 ? 10 : 20;
-}
-
-int gamefield::icing(int x, int y, int) {
-  loadparticle("gfx/icing.prt", centrex(x), centrey(y), EPLIFE, 0, 0, -1, -1, -1, -1);
-  loadparticle("gfx/icing.prt", 700, 100, EPLIFE, 0, 0, -1, -1, -1, -1);
-  if (speed > 1.2f) {
-    speed -= 1.0f;
-  } else {
-    speed = 0.2f;
-  }
-  return 20;
-}
-
-int gamefield::zombiekill(int lvl) {
-  loadparticle("gfx/zombiekill.prt", 300, 150, EPLIFE, 0, 0, -1, -1, -1, -1);
-  for (int x = 0; x < FW; ++x) {
-    for (int y = 0; y < FH; ++y) {
-      blob& c = cells[x][y];
-      if (c.getcolor() == ZOMBIE && (x + y) % 3 == 0) c.setcolor(random(4) + 1);
-      if (lvl == 2 && c.getcolor() == UNI && (x + y) % 2 == 0) c.setcolor(random(3) + 1);
-    }
-  }
-  return 20;
-}
-
-void gamefield::throwzombie(const int& n) {
-  if (level > 15) zombies += 5;
-  zombies += n;
-}
-
-void gamefield::zombiethrower(const float& dt) {
-  if (zombietimer > 0.0f) {
-    zombietimer -= dt;
-    return;
-  }
-  settling = true;
-  zombietimer = 1.5f;
-  int full = 0;
-  for (int h : heights) full += h > 15 ? 1 : 0;
-
-  int c = -1;
-  if (full <= 13) {
-    // At least three columns away from the spawn have room, so this ends.
-    do {
-      c = random(FW);
-      if (heights[8] > 5 && heights[9] > 5) {
-        if (c == 8) c = 7;
-        if (c == 9) c = 10;
-      }
-    } while (heights[c] >= FH);
-  } else {
-    const int start = random(FW);
-    for (int i = start; i < FW && c < 0; ++i) {
-      if (heights[i] != FH) c = i;
-    }
-    for (int i = start; i >= 0 && c < 0; --i) {
-      if (heights[i] != FH) c = i;
-    }
-  }
-  if (c >= 0) {
-    blob& top = cells[c][FH - 1];
-    top.setcolor(ZOMBIE);
-    top.setfloat(true);
-    top.sety(FH - 1);
-  }
-  --zombies;
-}
-
-void gamefield::activatepanik() {
-  if (!panikready) return;
-  panikready = false;
-  texts->loadtext("PANIC !!", 3.0f, 220, 200, 550, -0.5f, -3.5f, 0.001f, 1.0f, 0.0f, 0.0f, 0.77f);
-  if (observer) observer->text("PANIC !!");
-  playsound(sndalarm, fieldsound::alarm);
-  for (int x = 0; x < FW; ++x) {
-    for (int y = 0; y < 3; ++y) {
-      cells[x][y].remove();
-      cells[x][y].setcolor(EMPTY);
-    }
-    heights[x] = 0;
-    loosen(x, 3);
-  }
-}
-
-void gamefield::risefloor() {
-  for (int x = 0; x < FW; ++x) {
-    for (int y = FH - 1; y >= 1; --y) cells[x][y] = cells[x][y - 1];
-    // A blob still loose in the bottom row has moved up; the new floor under it rests.
-    if (cells[x][0].isfloating()) cells[x][0].stop();
-    cells[x][0].setcolor(ZOMBIE);
-    if (heights[x] < FH) ++heights[x];
-  }
-}
-
-void gamefield::levelup() {
-  ++level;
-  char text[32];
-  std::snprintf(text, sizeof text, "Level: %d", level);
-  texts->loadtext(text, 0.2f, 160, 200, 550, -0.3f, -2.9f, 0.02f, 1.0f, 0.4f, 0.0f, 0.9f);
-  if (observer) observer->text(text);
-
-  if (level == 11 || level == 16 || level == 21) {
-    speedup(1.0f);
-    shake = random(20) - 10;
-    texts->loadtext("Switch !!", 0.2f, 190, 200, 50, -0.3f, 2.5f, 0.02f, 0.0f, 0.0f, 0.7f, 0.9f);
-    if (observer) observer->text("Switch !!");
-    for (auto& column : cells) {
-      for (blob& c : column) {
-        if (c.getcolor() != ZOMBIE) continue;
-        const int k = random(6) + 1;
-        c.setcolor(k <= 3 ? k : UNI);
-      }
-    }
-  }
-  if (level > 6) risefloor();
-  if (level > 8) risefloor();
-  if (level > 19) risefloor();
-  if (level % 5 == 0 && !panikready) panikready = true;
-}
-
-// ---------------------------------------------------------------------------
-// Looks and sounds
-
-void gamefield::playsound(const int& sample, fieldsound which) {
+void gamefield::sound(fieldsound which) {
+  if (which == fieldsound::fireball) log.writeline(logfile, "gamefield: fireball is started");
   if (!soundon) return;
-  if (observer) observer->sound(which);
-  sound->playsample(sample);
+  const sample& s = samplefiles[static_cast<int>(which)];
+  if (s.cuts) mixer->stopallsamples();
+  if (listener) listener->sound(which);
+  mixer->playsample(samples[static_cast<int>(which)]);
 }
 
-void gamefield::loadparticle(const char* file, int x, int y, int duration, int color, int delay, float r,
-                             float g, float b, float a) {
+void gamefield::effect(const char* file, int x, int y, int duration, int color, int delay) {
+  // A blob's colour tints its effect over the preset's colour; its opacity stays the preset's.
+  float r = -1, g = -1, b = -1, a = -1;
   switch (color) {
     case RED: r = 1; g = 0; b = 0; a = -1; break;
     case YELLOW: r = 1; g = 1; b = 0; a = -1; break;
     case BLUE: r = 0; g = 0; b = 1; a = -1; break;
     default: break;
   }
-  if (observer) observer->effect(file, x, y, duration, color, delay);
+  if (listener) listener->effect(file, x, y, duration, color, delay);
   particles->load(file, x, y, static_cast<float>(duration), r, g, b, a, delay, eyecandy);
 }
 
+void gamefield::text(fieldtext kind, const char* words, int value, int x, int y) {
+  switch (kind) {
+    case fieldtext::points:
+      texts->loadtext(words, value / 800.0f + 1.0f, 280, x, y, 0, -1.6f, -0.0014f, 1.0f, 1.0f, 0.3f, 0.8f);
+      break;
+    case fieldtext::panic:
+      texts->loadtext(words, 3.0f, 220, x, y, -0.5f, -3.5f, 0.001f, 1.0f, 0.0f, 0.0f, 0.77f);
+      break;
+    case fieldtext::level:
+      texts->loadtext(words, 0.2f, 160, x, y, -0.3f, -2.9f, 0.02f, 1.0f, 0.4f, 0.0f, 0.9f);
+      break;
+    case fieldtext::speedswitch:
+      texts->loadtext(words, 0.2f, 190, x, y, -0.3f, 2.5f, 0.02f, 0.0f, 0.0f, 0.7f, 0.9f);
+      break;
+  }
+  if (listener) listener->text(kind, words, value, x, y);
+}
+
+void gamefield::rest(bool tutorial) {
+  if (listener) listener->rest(tutorial);
+  if (!musicon || mixer->musicplaying(sndtrack)) return;
+  // The volume before the start, so that no moment of the track plays too loud.
+  mixer->mousicvolume(sndtrack, tutorial ? 60 : 128);
+  mixer->playmusic(sndtrack);
+}
+
 void gamefield::draw(const float& dt) {
+  const fieldstate& s = game.state();
   redanimated = blueanimated = yellowanimated = false;
   font->print(595, 303, "  Level of   ", 1.0f, 1.0f, 0.7f, 0.7f, 0.7f);
   font->print(595, 316, "Special-combo:", 1.0f, 1.0f, 0.7f, 0.7f, 0.7f);
   // A picture turned by exactly 0 degrees is placed by its corner, not its
   // centre; keep the dial centred at that one speed too.
-  const float angle = speed * 25 - 135;
+  const float angle = s.speed * 25 - 135;
   const int dialx = angle == 0.0f ? 699 - 48 : 699;
   const int dialy = angle == 0.0f ? 75 - 48 : 75;
   kx_2d_opengl::drawimage2d(&speeddial, dialx, dialy, 96, 96, 0, 0, 128, 128, 1, 0, 0, 0.99f, angle);
 
   for (int c = FW - 1; c >= 0; --c) {
     for (int r = FH - 1; r >= 0; --r) {
-      const blob& b = cells[c][r];
+      const blob& b = s.cells[c][r];
       if (b.getcolor() == EMPTY) continue;
-      drawblob(21 + 32 * c + shake, 540 - 32 * r + b.getfiney(), b.getcolor(), dt, b.getvis(), 1.0f, 32);
+      drawblob(21 + 32 * c + s.shake, 540 - 32 * r + b.getfiney(), b.getcolor(), dt, b.getvis(), 1.0f, 32);
     }
   }
 
   // The danger tint flashes with each jolt and fades with the shake.
-  if (level > 13 && shake != 0.0f) kx_2d_opengl::drawrectangle(19, 29, 579, 542, 1, 0, 0, std::fabs(shake) / 20);
-  if (level > 15 && shake != 0.0f) kx_2d_opengl::drawrectangle(19, 29, 579, 542, 0, 1, 0, std::fabs(shake) / 20);
+  if (s.level > 13 && s.shake != 0.0f) kx_2d_opengl::drawrectangle(19, 29, 579, 542, 1, 0, 0, std::fabs(s.shake) / 20);
+  if (s.level > 15 && s.shake != 0.0f) kx_2d_opengl::drawrectangle(19, 29, 579, 542, 0, 1, 0, std::fabs(s.shake) / 20);
 
-  if (pairactive) {
-    const int x = pair.getx();
-    const int r = pair.gety();
-    const float fy = pair.getfy();
-    drawblob(21 + 32 * x, 540 - 32 * r + fy, pair.getcolor1(), dt, 0, 1.0f, 32);
+  if (s.pairactive) {
+    const int x = s.pair.getx();
+    const int r = s.pair.gety();
+    const float fy = s.pair.getfy();
+    drawblob(21 + 32 * x, 540 - 32 * r + fy, s.pair.getcolor1(), dt, 0, 1.0f, 32);
 
-    auto h = [&](int c) { return incolumns(c) ? heights[c] : FH; };
-    const float markeralpha = 0.6f - level / 10.0f;
+    auto h = [&](int c) { return incolumns(c) ? s.heights[c] : FH; };
+    const float markeralpha = 0.6f - s.level / 10.0f;
     if (markeralpha > 0.0f) {
       int m2x = 32 * x + 29, m2y = 548 - 32 * h(x);
       int m1y = 548 - 32 * h(x);
-      if (pair.getleft()) { m2x = 32 * x - 3; m2y = 548 - 32 * h(x - 1); }
-      if (pair.getright()) { m2x = 32 * x + 61; m2y = 548 - 32 * h(x + 1); }
-      if (pair.gettop()) m2y = 516 - 32 * h(x);
-      if (pair.getbottom()) m1y = 516 - 32 * h(x);
-      drawblob(m2x, m2y, pair.getcolor2(), 0, 0, markeralpha, 16);
-      drawblob(32 * x + 29, m1y, pair.getcolor1(), 0, 0, markeralpha, 16);
+      if (s.pair.getleft()) { m2x = 32 * x - 3; m2y = 548 - 32 * h(x - 1); }
+      if (s.pair.getright()) { m2x = 32 * x + 61; m2y = 548 - 32 * h(x + 1); }
+      if (s.pair.gettop()) m2y = 516 - 32 * h(x);
+      if (s.pair.getbottom()) m1y = 516 - 32 * h(x);
+      drawblob(m2x, m2y, s.pair.getcolor2(), 0, 0, markeralpha, 16);
+      drawblob(32 * x + 29, m1y, s.pair.getcolor1(), 0, 0, markeralpha, 16);
     }
 
     int sx = x, sr = r;
-    if (pair.getleft()) sx = x - 1;
-    if (pair.getright()) sx = x + 1;
-    if (pair.gettop()) sr = r + 1;
-    if (pair.getbottom()) sr = r - 1;
-    drawblob(21 + 32 * sx, 540 - 32 * sr + fy, pair.getcolor2(), dt, 0, 1.0f, 32);
+    if (s.pair.getleft()) sx = x - 1;
+    if (s.pair.getright()) sx = x + 1;
+    if (s.pair.gettop()) sr = r + 1;
+    if (s.pair.getbottom()) sr = r - 1;
+    drawblob(21 + 32 * sx, 540 - 32 * sr + fy, s.pair.getcolor2(), dt, 0, 1.0f, 32);
   }
 
-  if (nextpair.getx() == 8) {
-    drawblob(PREVIEWX, PREVIEWY, nextpair.getcolor1(), dt, 0, 1.0f, 32);
-    drawblob(PREVIEWX + 32, PREVIEWY, nextpair.getcolor2(), dt, 0, 1.0f, 32);
+  if (s.nextpair.getx() == 8) {
+    drawblob(PREVIEWX, PREVIEWY, s.nextpair.getcolor1(), dt, 0, 1.0f, 32);
+    drawblob(PREVIEWX + 32, PREVIEWY, s.nextpair.getcolor2(), dt, 0, 1.0f, 32);
   }
 
-  panik->setLine(panikready ? 0 : 1);
-  sweapon->setLine(blobs > 200 ? 0 : 1);
+  panik->setLine(s.panikready ? 0 : 1);
+  sweapon->setLine(s.blobs > 200 ? 0 : 1);
   sweapon->draw(641, 344, 32, 32, dt, 1, 1, 1, 1);
   panik->draw(738, 300, 32, 32, dt, 1, 1, 1, 1);
 
@@ -817,7 +224,7 @@ void gamefield::reloadtextures() {
 }
 
 void gamefield::switchmusic() {
-  if (musicon) sound->switchmusicpause(sndtrack);
+  if (musicon) mixer->switchmusicpause(sndtrack);
 }
 
-void gamefield::exitsoundplay() { playsound(sndapp, fieldsound::highscore); }
+void gamefield::exitsoundplay() { sound(fieldsound::highscore); }

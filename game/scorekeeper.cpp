@@ -1,7 +1,7 @@
 // The scoring and level rules of play and of the tutorial.
 #include "game/scorekeeper.h"
 
-#include "game/gamefield.h"
+#include "game/fieldrules.h"
 
 void scorekeeper::reset() {
   points = 0;
@@ -9,7 +9,7 @@ void scorekeeper::reset() {
   nextlevel = 9;
 }
 
-bool scorekeeper::afterstep(gamefield& field, int cleared) {
+bool scorekeeper::afterstep(fieldrules& field, int cleared) {
   const bool scored = cleared > 0;
   if (scored) points += (cleared + level) * field.getmult();
 

@@ -1,7 +1,7 @@
 // Points, level and the next level's threshold of one game, brought up to date after every frame step of the field.
 #pragma once
 
-class gamefield;
+class fieldrules;
 
 // The play frame, the tutorial and the headless driver all score through this,
 // so that they cannot drift apart.
@@ -19,7 +19,7 @@ class scorekeeper {
   // After the field's step (tick or tickT) returned cleared: adds the step's
   // points at the current multiplier, then raises the level by at most one.
   // True when the step scored; the play frame lights its glow then.
-  bool afterstep(gamefield& field, int cleared);
+  bool afterstep(fieldrules& field, int cleared);
 
   int getpoints() const { return points; }
   int getlevel() const { return level; }

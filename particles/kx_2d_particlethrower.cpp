@@ -1,6 +1,7 @@
 // Emission timing, the free-slot and ring emission with its random spread, and the frame of a thrower.
 #include "particles/kx_2d_particlethrower.h"
 
+#include <algorithm>
 #include <limits>
 
 #include "engine/kx_2d_opengl.h"
@@ -19,6 +20,22 @@ int paritydraw(int k) {
   return (v % 2 != 0) ? v : -v;
 }
 
+// Bounds for the values a key file supplies: far beyond any effect worth
+// showing, yet small enough that lives, spreads and sizes stay exact in a
+// float and every conversion to int and product of them fits.
+constexpr float MAXSPEED = 1000;      // pixels per speed unit
+constexpr float MAXANGLE = 3600;      // degrees, directions and spreads
+constexpr float MAXSPIN = 360;        // degrees per speed unit: the wrap takes off one turn
+constexpr float MAXSTARTSPREAD = 10000;  // pixels
+constexpr float MAXRATE = 10;         // fade and growth per speed unit
+constexpr float MAXCOLOUR = 10;
+constexpr float MAXSIZE = 100;        // 1600 pixels
+constexpr int MAXCOUNT = 100000;      // speed units of life or between emissions; particles
+constexpr int MAXAMOUNT = 2;          // the highest effect level
+
+// v within [lo, hi]; a value that is no number at all becomes lo.
+float bound(float v, float lo, float hi) { return v >= lo ? std::min(v, hi) : lo; }
+
 }  // namespace
 
 kx_2d_particlethrower::~kx_2d_particlethrower() { kx_2d_opengl::releasetexture(&texture); }
@@ -34,25 +51,28 @@ bool kx_2d_particlethrower::init(const char* texfile, const int& x, const int& y
   running = false;
   this->x = static_cast<float>(x);
   this->y = static_cast<float>(y);
-  this->startlife = static_cast<float>(startlife);
-  this->speed = speed;
-  this->degrees = degrees;
-  this->grav_degrees = grav_degrees;
-  this->faderate = faderate;
-  this->growrate = growrate;
-  this->rotatingspeed = rotatingspeed;
-  this->startsize = startsize;
-  this->r = r;
-  this->g = g;
-  this->b = b;
-  this->a = a;
-  this->vari_start = vari_start;
-  this->vari_dir = vari_dir;
+  this->startlife = static_cast<float>(std::clamp(startlife, 0, MAXCOUNT));
+  this->speed = bound(speed, -MAXSPEED, MAXSPEED);
+  this->degrees = bound(degrees, -MAXANGLE, MAXANGLE);
+  this->grav_degrees = bound(grav_degrees, -MAXANGLE, MAXANGLE);
+  this->faderate = bound(faderate, -MAXRATE, MAXRATE);
+  this->growrate = bound(growrate, -MAXRATE, MAXRATE);
+  this->rotatingspeed = bound(rotatingspeed, -MAXSPIN, MAXSPIN);
+  this->startsize = bound(startsize, 0, MAXSIZE);
+  this->r = bound(r, -MAXCOLOUR, MAXCOLOUR);
+  this->g = bound(g, -MAXCOLOUR, MAXCOLOUR);
+  this->b = bound(b, -MAXCOLOUR, MAXCOLOUR);
+  this->a = bound(a, -MAXCOLOUR, MAXCOLOUR);
+  this->vari_start = bound(vari_start, -MAXSTARTSPREAD, MAXSTARTSPREAD);
+  this->vari_dir = bound(vari_dir, -MAXANGLE, MAXANGLE);
   this->delay = static_cast<float>(delay);
-  // Effect level 0 switches the thrower off: an endless interval.
-  spawninterval = amount == 0 ? std::numeric_limits<float>::infinity()
-                              : static_cast<float>(spawnrate) / amount + 0.001f;
-  this->numparticles = numparticles * amount;
+  // Effect level 0 switches the thrower off: an endless interval. A negative
+  // rate (every frame) and a negative count (never) keep their sign.
+  const int level = std::clamp(amount, 0, MAXAMOUNT);
+  const int interval = std::clamp(spawnrate, -MAXCOUNT, MAXCOUNT);
+  spawninterval = level == 0 ? std::numeric_limits<float>::infinity()
+                             : static_cast<float>(interval) / level + 0.001f;
+  this->numparticles = std::clamp(numparticles, -MAXCOUNT, MAXCOUNT) * level;
   spawntimer = 50000;
   ringpos = 0;
   spawned = 0;

@@ -1,9 +1,9 @@
 // An emitter: owns a particle picture and 128 particle slots, emits at an interval with spread.
 #pragma once
 
-#include "app/gamedefs.h"
 #include "engine/texture.h"
 #include "particles/kx_2d_particle.h"
+#include "particles/particledefs.h"
 
 class kx_2d_particlethrower {
  public:
@@ -14,8 +14,10 @@ class kx_2d_particlethrower {
   kx_2d_particlethrower& operator=(const kx_2d_particlethrower&) = delete;
 
   // Stores the parameters (stopped), loads the picture; the result is the
-  // texture loader's. The amount (effect level) divides the emission interval
-  // and multiplies the particle limit; 0 never emits.
+  // texture loader's. The amount (effect level, 0 to 2) divides the emission
+  // interval and multiplies the particle limit; 0 never emits. Values beyond
+  // what any effect could use (as a hand-edited key file may hold) are held
+  // to bounds, so that no size, life or spread overflows.
   bool init(const char* texfile, const int& x, const int& y, const int& startlife,
             const float& speed, const float& degrees, const float& grav_degrees,
             const int& spawnrate, const float& faderate, const float& growrate,

@@ -11,11 +11,13 @@ play=(
   libvorbis-dev libfreetype-dev zlib1g-dev fonts-dejavu-core
 )
 # The tests and benchmarks: their libraries, the headless X server and its tools, the
-# checkers of the installed desktop entry, metainfo, manual page and SVG icon.
+# checkers of the installed desktop entry, metainfo, manual page and SVG icon, and clang with
+# libFuzzer for the fuzz targets.
 test=(
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xdotool x11-utils imagemagick
   desktop-file-utils appstream groff-base librsvg2-bin
+  clang libclang-rt-14-dev
 )
 
 case "${1:-test}" in

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test under one X server;
-# then builds the unit tests with AddressSanitizer and UBSan and runs them.
+# then builds the unit tests with AddressSanitizer and UBSan and runs them, and the fuzz targets
+# with clang and gives each a short run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -24,3 +25,10 @@ cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug \
 cmake --build build-asan -j "$jobs"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=0 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   ctest --test-dir build-asan --output-on-failure -j "$jobs" -L unit
+
+# The fuzz targets (clang, libFuzzer): every committed seed and past crash once, then a short
+# fresh search. The long search is tools/fuzz.sh (docs/fuzzing.md).
+CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DWOBBLIX_FUZZ=ON -DWOBBLIX_UNIT_ONLY=ON -DWOBBLIX_TESTS=OFF -DWOBBLIX_BENCHMARKS=OFF
+cmake --build build-fuzz -j "$jobs"
+ctest --test-dir build-fuzz --output-on-failure -j "$jobs" -L fuzz

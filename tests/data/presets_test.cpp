@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "app/gamedefs.h"
 #include "data/datatree.h"
 #include "engine/kx_tga_textures.h"
+#include "game/fielddefs.h"
 #include "persist/configfile.h"
 #include "support/tempdir.h"
 

@@ -34,21 +34,21 @@ TEST_F(Check, LooseBlobsAboveTheStackPass) {
 TEST_F(Check, BrokenFieldsAreCaught) {
   struct Case {
     const char* name;
-    void (*breakit)(gamefieldaccess&);
+    void (*breakit)(fieldaccess&);
     const char* expected;
   };
   const Case cases[] = {
-      {"hole", [](gamefieldaccess& a) { a.cell(0, 0) = blob(); }, "hole below the stack top 2 at (0, 0)"},
-      {"resting above", [](gamefieldaccess& a) { a.height(2) = 0; }, "resting blob above the stack top 0 at (2, 0)"},
-      {"loose below", [](gamefieldaccess& a) { a.cell(0, 0).setfloat(true); },
+      {"hole", [](fieldaccess& a) { a.cell(0, 0) = blob(); }, "hole below the stack top 2 at (0, 0)"},
+      {"resting above", [](fieldaccess& a) { a.height(2) = 0; }, "resting blob above the stack top 0 at (2, 0)"},
+      {"loose below", [](fieldaccess& a) { a.cell(0, 0).setfloat(true); },
        "loose blob below the stack top 2 at (0, 0)"},
-      {"colour", [](gamefieldaccess& a) { a.cell(3, 5).setcolor(6); }, "colour 6 at (3, 5)"},
-      {"height", [](gamefieldaccess& a) { a.height(4) = FH + 1; }, "height 18 of column 4"},
-      {"pair outside", [](gamefieldaccess& a) {
+      {"colour", [](fieldaccess& a) { a.cell(3, 5).setcolor(6); }, "colour 6 at (3, 5)"},
+      {"height", [](fieldaccess& a) { a.height(4) = FH + 1; }, "height 18 of column 4"},
+      {"pair outside", [](fieldaccess& a) {
          a.pair().setpos(FW - 1, 10);
          a.pairactive() = true;
        }, "falling pair outside the grid at (18, 9)"},
-      {"speed", [](gamefieldaccess& a) { a.speed() = 0.1f; }, "speed 0.100000"},
+      {"speed", [](fieldaccess& a) { a.speed() = 0.1f; }, "speed 0.100000"},
   };
   for (const Case& c : cases) {
     f->layout({"R.B", "YYB"});

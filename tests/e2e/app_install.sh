@@ -125,12 +125,13 @@ fi
 # A read-only folder stops even its owner's rm.
 trap 'chmod -R u+w "$prefix" 2>/dev/null; cleanup' EXIT
 # Only what a desktop session gives a game: no XDG variables, so the defaults under HOME hold.
-player() {
-  "${asplayer[@]}" env -i HOME="$home" PATH=/usr/bin:/bin DISPLAY="$DISPLAY" SDL_VIDEODRIVER=x11 \
-    SDL_AUDIODRIVER=dummy DBUS_SESSION_BUS_ADDRESS=disabled: WOBBLIX_NO_MSGBOX=1 "$@"
-}
+session=(HOME="$home" PATH=/usr/bin:/bin DISPLAY="$DISPLAY" SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy
+  DBUS_SESSION_BUS_ADDRESS=disabled: WOBBLIX_NO_MSGBOX=1)
+player() { "${asplayer[@]}" env -i "${session[@]}" "$@"; }
 start_game() {
-  player "$@" timeout -k 5 240 "$exe" >"$log" 2>&1 &
+  # One simple command, so that $! is timeout's own PID (setpriv and env exec into it) and the
+  # cleanup's kill reaches it and the game below it, never a shell in between.
+  "${asplayer[@]}" env -i "${session[@]}" "$@" timeout -k 5 240 "$exe" >"$log" 2>&1 &
   pid=$!
   find_window
   sleep 1

@@ -7,7 +7,7 @@
 #include "engine/glwindow.h"
 #include "game/gamefield.h"
 #include "services/kx_random.h"
-#include "support/gamefieldaccess.h"
+#include "support/fieldaccess.h"
 #include "support/tempdir.h"
 #include "support/tgawriter.h"
 
@@ -44,7 +44,7 @@ class FieldDrawing : public GLWindow {
     std::filesystem::current_path(dir.path());
     kx_random::rules().seed(3);
     field = std::make_unique<gamefield>();
-    f = std::make_unique<gamefieldaccess>(*field);
+    f = std::make_unique<fieldaccess>(field->rules());
   }
   void TearDown() override {
     f.reset();
@@ -59,7 +59,7 @@ class FieldDrawing : public GLWindow {
   TempDir dir;
   std::filesystem::path old;
   std::unique_ptr<gamefield> field;
-  std::unique_ptr<gamefieldaccess> f;
+  std::unique_ptr<fieldaccess> f;
 };
 
 TEST_F(FieldDrawing, LinkedBlobsUseTheirSpriteLines) {

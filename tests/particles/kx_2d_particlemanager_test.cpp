@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <cmath>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -248,6 +250,69 @@ TEST_F(Manager, KeyFilesOutsideTheGameFolderAreRefused) {
   }
   EXPECT_EQ(manager.getenginecount(), 0);
   EXPECT_EQ(readfile(outside), "# not a key file\nkeep me\n");
+}
+
+// A hand-edited key file may hold any number; what the thrower does with it
+// must stay within what a picture on the screen can be, and never overflow.
+TEST_F(Manager, OutOfRangeKeysAreHeldToSaneBounds) {
+  struct Case {
+    const char* line;
+    std::function<void(const kx_2d_particlethrower&)> check;
+  };
+  const auto first = [](const kx_2d_particlethrower& t) -> const kx_2d_particle& {
+    return t.getparticle(0);
+  };
+  // Moving at the key file's speed of 2, in some direction.
+  const auto flies = [](const kx_2d_particle& p) {
+    return std::isfinite(p.getx()) && std::isfinite(p.gety()) &&
+           std::abs(std::hypot(p.getvx(), p.getvy()) - 2) < 0.1;
+  };
+  const Case cases[] = {
+      {"numparticles = 2147483647",
+       [](const auto& t) { EXPECT_EQ(t.getnumparticles(), 200000) << "100000 at amount 2"; }},
+      {"numparticles = 1500000000", [](const auto& t) { EXPECT_EQ(t.getnumparticles(), 200000); }},
+      {"numparticles = -2147483648",
+       [](const auto& t) { EXPECT_EQ(t.getspawned(), 0) << "a negative count emits none"; }},
+      {"spawnrate = 2147483647",
+       [](const auto& t) { EXPECT_FLOAT_EQ(t.getspawninterval(), 50000.001f); }},
+      {"spawnrate = -2147483648",
+       [](const auto& t) { EXPECT_FLOAT_EQ(t.getspawninterval(), -50000 + 0.001f); }},
+      {"startlife = 2147483647",
+       [&](const auto& t) { EXPECT_EQ(first(t).getlife(), 100000 - 1) << "after one frame"; }},
+      {"startlife = -2147483648", [&](const auto& t) { EXPECT_EQ(first(t).getlife(), 0); }},
+      {"startsize = 1e30", [&](const auto& t) { EXPECT_EQ(first(t).getsize(), 100); }},
+      {"startsize = -1e30", [&](const auto& t) { EXPECT_EQ(first(t).getsize(), 0); }},
+      {"growrate = 1e300", [&](const auto& t) { EXPECT_EQ(first(t).getsize(), 1 + 10); }},
+      {"speed = 1e300", [](const auto& t) { EXPECT_EQ(t.getspeed(), 1000); }},
+      {"speed = -1e300", [](const auto& t) { EXPECT_EQ(t.getspeed(), -1000); }},
+      {"vari_start = 1e30",
+       [&](const auto& t) {
+         EXPECT_LE(std::abs(first(t).getoffy()), 5000 + 2) << "half the width, plus one step";
+       }},
+      // The spread's cast has no value of its own to see; the float-cast check
+      // of the clang sanitizer build stops at it.
+      {"vari_dir = 3e9", [&](const auto& t) { EXPECT_TRUE(flies(first(t))); }},
+      {"vari_dir = -1e300", [&](const auto& t) { EXPECT_TRUE(flies(first(t))); }},
+      {"degrees = 1e300", [&](const auto& t) { EXPECT_TRUE(flies(first(t))); }},
+      {"grav_degrees = -1e300", [&](const auto& t) { EXPECT_TRUE(flies(first(t))); }},
+      {"rotatingspeed = 1e300",
+       [&](const auto& t) { EXPECT_LT(std::abs(first(t).getrotation()), 360); }},
+      {"faderate = -1e300",
+       [&](const auto& t) { EXPECT_FLOAT_EQ(first(t).getalpha(), 0.8f - 10); }},
+      {"a = 1e300", [&](const auto& t) { EXPECT_EQ(first(t).getalpha(), 10); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    manager.unloadall();
+    writefile("gfx/wild.key", std::string(kSpark) + c.line + "\n");
+    writefile("gfx/wild.prt", "files = 1\nfile1 = gfx/wild.key\n");
+    ASSERT_EQ(load("gfx/wild.prt", 0, 2), 0);
+    // Far more frames than the view shows, to let every value work itself out.
+    manager.draw(0, 0, 1);
+    c.check(manager.getengine(0));
+    for (int frame = 0; frame < 300; ++frame) manager.draw(0, 0, 1);
+  }
+  EXPECT_TRUE(recorder.boxes.empty());
 }
 
 TEST_F(Manager, BackslashesSeparateFolders) {

@@ -12,6 +12,7 @@
 #include "engine/kx_2d_opengl.h"
 #include "engine/kx_2d_sprite.h"
 #include "engine/kx_2d_writer.h"
+#include "game/fielddefs.h"
 #include "platform/sdlwindowsystem.h"
 
 namespace {

@@ -1,4 +1,4 @@
-// Costs of the game field's frame step on busy fields and of drawing a full field, next to a bare frame.
+// Costs of a new field, of the rules' frame step on busy fields and of drawing a full field, next to a bare frame.
 //
 // Run under Xvfb from any folder:
 //   xvfb-run -a -s "-screen 0 800x600x24 -nolisten tcp" build/tools/bench_field/bench_field
@@ -7,9 +7,10 @@
 #include <vector>
 
 #include "benchsupport/benchstage.h"
+#include "game/fieldrules.h"
 #include "game/gamefield.h"
 #include "services/kx_random.h"
-#include "support/gamefieldaccess.h"
+#include "support/fieldaccess.h"
 
 namespace {
 
@@ -35,11 +36,30 @@ void quietpresets() {
   }
 }
 
+// A new game as the headless driver and the tests make it: the rules alone.
+void BM_NewRules(benchmark::State& state) {
+  for (auto _ : state) {
+    fieldrules rules;
+    benchmark::DoNotOptimize(rules.getpair());
+  }
+}
+BENCHMARK(BM_NewRules)->Unit(benchmark::kMicrosecond);
+
+// A new game as the application makes it: the rules with their pictures,
+// fonts, samples and music, all decoded (no window here: nothing uploaded).
+void BM_NewGameField(benchmark::State& state) {
+  bench::folder();
+  for (auto _ : state) {
+    gamefield field;
+    benchmark::DoNotOptimize(field.getblobs());
+  }
+}
+BENCHMARK(BM_NewGameField)->Unit(benchmark::kMillisecond);
+
 // One frame step on a settled full field: the marking pass over every cell.
 void BM_TickSettledFullField(benchmark::State& state) {
-  bench::folder();
-  gamefield field;
-  gamefieldaccess f(field);
+  fieldrules field;
+  fieldaccess f(field);
   f.layout(quietrows());
   f.pair().setpos(8, 17);
   f.pairactive() = true;
@@ -52,9 +72,8 @@ BENCHMARK(BM_TickSettledFullField)->Unit(benchmark::kMicrosecond);
 
 // One frame step with half the field loose and falling.
 void BM_TickFalling(benchmark::State& state) {
-  bench::folder();
-  gamefield field;
-  gamefieldaccess f(field);
+  fieldrules field;
+  fieldaccess f(field);
   const auto rows = quietrows();
   for (auto _ : state) {
     state.PauseTiming();
@@ -91,7 +110,7 @@ void BM_TickClearing20(benchmark::State& state) {
   long long steps = 0;
   {
     gamefield field;
-    gamefieldaccess f(field);
+    fieldaccess f(field.rules());
     auto rows = quietrows();
     rows.back() = "RRRRBBBBRRRRBBBBYY";
     for (auto _ : state) {
@@ -133,7 +152,7 @@ void BM_DrawFullField(benchmark::State& state) {
   kx_2d_opengl::loadlineartexture(&bg, "tex/bg.tga");
   {
     gamefield field;
-    gamefieldaccess f(field);
+    fieldaccess f(field.rules());
     // Every cell but the spawn row, no group to burst, and a pair falling.
     auto rows = quietrows();
     rows.front() = std::string(FW, '.');

@@ -16,9 +16,9 @@
 #include <string>
 #include <vector>
 
-#include "app/gamedefs.h"
 #include "benchsupport/benchstage.h"
 #include "engine/kx_2d_opengl.h"
+#include "game/fielddefs.h"
 #include "particles/kx_2d_particlemanager.h"
 #include "persist/configfile.h"
 

@@ -15,6 +15,7 @@
 
 #include "app/gamedefs.h"
 #include "engine/kx_2d_opengl.h"
+#include "game/fielddefs.h"
 #include "particles/kx_2d_particlemanager.h"
 #include "platform/sdlwindowsystem.h"
 

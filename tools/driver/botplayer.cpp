@@ -1,7 +1,7 @@
 // The bot's choice of a landing place for each pair and the keys that take it there.
 #include "botplayer.h"
 
-#include "game/gamefield.h"
+#include "game/fieldrules.h"
 
 namespace {
 
@@ -10,7 +10,7 @@ struct landing {
   int x, y, color;
 };
 
-bool samecolor(const gamefield& field, int x, int y, int color) {
+bool samecolor(const fieldrules& field, int x, int y, int color) {
   if (x < 0 || x >= FW || y < 0 || y >= FH) return false;
   const blob& c = field.cell(x, y);
   return c.getcolor() == color && !c.isfloating();
@@ -27,7 +27,7 @@ botplayer::side botplayer::sideof(const fallblob& pair) {
   return right;
 }
 
-int botplayer::value(const gamefield& field, int x, int s, int color1, int color2) {
+int botplayer::value(const fieldrules& field, int x, int s, int color1, int color2) {
   // Where the blobs end when dropped: straight onto the stack tops.
   const int other = s == right ? x + 1 : s == left ? x - 1 : x;
   if (other < 0 || other >= FW) return -1000000;
@@ -52,7 +52,7 @@ int botplayer::value(const gamefield& field, int x, int s, int color1, int color
   return score + random.rand() % 40;
 }
 
-void botplayer::plan(const gamefield& field) {
+void botplayer::plan(const fieldrules& field) {
   const fallblob& pair = field.getpair();
   planned = true;
   frames = 0;
@@ -78,7 +78,7 @@ void botplayer::plan(const gamefield& field) {
   stepdown = random.rand() % 4 == 0;
 }
 
-void botplayer::keys(int, const gamefield& field, std::vector<driverkey>& out) {
+void botplayer::keys(int, const fieldrules& field, std::vector<driverkey>& out) {
   if (field.getpanikready()) out.push_back(driverkey::panic);
   if (!field.ispairactive()) {
     planned = false;

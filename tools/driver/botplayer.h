@@ -17,15 +17,15 @@ class botplayer : public keysource {
   static constexpr int bestskill = 8;
   botplayer(std::uint32_t seed, int skill);
 
-  void keys(int frame, const gamefield& field, std::vector<driverkey>& out) override;
+  void keys(int frame, const fieldrules& field, std::vector<driverkey>& out) override;
 
  private:
   // Where the second blob goes, in the order of clockwise turns from the spawn.
   enum side { right, bottom, left, top };
 
-  void plan(const gamefield& field);
+  void plan(const fieldrules& field);
   // How good it looks to drop the pair's colours at column x with that side.
-  int value(const gamefield& field, int x, int s, int color1, int color2);
+  int value(const fieldrules& field, int x, int s, int color1, int color2);
   static side sideof(const fallblob& pair);
 
   kx_random random;

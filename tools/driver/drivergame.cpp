@@ -1,29 +1,33 @@
-// The play frame of a driven game: field step, scoring and levels, drawing, checks, then the keys for the next frame.
+// The play frame of a driven game: the rules' step, scoring and levels, effects ageing, checks, then the next keys.
 #include "drivergame.h"
 
 #include <algorithm>
 #include <vector>
 
+#include "effectclock.h"
 #include "fieldcheck.h"
-#include "game/gamefield.h"
+#include "game/fieldrules.h"
 #include "game/scorekeeper.h"
 #include "replayfile.h"
 #include "services/kx_random.h"
 
 namespace {
 
-// Counts the special effects by the samples the field plays for them.
+// Counts the special effects by the sounds the field reports for them, and
+// starts the effects on the clock that answers the rules' question.
 class specialcounter : public fieldobserver {
  public:
-  explicit specialcounter(gamesummary& summary) : summary(summary) {}
+  specialcounter(gamesummary& summary, effectclock& effects) : summary(summary), effects(effects) {}
   void sound(fieldsound s) override {
     if (s == fieldsound::fireball) ++summary.fireballs;
     if (s == fieldsound::zombiekill) ++summary.zombiekills;
     if (s == fieldsound::icing) ++summary.icings;
   }
+  void effect(const char* preset, int, int, int duration, int, int) override { effects.start(preset, duration); }
 
  private:
   gamesummary& summary;
+  effectclock& effects;
 };
 
 }  // namespace
@@ -35,15 +39,14 @@ bool drivergame::play(keysource& input, replayfile* record) {
   problem.clear();
   if (record) record->setseed(settings.seed);
 
-  // The field draws its first pairs when made; the particles' stream is
-  // reseeded too, so that a game looks the same every time it is played.
+  // The rules alone: no pictures, no particles, no sound. Their effects are
+  // only counted and aged, which is all the rules ask of them.
   kx_random::rules().seed(settings.seed);
-  kx_random::particles().seed(settings.seed);
-  gamefield field;
-  // Samples are what tells the specials apart; the output is SDL's silent one.
-  field.setOptions(true, false, settings.eyecandy);
-  specialcounter counter(result);
+  fieldrules field;
+  effectclock effects;
+  specialcounter counter(result, effects);
   field.setobserver(&counter);
+  field.sethost(&effects);
   scorekeeper score;
   fieldcheck check;
   std::vector<driverkey> keys;
@@ -69,8 +72,9 @@ bool drivergame::play(keysource& input, replayfile* record) {
     result.zombies += queued - field.getzombies();
     score.afterstep(field, cleared);
     result.cascade = std::max(result.cascade, field.getmult() / 3);
-    // Effects age only when drawn, and they freeze the field while they run.
-    field.draw(step);
+    // Effects age as the game draws them, once a frame after the step, and
+    // they freeze the field while they run.
+    effects.age(step);
     if (settings.checks) {
       const std::string wrong = check.afterframe(field);
       if (!wrong.empty()) {
@@ -99,5 +103,6 @@ bool drivergame::play(keysource& input, replayfile* record) {
     result.grid.push_back(row);
   }
   field.setobserver(nullptr);
+  field.sethost(nullptr);
   return problem.empty();
 }

@@ -3,7 +3,7 @@
 
 #include <iterator>
 
-#include "game/gamefield.h"
+#include "game/fieldrules.h"
 
 namespace {
 
@@ -36,7 +36,7 @@ bool keyfromname(std::string_view name, driverkey& key) {
   return false;
 }
 
-void presskey(gamefield& field, driverkey key) {
+void presskey(fieldrules& field, driverkey key) {
   switch (key) {
     case driverkey::left: field.move(2); break;
     case driverkey::right: field.move(1); break;

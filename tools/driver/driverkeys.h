@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-class gamefield;
+class fieldrules;
 
 enum class driverkey { left, right, down, rotate, rotateback, drop, panic };
 
@@ -13,12 +13,12 @@ const char* keyname(driverkey key);
 // False for a name that is no play key.
 bool keyfromname(std::string_view name, driverkey& key);
 // What the game does on that key while it runs.
-void presskey(gamefield& field, driverkey key);
+void presskey(fieldrules& field, driverkey key);
 
 // Whatever presses keys in a driven game: the bot or a replay.
 class keysource {
  public:
   virtual ~keysource() = default;
   // The keys pressed after frame `frame` (0: before the first), in order; they act on the next frame.
-  virtual void keys(int frame, const gamefield& field, std::vector<driverkey>& out) = 0;
+  virtual void keys(int frame, const fieldrules& field, std::vector<driverkey>& out) = 0;
 };

@@ -1,7 +1,7 @@
 // What must hold of a field between two frames, whatever the player does.
 #include "fieldcheck.h"
 
-#include "game/gamefield.h"
+#include "game/fieldrules.h"
 
 namespace {
 
@@ -9,14 +9,14 @@ std::string at(int x, int y) { return "(" + std::to_string(x) + ", " + std::to_s
 
 }  // namespace
 
-std::string fieldcheck::afterframe(const gamefield& field) {
+std::string fieldcheck::afterframe(const fieldrules& field) {
   for (std::string problem : {cells(field), heights(field), pairs(field), progress(field)}) {
     if (!problem.empty()) return problem;
   }
   return {};
 }
 
-std::string fieldcheck::cells(const gamefield& field) const {
+std::string fieldcheck::cells(const fieldrules& field) const {
   for (int x = 0; x < FW; ++x) {
     for (int y = 0; y < FH; ++y) {
       const int color = field.cell(x, y).getcolor();
@@ -26,7 +26,7 @@ std::string fieldcheck::cells(const gamefield& field) const {
   return {};
 }
 
-std::string fieldcheck::heights(const gamefield& field) const {
+std::string fieldcheck::heights(const fieldrules& field) const {
   // Below its stack top a column holds resting blobs only; from there up
   // nothing rests: there are only blobs still falling, and once nothing falls
   // the column holds exactly its stack.
@@ -45,7 +45,7 @@ std::string fieldcheck::heights(const gamefield& field) const {
   return {};
 }
 
-std::string fieldcheck::pairs(const gamefield& field) const {
+std::string fieldcheck::pairs(const fieldrules& field) const {
   auto colours = [](const fallblob& p) {
     return p.getcolor1() >= RED && p.getcolor1() <= UNI && p.getcolor2() >= RED && p.getcolor2() <= UNI;
   };
@@ -64,7 +64,7 @@ std::string fieldcheck::pairs(const gamefield& field) const {
   return {};
 }
 
-std::string fieldcheck::progress(const gamefield& field) {
+std::string fieldcheck::progress(const fieldrules& field) {
   if (field.endofspace()) return {};
   if (field.ispairactive()) {
     nopairframes = 0;

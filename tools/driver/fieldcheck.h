@@ -3,7 +3,7 @@
 
 #include <string>
 
-class gamefield;
+class fieldrules;
 
 class fieldcheck {
  public:
@@ -13,13 +13,13 @@ class fieldcheck {
   explicit fieldcheck(int stuckframes = 6000) : stuckframes(stuckframes) {}
 
   // Empty when the field is sound after this frame, else what is wrong.
-  std::string afterframe(const gamefield& field);
+  std::string afterframe(const fieldrules& field);
 
  private:
-  std::string cells(const gamefield& field) const;
-  std::string heights(const gamefield& field) const;
-  std::string pairs(const gamefield& field) const;
-  std::string progress(const gamefield& field);
+  std::string cells(const fieldrules& field) const;
+  std::string heights(const fieldrules& field) const;
+  std::string pairs(const fieldrules& field) const;
+  std::string progress(const fieldrules& field);
 
   int stuckframes;
   int pairframes = 0;    // frames the current pair has been falling

@@ -15,7 +15,6 @@
 #include "drivergame.h"
 #include "platform/paths.h"
 #include "replayfile.h"
-#include "services/kx_fmod_sound.h"
 
 namespace {
 
@@ -31,7 +30,8 @@ const char* const usage =
     "                  default 7, in a soak the seed modulo 9)\n"
     "  --check         check the field after every frame in a single game too\n"
     "  --max-frames N  a game still running after N frames fails (default 200000)\n"
-    "  --eyecandy L    particle effect level 0, 1 (default) or 2; the rules play the same at all three\n"
+    "  --eyecandy L    the game's effect level 0, 1 (default) or 2: shown in the output only, since the\n"
+    "                  driver draws no particles and the rules play the same at all three\n"
     "  --data DIR      the run-time data tree (default: the program's folder if it holds gfx/, else\n"
     "                  the current folder)\n"
     "Timing and memory go to standard error. Exit status: 0 played, 1 a game failed, 2 wrong\n"
@@ -268,11 +268,6 @@ int main(int argc, char** argv) {
   a.replay = absolute(a.replay);
   a.record = absolute(a.record);
 
-  // Never a sound device, a bus or a message box: the caller's settings win.
-  setenv("SDL_AUDIODRIVER", "dummy", 0);
-  setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 0);
-  setenv("WOBBLIX_NO_MSGBOX", "1", 0);
-
   replayfile replay;
   if (!a.replay.empty()) {
     std::ifstream in(a.replay);
@@ -284,10 +279,6 @@ int main(int argc, char** argv) {
     }
   }
   if (!enterdata(a.data)) return 2;
-
-  // Each field opens and closes the mixer; holding it open here keeps the
-  // device up from game to game.
-  kx_fmod_sound mixer;
   if (a.soak > 0) return soak(a);
   return single(a, a.replay.empty() ? nullptr : &replay);
 }

@@ -79,7 +79,7 @@ void replayfile::write(std::ostream& out) const {
   for (const keypress& p : presses) out << p.frame << ' ' << keyname(p.key) << '\n';
 }
 
-void replayfile::keys(int frame, const gamefield&, std::vector<driverkey>& out) {
+void replayfile::keys(int frame, const fieldrules&, std::vector<driverkey>& out) {
   // Presses for frames already gone by cannot happen any more: skip them.
   while (next < presses.size() && presses[next].frame < frame) ++next;
   while (next < presses.size() && presses[next].frame == frame) out.push_back(presses[next++].key);

@@ -33,7 +33,7 @@ class replayfile : public keysource {
 
   // Plays the presses back from the start of the game.
   void rewind() { next = 0; }
-  void keys(int frame, const gamefield& field, std::vector<driverkey>& out) override;
+  void keys(int frame, const fieldrules& field, std::vector<driverkey>& out) override;
 
  private:
   std::uint32_t seed = 1;

@@ -1,15 +1,15 @@
-// Test access to a game field's insides: positions built by hand, single steps run alone.
+// Positions built by hand on a field's rules, single steps run alone, and the grid as text.
 #pragma once
 
 #include <string>
 #include <vector>
 
-#include "game/gamefield.h"
+#include "game/fieldrules.h"
 
-// Reaches into a field to build positions by hand and to run single steps.
-class gamefieldaccess {
+// Short names for the state a test sets up and the steps it runs alone.
+class fieldaccess {
  public:
-  explicit gamefieldaccess(gamefield& f) : f(f) {}
+  explicit fieldaccess(fieldrules& rules) : r(rules), f(rules.state()) {}
   blob& cell(int x, int y) { return f.cells[x][y]; }
   int& height(int x) { return f.heights[x]; }
   fallblob& pair() { return f.pair; }
@@ -30,16 +30,16 @@ class gamefieldaccess {
       default: return lvl == 1 ? f.pendingice1 : f.pendingice2;
     }
   }
-  void update(float dt = 1.0f) { f.update(dt); }
-  void fall() { f.fall(); }
-  void check() { f.check(); }
-  int pop() { return f.pop(); }
-  int processextras() { return f.processextras(); }
-  int fireball(int x, int y, int lvl) { return f.fireball(x, y, lvl); }
-  int icing(int x, int y, int lvl) { return f.icing(x, y, lvl); }
-  int zombiekill(int lvl) { return f.zombiekill(lvl); }
-  void zombiethrower(float dt) { f.zombiethrower(dt); }
-  void throwpair() { f.throwpair(); }
+  void update(float dt = 1.0f) { r.update(dt); }
+  void fall() { r.fall(); }
+  void check() { r.check(); }
+  int pop() { return r.pop(); }
+  int processextras() { return r.processextras(); }
+  int fireball(int x, int y, int lvl) { return r.fireball(x, y, lvl); }
+  int icing(int x, int y, int lvl) { return r.icing(x, y, lvl); }
+  int zombiekill(int lvl) { return r.zombiekill(lvl); }
+  void zombiethrower(float dt) { r.zombiethrower(dt); }
+  void throwpair() { r.throwpair(); }
 
   // Rows from the top down; the last string is row 0. '.' empty, R Y B U Z.
   // Columns fill from 0; heights become the resting stacks.
@@ -75,7 +75,7 @@ class gamefieldaccess {
 
   // Lets loose blobs fall until nothing moves.
   void settle() {
-    for (int i = 0; i < 200 && anyloose(); ++i) f.update(1.0f);
+    for (int i = 0; i < 200 && anyloose(); ++i) r.update(1.0f);
   }
   bool anyloose() {
     for (auto& column : f.cells)
@@ -85,6 +85,7 @@ class gamefieldaccess {
   }
 
  private:
-  gamefield& f;
+  fieldrules& r;
+  fieldstate& f;
 };
 

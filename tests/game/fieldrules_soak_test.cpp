@@ -1,5 +1,5 @@
 // Rule faults met while soaking the field with the headless driver, each kept as a case that must not come back.
-#include "game/gamefield.h"
+#include "game/fieldrules.h"
 
 #include <gtest/gtest.h>
 

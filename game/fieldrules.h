@@ -1,0 +1,86 @@
+// One game's rules: spawning, control, gravity, groups, scoring, specials, zombies, panic and levels.
+#pragma once
+
+#include "game/fieldhost.h"
+#include "game/fieldobserver.h"
+#include "game/fieldstate.h"
+
+// The rules know nothing of pictures or sounds: they report what happens to
+// their observer and ask their host whether effects still run. Without a
+// host no effect ever runs; without an observer nothing is reported.
+class fieldrules : private fieldstate {
+ public:
+  fieldrules() = default;
+  fieldrules(const fieldrules&) = delete;
+  fieldrules& operator=(const fieldrules&) = delete;
+
+  void setobserver(fieldobserver* o) { observer = o; }
+  void sethost(const fieldhost* h) { host = h; }
+
+  // Player control. move: 0 steps down, 1 right, 2 left.
+  void move(const int& direction);
+  void rotate();
+  void rotateback();
+  // Drops the pair onto the stacks at once.
+  void down();
+
+  // One frame: returns the blobs cleared in it, bonuses included.
+  int tick(const float& dt);
+  // The tutorial's frame: no shake, no spawning, quieter music, no cascade sounds.
+  int tickT(const float& dt);
+  void throwpairT(const int& color1, const int& color2);
+  void speedup(float d);
+
+  void levelup();
+  void throwzombie(const int& n);
+  void activatepanik();
+
+  bool endofspace() const { return nospace; }
+  int getmult() const { return mult; }
+  int getblobs() const { return blobs; }
+  const blob& cell(int x, int y) const { return cells[x][y]; }
+  int height(int x) const { return heights[x]; }
+  const fallblob& getpair() const { return pair; }
+  const fallblob& getnextpair() const { return nextpair; }
+  bool ispairactive() const { return pairactive; }
+  bool issettling() const { return settling; }
+  bool getpanikready() const { return panikready; }
+  float getspeed() const { return speed; }
+  float getshake() const { return shake; }
+  int getlevel() const { return level; }
+  int getzombies() const { return zombies; }
+
+  // The whole state, for tests and tools that build positions by hand.
+  fieldstate& state() { return *this; }
+  const fieldstate& state() const { return *this; }
+
+  // The frame step's parts, each run alone by tests and benchmarks.
+  void throwpair();
+  void fall();
+  void update(float dt);
+  void check();
+  int pop();
+  int processextras();
+  int fireball(int x, int y, int level);
+  int icing(int x, int y, int level);
+  int zombiekill(int level);
+  void zombiethrower(const float& dt);
+
+ private:
+  bool freecell(int x, int y) const;
+  int step(const float& dt, bool tutorial);
+  void markgroups(int x, int y);
+  int destroychain(int x, int y, int color);
+  void loosen(int x, int fromrow);
+  void risefloor();
+  // Puts a landed blob at its row, or on top of whatever rests there; the
+  // row it got, or -1 when its column is full (the blob is lost).
+  int land(int x, int row, int color, bool loose);
+
+  void sound(fieldsound which);
+  void effect(const char* preset, int x, int y, int duration, int color, int delay);
+  void text(fieldtext kind, const char* words, int value, int x, int y);
+
+  fieldobserver* observer = nullptr;
+  const fieldhost* host = nullptr;
+};

@@ -1,0 +1,33 @@
+// Everything one game's rules hold: the grid, stack heights, pairs, counters and pending specials.
+#pragma once
+
+#include "game/blob.h"
+#include "game/fielddefs.h"
+
+// Plain data, so that tests and tools can set up a position by hand through
+// fieldrules::state(); the rules alone keep it consistent in play.
+struct fieldstate {
+  bool pairactive = false;
+  bool settling = false;  // blobs are falling, or a special just burnt a hole
+  bool nospace = false;   // the spawn cells were taken: the game is over
+  bool pendingzombie1 = false;
+  bool pendingzombie2 = false;
+  bool pendingice1 = false;
+  bool pendingice2 = false;
+  bool pendingfire1 = false;
+  bool pendingfire2 = false;
+  bool panikready = false;
+  float speed = 0.2f;
+  float zombietimer = 0.0f;
+  float shake = 0.0f;
+  int mult = 0;
+  int blobs = 0;
+  int specialx = 0;  // the cell of the latest special combo
+  int specialy = 0;
+  int zombies = 0;   // zombies still to be thrown
+  int level = 1;
+  blob cells[FW][FH];
+  int heights[FW] = {};  // per column, the row the next blob that lands in it takes
+  fallblob pair;
+  fallblob nextpair;
+};
