@@ -67,14 +67,14 @@ outcome statetable::screenenter(const position& at, bool listed) {
       }
     case OPTIONS: {
       static const action change[] = {action::togglemusic, action::togglesound, action::nexteyecandy,
-                                      action::togglefullscreen};
+                                      action::togglefullscreen, action::togglesymbols};
       if (at.optionpos == CONTROLSLINE) {
         position next = at;
         next.controlpos = 0;
         next.capturing = false;
         return to(next, CONTROLS);
       }
-      if (at.optionpos < 0 || at.optionpos > 3) return stay(at);
+      if (at.optionpos < 0 || at.optionpos >= CONTROLSLINE) return stay(at);
       std::vector<action> actions{change[at.optionpos]};
       if (at.optionpos == 3) actions.push_back(action::switchdisplay);
       actions.push_back(action::savesettings);

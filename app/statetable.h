@@ -27,11 +27,12 @@ class statetable {
     switchdisplay,  // between window and full screen
     altcontrols,    // the other control scheme
     framerate,      // the frame-rate overlay on or off
-    togglemusic,    // the options' four settings...
+    togglemusic,    // the options' five settings...
     togglesound,
     nexteyecandy,
     togglefullscreen,
-    musicquieter,  // the music's and the sound's volumes, a step at a time
+    togglesymbols,  // the colour-blind aid
+    musicquieter,   // the music's and the sound's volumes, a step at a time
     musiclouder,
     soundquieter,
     soundlouder,
@@ -51,8 +52,8 @@ class statetable {
   };
 
   // The options screen's lines, and the line that opens the Controls page.
-  static constexpr int OPTIONLINES = 5;
-  static constexpr int CONTROLSLINE = 4;
+  static constexpr int OPTIONLINES = 6;
+  static constexpr int CONTROLSLINE = 5;
   // The Controls page lists every action, then "Reset to defaults".
   static constexpr int CONTROLLINES = controlbindings::COUNT + 1;
 

@@ -15,6 +15,7 @@ void wobbmain::showoptions(const float&) {
   font->print(250, 280, sound ? "Sound is ON" : "Sound is OFF", 1, 1, 1, 1, 1);
   font->print(250, 310, levels[eyecandy], 1, 1, 1, 1, 1);
   font->print(250, 340, fullscreen ? "Fullscreen" : "Windowed", 1, 1, 1, 1, 1);
+  font->print(250, 370, symbols ? "Symbols are ON" : "Symbols are OFF", 1, 1, 1, 1, 1);
   font->print(250, 250 + 30 * statetable::CONTROLSLINE, "Controls", 1, 1, 1, 1, 1);
   font->print(250, 525, "Press LEFT / RIGHT to set the volume", 1, 1, 1, 1, 1);
   volumebar(250, musicvolume, music);

@@ -33,7 +33,7 @@ start_game WOBBLIX_SEED=5
 # Title, "Options", then its last line, "Controls".
 tap Down Down Down Down Return Up
 shot options
-expect_share options 250 370 72 16 "$white" 0.05 1 "the Controls line"
+expect_share options 250 400 72 16 "$white" 0.05 1 "the Controls line"
 tap Return
 shot controls
 expect_share controls 230 100 140 32 "$white" 0.03 1 "the heading Controls"
