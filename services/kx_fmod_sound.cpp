@@ -6,7 +6,7 @@
 
 #include "services/kx_warnonce.h"
 
-kx_fmod_sound::kx_fmod_sound() { audiomixer::open(MAXSAMPLES); }
+kx_fmod_sound::kx_fmod_sound(const platform::Clock& clock) : clock(clock) { audiomixer::open(MAXSAMPLES); }
 
 kx_fmod_sound::~kx_fmod_sound() {
   for (audiomixer::music* track : streams) audiomixer::freemusic(track);
@@ -41,6 +41,7 @@ int kx_fmod_sound::loadsample(const char* file) {
   // The sample pushed out goes now rather than piling up until the end.
   audiomixer::freesample(samples[samplecount]);
   samples[samplecount] = sound;
+  laststart[samplecount].reset();
   return samplecount++;
 }
 
@@ -73,12 +74,17 @@ void kx_fmod_sound::switchmusicpause(int slot) {
   }
 }
 
-bool kx_fmod_sound::musicplaying(int slot) const {
-  return audiomixer::musicplaying(stream(slot));
-}
+bool kx_fmod_sound::musicplaying(int slot) const { return audiomixer::musicplaying(stream(slot)); }
 
 void kx_fmod_sound::playsample(int slot) {
   if (slot < 0 || slot >= MAXSAMPLES || samples[slot] == nullptr) return;
+  // A zombie rain lands a dozen zombies within a frame or two: the same
+  // waveform stacked on itself is louder by the count and clips, and sounds
+  // no different from one start.
+  const std::int64_t now = clock.ticks();
+  const auto gap = static_cast<std::int64_t>(SAMPLEGAP * static_cast<double>(clock.ticksPerSecond()));
+  if (laststart[slot] && now - *laststart[slot] < gap) return;
+  laststart[slot] = now;
   audiomixer::playsample(samples[slot]);
 }
 

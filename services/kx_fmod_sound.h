@@ -1,15 +1,22 @@
 // Music and sound samples by slot number; a missing file or device means silence, never failure.
 #pragma once
 
+#include <cstdint>
+#include <optional>
+
 #include "platform/audiomixer.h"
+#include "platform/clock.h"
 
 class kx_fmod_sound {
  public:
   static constexpr int MAXSTREAMS = 4;
   static constexpr int MAXSAMPLES = 32;
+  // Starts of one sample closer together than this are one start.
+  static constexpr double SAMPLEGAP = 0.05;  // seconds
 
   // Starts the mixer (32 sample channels); ends it with the last sound object.
-  kx_fmod_sound();
+  // The clock spaces the starts of each sample.
+  explicit kx_fmod_sound(const platform::Clock& clock = platform::Clock::system());
   ~kx_fmod_sound();
   kx_fmod_sound(const kx_fmod_sound&) = delete;
   kx_fmod_sound& operator=(const kx_fmod_sound&) = delete;
@@ -31,7 +38,8 @@ class kx_fmod_sound {
   // Whether the track was started and not stopped since; a paused track
   // counts, so that restarting stopped music leaves a pause alone.
   bool musicplaying(int slot) const;
-  // Once, overlapping whatever else plays.
+  // Once, overlapping whatever else plays; but a sample started again
+  // within SAMPLEGAP of its last start is not started twice.
   void playsample(int slot);
   // Silences every sample, and the music with them.
   void stopallsamples();
@@ -41,6 +49,8 @@ class kx_fmod_sound {
 
   audiomixer::music* streams[MAXSTREAMS] = {};
   audiomixer::sample* samples[MAXSAMPLES] = {};
+  std::optional<std::int64_t> laststart[MAXSAMPLES];  // clock ticks
+  const platform::Clock& clock;
   int streamcount = 0;
   int samplecount = 0;
 };

@@ -6,14 +6,19 @@ set -euo pipefail
 source "$(dirname "$0")/lib/game.sh" "$1"
 source "$(dirname "$0")/lib/pcm.sh"
 
+# written FILE: how far the disk output has got.
+written() { stat -c %s "$1" 2>/dev/null || echo 0; }
+
 # Seed 261 scores before the pairs dropped onto columns 8 and 9 fill the spawn cells, so the
 # result enters the empty list.
 seed=261
 
-# play_to_end SHOT: New Game from the title, every pair dropped at once, until "GAMEOVER" shows.
+# play_to_end SHOT FILE: New Game from the title, every pair dropped at once, until "GAMEOVER"
+# shows; $before is then how far the disk output had got before the last drops.
 play_to_end() {
   tap Return
   for _ in $(seq 40); do
+    before=$(written "$2")
     tap Up Up Up
     shot "$1"
     within "$(share "$1" 70 90 140 32 "$white")" 0.05 1 && return 0
@@ -21,14 +26,12 @@ play_to_end() {
   fail "no GAMEOVER after 120 drops"
 }
 
-# written FILE: how far the disk output has got.
-written() { stat -c %s "$1"; }
 
 # --- The music alone: heard in play, silent from the game-over screen to the title.
 out="$game/music.raw"
 printf 'sound = 0\nmusic = 1\n' >"$game/qzconfig.ini"
 start_game SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$out" WOBBLIX_SEED=$seed
-play_to_end musicover
+play_to_end musicover "$out"
 over=$(written "$out")
 read -r peak rms _ < <(level "$out" "$(offset 1)" "$over")
 within "$rms" 300 40000 || fail "no music heard in play: rms $rms"
@@ -53,14 +56,17 @@ out="$game/fanfare.raw"
 rm -f "$game/scores.fil"
 printf 'sound = 1\nmusic = 1\n' >"$game/qzconfig.ini"
 start_game SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$out" WOBBLIX_SEED=$seed
-play_to_end fanfareover
-over=$(written "$out")
-# The fanfare lasts under four seconds from the moment the well filled, before it was seen.
-sleep 6
-read -r peak rms _ < <(level "$out" "$over" $((over + $(offset 2))))
+play_to_end fanfareover "$out"
+# The fanfare, under four seconds long, starts when the well fills, soon after the last drops
+# began; a second later the drops' own landing sounds are over.
+for _ in $(seq 300); do
+  [ "$(written "$out")" -ge $((before + $(offset 8))) ] && break
+  sleep 0.1
+done
+read -r peak rms _ < <(level "$out" $((before + $(offset 1))) $((before + $(offset 3.5))))
 [ "$peak" -ge 2000 ] || fail "no fanfare at game over: peak $peak"
 echo "fanfare: peak $peak, rms $rms"
-read -r peak rms _ < <(level "$out" $((over + $(offset 4.5))) "$(written "$out")")
+read -r peak rms _ < <(level "$out" $((before + $(offset 5.5))) "$(written "$out")")
 [ "$peak" -le 100 ] || fail "after the fanfare the music plays on: peak $peak, rms $rms"
 tap Escape
 sleep 0.5

@@ -2,7 +2,9 @@
 #include "persist/safefile.h"
 
 #include <gtest/gtest.h>
+#include <fcntl.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -135,27 +137,22 @@ TEST(SafeFile, KilledWritersLeaveWholeContentsAndTheirLeftoversAreRemoved) {
 TEST(SafeFile, StaleRemovalSparesLiveWritersAndOtherFiles) {
   TempDir dir;
   const std::string path = dir.file("qzconfig.ini");
-  const std::string big(512 * 1024, 'x');
   // Names that are not our temporary files of a matching file stay.
   for (const char* other : {".bashrc.backup", ".scores.fil.ab12CD", "qzconfig.ini.ab12CD", ".qzconfig.ini.ab12C"}) {
     writefile(dir.file(other), "mine");
   }
-  // A writer stopped in mid-write still holds its temporary file.
-  bool sawlive = false;
-  for (int tries = 0; tries < 200 && !sawlive; ++tries) {
-    const pid_t writer = startwriter(path, big, big + "y");
-    std::this_thread::sleep_for(std::chrono::microseconds(300));
-    kill(writer, SIGSTOP);
-    const size_t before = entries(dir).size();
-    if (before == 6) {
-      sawlive = true;
-      EXPECT_EQ(safefile::removestale(dir.path().string(), "qzconfig.ini"), 0);
-      EXPECT_EQ(entries(dir).size(), before);
-    }
-    endchild(writer);
-    safefile::removestale(dir.path().string(), "*.ini");
-  }
-  EXPECT_TRUE(sawlive) << "never caught a writer in mid-write";
+  // A writer still at work holds the lock on its temporary file, as a live game does while saving.
+  const std::string live = dir.file(".qzconfig.ini.Ab12Cd");
+  writefile(live, "half a file");
+  const int held = open(live.c_str(), O_RDONLY | O_CLOEXEC);
+  ASSERT_GE(held, 0);
+  ASSERT_EQ(flock(held, LOCK_EX), 0);
+  writefile(path, "settled");
+  EXPECT_EQ(safefile::removestale(dir.path().string(), "qzconfig.ini"), 0);
+  EXPECT_TRUE(std::filesystem::exists(live));
+  // Once the writer is gone, its lock is too, and the leftover goes.
+  close(held);
+  EXPECT_EQ(safefile::removestale(dir.path().string(), "*.ini"), 1);
   EXPECT_EQ(entries(dir), (std::vector<std::string>{".bashrc.backup", ".qzconfig.ini.ab12C", ".scores.fil.ab12CD",
                                                     "qzconfig.ini", "qzconfig.ini.ab12CD"}));
 }

@@ -3,12 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <chrono>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "platform/audiomixer.h"
@@ -17,6 +19,14 @@
 #include "support/tempdir.h"
 
 namespace {
+
+// A clock that moves only when the test moves it, in milliseconds.
+class ManualClock : public platform::Clock {
+ public:
+  std::int64_t ticks() const override { return now; }
+  std::int64_t ticksPerSecond() const override { return 1000; }
+  std::int64_t now = 5000;
+};
 
 class SoundSlots : public ::testing::Test {
  protected:
@@ -96,12 +106,14 @@ TEST_F(SoundSlots, SamplesWrapAfterThirtyTwo) {
 }
 
 TEST_F(SoundSlots, SamplesOverlapAndStopTogetherWithTheMusic) {
-  kx_fmod_sound sound;
+  ManualClock clock;
+  kx_fmod_sound sound(clock);
   ASSERT_EQ(sound.loadsample(beep().c_str()), 0);
   ASSERT_EQ(sound.loadsample(beep().c_str()), 1);
   ASSERT_EQ(sound.loadmusic(track(0).c_str()), 0);
   sound.playmusic(0);
   sound.playsample(0);
+  clock.now += clock.ticksPerSecond() / 10;
   sound.playsample(0);
   sound.playsample(1);
   EXPECT_EQ(audiomixer::samplesplaying(), 3);
@@ -111,6 +123,59 @@ TEST_F(SoundSlots, SamplesOverlapAndStopTogetherWithTheMusic) {
   // The field's next frame starts the music again.
   sound.playmusic(0);
   EXPECT_TRUE(sound.musicplaying(0));
+}
+
+struct StartsCase {
+  const char* what;
+  std::vector<std::pair<int, int>> starts;  // milliseconds, slot
+  int playing;
+};
+
+class SampleStarts : public SoundSlots, public ::testing::WithParamInterface<StartsCase> {};
+
+// A zombie rain lands a dozen zombies within a frame or two: one start of
+// the same sample stands for all of them.
+TEST_P(SampleStarts, SameSampleStartsOnceWithinTheGap) {
+  ManualClock clock;
+  kx_fmod_sound sound(clock);
+  ASSERT_EQ(sound.loadsample(beep().c_str()), 0);
+  ASSERT_EQ(sound.loadsample(beep().c_str()), 1);
+  const std::int64_t start = clock.now;
+  for (auto [ms, slot] : GetParam().starts) {
+    clock.now = start + ms;
+    sound.playsample(slot);
+  }
+  EXPECT_EQ(audiomixer::samplesplaying(), GetParam().playing);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Gap, SampleStarts,
+    ::testing::Values(
+        StartsCase{"a dozen in one frame",
+                   {{0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}},
+                   1},
+        StartsCase{"two frames apart", {{0, 0}, {33, 0}}, 1}, StartsCase{"just inside the gap", {{0, 0}, {49, 0}}, 1},
+        StartsCase{"at the gap", {{0, 0}, {50, 0}}, 2},
+        // The gap counts from the last start heard, not the last asked for.
+        StartsCase{"one a frame", {{0, 0}, {17, 0}, {33, 0}, {50, 0}, {67, 0}, {83, 0}}, 2},
+        StartsCase{"two samples at once", {{0, 0}, {0, 1}, {0, 0}, {0, 1}}, 2},
+        StartsCase{"far apart", {{0, 0}, {100, 0}, {200, 0}}, 3}),
+    [](const ::testing::TestParamInfo<StartsCase>& info) {
+      std::string name = info.param.what;
+      for (char& c : name) c = std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+      return name;
+    });
+
+TEST_F(SoundSlots, ASampleLoadedIntoASlotStartsAfresh) {
+  ManualClock clock;
+  kx_fmod_sound sound(clock);
+  for (int i = 0; i < 32; ++i) ASSERT_EQ(sound.loadsample(beep().c_str()), i);
+  sound.playsample(0);
+  ASSERT_EQ(sound.loadsample(beep().c_str()), 0);
+  sound.playsample(0);
+  EXPECT_EQ(audiomixer::samplesplaying(), 1) << "the pushed-out sample stops; the new one plays";
+  sound.playsample(0);
+  EXPECT_EQ(audiomixer::samplesplaying(), 1);
 }
 
 TEST_F(SoundSlots, CallsOnBadOrEmptySlotsDoNothing) {

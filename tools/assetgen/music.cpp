@@ -381,9 +381,10 @@ stereo track() {
   }
   out.left.resize(loop);
   out.right.resize(loop);
-  // One gain for the whole track, so the loop point stays exact: peaks at -1.5 dBFS.
+  // One gain for the whole track, so the loop point stays exact: peaks at -7.5 dBFS, so
+  // that music and samples together keep their room.
   float p = std::max(peak(out.left), peak(out.right));
-  float g = 0.84f / p;
+  float g = 0.42f / p;
   for (size_t i = 0; i < loop; ++i) {
     out.left[i] *= g;
     out.right[i] *= g;

@@ -226,22 +226,24 @@ buffer fanfare() {
 
 std::vector<effect> all() {
   // Loudness targets (dB of the loudest 400 ms): the frequent small sounds sit lower.
-  const float ceiling = 0.84f;  // room for the encoder's overshoot below full scale
+  // No peak passes -8 dBFS: a burst, a landing, a cascade and the music often sound
+  // together, and their sum must stay below full scale or the mix clips.
+  const float ceiling = 0.4f;
   std::vector<effect> list;
   for (int k = 1; k <= 8; ++k) list.push_back({std::to_string(k) + ".ogg", cascade(k)});
-  for (auto& e : list) balance(e.samples, -14, ceiling);
+  for (auto& e : list) balance(e.samples, -20, ceiling);
   auto put = [&](const char* name, buffer b, float target) {
     balance(b, target, ceiling);
     list.push_back({name, std::move(b)});
   };
-  put("pop.ogg", pop(), -15);
-  put("set.ogg", set(), -19);
-  put("wall.ogg", wall(), -16);
-  put("ex1.ogg", fireball(), -11);
-  put("ex2.ogg", zombiekill(), -12);
-  put("ex3.ogg", icing(), -12);
-  put("alarm.ogg", alarm(), -13);
-  put("app.ogg", fanfare(), -11);
+  put("pop.ogg", pop(), -21);
+  put("set.ogg", set(), -25);
+  put("wall.ogg", wall(), -25);  // a zombie rain plays it many times over
+  put("ex1.ogg", fireball(), -17);
+  put("ex2.ogg", zombiekill(), -18);
+  put("ex3.ogg", icing(), -18);
+  put("alarm.ogg", alarm(), -19);
+  put("app.ogg", fanfare(), -17);
   return list;
 }
 

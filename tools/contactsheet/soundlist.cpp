@@ -42,6 +42,9 @@ bool write(const std::string& root, const std::string& txt) {
     double rms = std::sqrt(sum / std::max<size_t>(1, s.samples.size()));
     std::string faults;
     if (peak >= 1.0f) faults += "  CLIPS";
+    // Samples sound over each other and the music: each keeps 8 dB of room, give or take the
+    // encoder's overshoot.
+    if (f.rfind("snd/", 0) == 0 && peak > 0.45f) faults += "  NO HEADROOM";
     if (s.rate != 44100) faults += "  NOT 44.1 kHz";
     if (f.rfind("mus/", 0) == 0) {
       if (s.seconds() < 90) faults += "  SHORTER THAN 90 s";
@@ -57,9 +60,8 @@ bool write(const std::string& root, const std::string& txt) {
       }
     }
     ok = ok && faults.empty();
-    std::snprintf(line, sizeof line, "%-16s %4d %6ld %9.3f %9.2f %9.2f%s\n", f.c_str(), s.channels, s.rate,
-                  s.seconds(), 20 * std::log10(std::max(peak, 1e-9f)), 20 * std::log10(std::max(rms, 1e-9)),
-                  faults.c_str());
+    std::snprintf(line, sizeof line, "%-16s %4d %6ld %9.3f %9.2f %9.2f%s\n", f.c_str(), s.channels, s.rate, s.seconds(),
+                  20 * std::log10(std::max(peak, 1e-9f)), 20 * std::log10(std::max(rms, 1e-9)), faults.c_str());
     out << line;
     std::fputs(line, stdout);
   }

@@ -2,11 +2,15 @@
 #include "drivergame.h"
 
 #include <algorithm>
+#include <chrono>
+#include <memory>
+#include <thread>
 #include <vector>
 
 #include "effectclock.h"
 #include "fieldcheck.h"
 #include "game/fieldrules.h"
+#include "game/gamefield.h"
 #include "game/scorekeeper.h"
 #include "replayfile.h"
 #include "services/kx_random.h"
@@ -42,11 +46,23 @@ bool drivergame::play(keysource& input, replayfile* record) {
   // The rules alone: no pictures, no particles, no sound. Their effects are
   // only counted and aged, which is all the rules ask of them.
   kx_random::rules().seed(settings.seed);
-  fieldrules field;
   effectclock effects;
   specialcounter counter(result, effects);
-  field.setobserver(&counter);
-  field.sethost(&effects);
+  // In real time the game is heard as well: the field as a player has it,
+  // with its samples, its music and its own particle effects.
+  std::unique_ptr<gamefield> heard;
+  std::unique_ptr<fieldrules> alone;
+  if (settings.realtime) {
+    kx_random::particles().seed(settings.seed);
+    heard = std::make_unique<gamefield>();
+    heard->setOptions(true, true, settings.eyecandy);
+    heard->setobserver(&counter);
+  } else {
+    alone = std::make_unique<fieldrules>();
+    alone->setobserver(&counter);
+    alone->sethost(&effects);
+  }
+  fieldrules& field = heard ? heard->rules() : *alone;
   scorekeeper score;
   fieldcheck check;
   std::vector<driverkey> keys;
@@ -63,8 +79,10 @@ bool drivergame::play(keysource& input, replayfile* record) {
 
   press(0);
   int frame = 0;
+  const auto start = std::chrono::steady_clock::now();
   while (true) {
     ++frame;
+    if (heard) std::this_thread::sleep_until(start + std::chrono::microseconds(1000000LL * frame / 60));
     // As in the application: the frame that finds the field full still runs whole.
     const bool over = field.endofspace();
     const int queued = field.getzombies();
@@ -74,7 +92,11 @@ bool drivergame::play(keysource& input, replayfile* record) {
     result.cascade = std::max(result.cascade, field.getmult() / 3);
     // Effects age as the game draws them, once a frame after the step, and
     // they freeze the field while they run.
-    effects.age(step);
+    if (heard) {
+      heard->draw(step);
+    } else {
+      effects.age(step);
+    }
     if (settings.checks) {
       const std::string wrong = check.afterframe(field);
       if (!wrong.empty()) {
@@ -102,7 +124,11 @@ bool drivergame::play(keysource& input, replayfile* record) {
     }
     result.grid.push_back(row);
   }
-  field.setobserver(nullptr);
-  field.sethost(nullptr);
+  if (heard) {
+    heard->setobserver(nullptr);
+  } else {
+    alone->setobserver(nullptr);
+    alone->sethost(nullptr);
+  }
   return problem.empty();
 }

@@ -16,6 +16,7 @@ class drivergame {
     int eyecandy = 1;
     bool checks = false;     // check the field after every frame (soak)
     int maxframes = 200000;  // a game still running then has failed
+    bool realtime = false;   // sixty frames a second, with the music: the game as a player hears it
   };
 
   explicit drivergame(const options& settings) : settings(settings) {}

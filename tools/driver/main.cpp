@@ -1,7 +1,7 @@
 // The headless game driver: whole games by a bot or a replay, without a window or sound, for regression, soak, speed.
 #include <time.h>
-#include <cerrno>
 
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -20,7 +20,7 @@ namespace {
 
 const char* const usage =
     "usage: wobblix_driver [--seed N] [--skill K] [--eyecandy 0|1|2] [--data DIR] [--check]\n"
-    "                      [--max-frames N] [--record FILE | --replay FILE | --soak GAMES]\n"
+    "                      [--max-frames N] [--realtime] [--record FILE | --replay FILE | --soak GAMES]\n"
     "  The bot plays one game from the seed (default 1) and the summary goes to standard output.\n"
     "  --replay FILE   play the key presses of a replay file instead (its seed line gives the seed)\n"
     "  --record FILE   write the bot's game as a replay file\n"
@@ -29,6 +29,9 @@ const char* const usage =
     "  --skill K       the bot places K pairs in 8 with thought, the others anywhere (0 to 8;\n"
     "                  default 7, in a soak the seed modulo 9)\n"
     "  --check         check the field after every frame in a single game too\n"
+    "  --realtime      sixty frames a second, through the game's own field with its samples, music\n"
+    "                  and particles: with SDL_AUDIODRIVER=disk and SDL_DISKAUDIOFILE the file holds\n"
+    "                  the game's sound as a player hears it\n"
     "  --max-frames N  a game still running after N frames fails (default 200000)\n"
     "  --eyecandy L    the game's effect level 0, 1 (default) or 2: shown in the output only, since the\n"
     "                  driver draws no particles and the rules play the same at all three\n"
@@ -63,6 +66,10 @@ std::optional<arguments> parse(int argc, char** argv) {
     const std::string option = argv[i];
     if (option == "--check") {
       a.game.checks = true;
+      continue;
+    }
+    if (option == "--realtime") {
+      a.game.realtime = true;
       continue;
     }
     if (i + 1 >= argc) {
@@ -118,9 +125,7 @@ long peakrss() {
 class stopwatch {
  public:
   stopwatch() : wallstart(std::chrono::steady_clock::now()), cpustart(cputime()) {}
-  double wall() const {
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - wallstart).count();
-  }
+  double wall() const { return std::chrono::duration<double>(std::chrono::steady_clock::now() - wallstart).count(); }
   double cpu() const { return cputime() - cpustart; }
 
  private:
@@ -191,16 +196,16 @@ int soak(const arguments& a) {
   }
   const double seconds = clock.wall();
   const double cpu = clock.cpu();
-  std::printf("soak: seeds %u to %u, eyecandy %d\n", a.game.seed,
-              a.game.seed + static_cast<std::uint32_t>(a.soak - 1), settings.eyecandy);
+  std::printf("soak: seeds %u to %u, eyecandy %d\n", a.game.seed, a.game.seed + static_cast<std::uint32_t>(a.soak - 1),
+              settings.eyecandy);
   std::printf("games played %ld, failed %ld\n", a.soak, failed);
   std::printf("frames %lld, longest game %d (seed %u)\n", frames, longest, longestseed);
   std::printf("levels: mean %.1f, highest %d\n", static_cast<double>(levels) / a.soak, highest);
-  std::printf("specials fireball %ld zombiekill %ld icing %ld, panics %ld\n", fireballs, zombiekills, icings,
-              panics);
-  std::printf("peak RSS: %ld kB before the first game, %ld kB after it, %ld kB after a tenth of the games, %ld kB "
-              "after the last\n",
-              before, afterfirst, aftertenth, peakrss());
+  std::printf("specials fireball %ld zombiekill %ld icing %ld, panics %ld\n", fireballs, zombiekills, icings, panics);
+  std::printf(
+      "peak RSS: %ld kB before the first game, %ld kB after it, %ld kB after a tenth of the games, %ld kB "
+      "after the last\n",
+      before, afterfirst, aftertenth, peakrss());
   std::printf("time %.2f s (CPU %.2f s), %.0f frames/s (%.0f per CPU second), %.1f games/s\n", seconds, cpu,
               frames / seconds, frames / cpu, a.soak / seconds);
   return failed == 0 ? 0 : 1;
@@ -245,9 +250,7 @@ int single(const arguments& a, replayfile* replay) {
   return 0;
 }
 
-std::string absolute(const std::string& path) {
-  return path.empty() ? path : std::filesystem::absolute(path).string();
-}
+std::string absolute(const std::string& path) { return path.empty() ? path : std::filesystem::absolute(path).string(); }
 
 }  // namespace
 
