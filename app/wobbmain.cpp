@@ -218,6 +218,8 @@ void wobbmain::resetgame() {
   field->setsymbols(symbols);
   score.reset();
   tutorialscore.reset();
+  // Effect files edited since they were read show from the new game on, menus included.
+  if (menuparticles) menuparticles->forgetpresets();
 }
 
 void wobbmain::menueffectreset() {

@@ -242,11 +242,44 @@ TEST_F(Manager, KeyFilesOutsideTheGameFolderAreRefused) {
                                   std::string("gfx\\..\\..\\outside.key")}) {
     recorder.boxes.clear();
     writefile("gfx/bad.prt", "files = 2\nfile1 = " + name + "\nfile2 = gfx/spark.key\n");
+    manager.forgetpresets();  // the preset was edited: read it again
     EXPECT_EQ(load("gfx/bad.prt"), -1) << name;
     EXPECT_EQ(recorder.boxes, Boxes{"load file: Error loading Particle-Preset: " + name});
   }
   EXPECT_EQ(manager.getenginecount(), 0);
   EXPECT_EQ(readfile(outside), "# not a key file\nkeep me\n");
+}
+
+TEST_F(Manager, FilesAreReadOnceAndAgainOnlyAfterForgetting) {
+  EXPECT_EQ(load("gfx/one.prt"), 0);
+  EXPECT_EQ(manager.presetfilesread(), 2);
+  // Bursts during play: no file is read or written again.
+  for (int burst = 0; burst < 5; ++burst) load("gfx/two.prt", 10);
+  EXPECT_EQ(manager.presetfilesread(), 3) << "two.prt; spark.key was read already";
+  manager.draw(0, 0, 10.0f);
+  ASSERT_EQ(manager.getenginecount(), 1);
+
+  // Edited between games: the old values hold until the files are forgotten.
+  writefile("gfx/spark.key", "speed = 5\ntex = tex/other.tga\n");
+  writefile("gfx/one.prt", "files = 2\nfile1 = gfx/spark.key\nfile2 = gfx/spark.key\n");
+  EXPECT_EQ(load("gfx/one.prt"), 1);
+  EXPECT_EQ(manager.getengine(1).getspeed(), 2.0f);
+  manager.forgetpresets();
+  EXPECT_EQ(load("gfx/one.prt"), 3);
+  EXPECT_EQ(manager.getengine(3).getspeed(), 5.0f);
+  EXPECT_STREQ(manager.getengine(3).gettexfile(), "tex/other.tga");
+  EXPECT_EQ(manager.presetfilesread(), 5);
+  EXPECT_TRUE(recorder.boxes.empty());
+}
+
+TEST_F(Manager, AKeyFileThatCannotBeWrittenIsReportedAtEveryLoadButCheckedOnce) {
+  std::filesystem::create_directory("gfx/taken.key");
+  writefile("gfx/taken.prt", "files = 1\nfile1 = gfx/taken.key\n");
+  EXPECT_EQ(load("gfx/taken.prt"), -1);
+  EXPECT_EQ(load("gfx/taken.prt"), -1);
+  EXPECT_EQ(manager.getenginecount(), 2);
+  EXPECT_EQ(recorder.boxes, Boxes(2, "load file: Error loading Particle-Preset: gfx/taken.key"));
+  EXPECT_EQ(manager.presetfilesread(), 2);
 }
 
 // A hand-edited key file may hold any number; what the thrower does with it
@@ -294,6 +327,7 @@ TEST_F(Manager, OutOfRangeKeysAreHeldToSaneBounds) {
     manager.unloadall();
     writefile("gfx/wild.key", std::string(kSpark) + c.line + "\n");
     writefile("gfx/wild.prt", "files = 1\nfile1 = gfx/wild.key\n");
+    manager.forgetpresets();  // the key file was edited: read it again
     ASSERT_EQ(load("gfx/wild.prt", 0, 2), 0);
     // Far more frames than the view shows, to let every value work itself out.
     manager.draw(0, 0, 1);
