@@ -12,12 +12,12 @@ play=(
 )
 # The tests and benchmarks: their libraries, the headless X server and its tools, the
 # checkers of the installed desktop entry, metainfo, manual page and SVG icon, and clang with
-# libFuzzer for the fuzz targets.
+# libFuzzer for the fuzz targets, and the house style's formatter and checker.
 test=(
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xdotool x11-utils imagemagick
   desktop-file-utils appstream groff-base librsvg2-bin
-  clang libclang-rt-14-dev
+  clang libclang-rt-14-dev clang-format clang-tidy
 )
 
 case "${1:-test}" in

@@ -18,7 +18,9 @@ if ! clang-format --dry-run --Werror "${sources[@]}"; then
 fi
 
 if [ -f build/compile_commands.json ]; then
-  mapfile -t units < <(printf '%s\n' "${sources[@]}" | grep '\.cpp$')
+  # Only files the build compiles have flags to be checked with (the fuzz targets are clang's own build).
+  mapfile -t units < <(printf '%s\n' "${sources[@]}" | grep '\.cpp$' |
+    while read -r f; do grep -q "\"file\": \"$PWD/$f\"" build/compile_commands.json && echo "$f"; done)
   # Complexity findings are reported; bugprone and performance findings fail the check.
   if ! printf '%s\n' "${units[@]}" | xargs -P "$(nproc)" -n 8 clang-tidy -p build --quiet 2>/dev/null \
       > build/clang-tidy.log; then

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test under one X server;
 # then builds the unit tests with AddressSanitizer and UBSan and runs them, and the fuzz targets
-# with clang and gives each a short run.
+# with clang and gives each a short run; last, checks the house style.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -32,3 +32,6 @@ CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWit
   -DWOBBLIX_FUZZ=ON -DWOBBLIX_UNIT_ONLY=ON -DWOBBLIX_TESTS=OFF -DWOBBLIX_BENCHMARKS=OFF
 cmake --build build-fuzz -j "$jobs"
 ctest --test-dir build-fuzz --output-on-failure -j "$jobs" -L fuzz
+
+# The house style (docs/style.md): clang-format's layout and clang-tidy's checks.
+bash tools/style.sh

@@ -249,7 +249,7 @@ TEST(ShippedPictures, SymbolSheetsAddOneShapePerColourAndKeepTheLinks) {
     ASSERT_TRUE(plain.ok && marked.ok);
     ASSERT_EQ(marked.t.width, plain.t.width);
     ASSERT_EQ(marked.t.height, plain.t.height);
-    std::vector<bool> shape(32 * 32, false);
+    std::vector<bool> shape(size_t{32} * 32, false);
     for (int cell = 0; cell < 64; ++cell) {
       const int x0 = (cell % 4) * 32, y0 = (cell / 4) * 32;
       int inner = 0;
