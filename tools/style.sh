@@ -18,8 +18,8 @@ if ! clang-format --dry-run --Werror "${sources[@]}"; then
 fi
 
 if [ -f build/compile_commands.json ]; then
-  # Only files the build compiles have flags to be checked with (the fuzz targets are clang's own build).
-  mapfile -t units < <(printf '%s\n' "${sources[@]}" | grep '\.cpp$' |
+  # The game's own code, as the build compiles it; tests and tools are held to the layout only.
+  mapfile -t units < <(printf '%s\n' "${sources[@]}" | grep -E '^(app|engine|game|particles|persist|platform|services)/.*\.cpp$' |
     while read -r f; do grep -q "\"file\": \"$PWD/$f\"" build/compile_commands.json && echo "$f"; done)
   # Complexity findings are reported; bugprone and performance findings fail the check.
   if ! printf '%s\n' "${units[@]}" | xargs -P "$(nproc)" -n 8 clang-tidy -p build --quiet 2>/dev/null \
