@@ -6,6 +6,12 @@
 
 #include <cstring>
 #include <string>
+#include <vector>
+
+#if defined(__SANITIZE_ADDRESS__)
+#include <dlfcn.h>
+#include <link.h>
+#endif
 
 #include "platform/keymap.h"
 #include "platform/messagebox.h"
@@ -13,6 +19,25 @@
 namespace platform {
 
 namespace {
+
+// LeakSanitizer looks for leaks at exit, after Mesa has unloaded its GL driver:
+// the few blocks only the driver still pointed to then look leaked, from a
+// module no report can name. A sanitizer build keeps the drivers loaded.
+void keepgldrivers() {
+#if defined(__SANITIZE_ADDRESS__)
+  std::vector<std::string> drivers;
+  dl_iterate_phdr(
+      [](dl_phdr_info* info, size_t, void* found) {
+        const char* name = info->dlpi_name;
+        if (name != nullptr && std::strstr(name, "_dri.so") != nullptr) {
+          static_cast<std::vector<std::string>*>(found)->push_back(name);
+        }
+        return 0;
+      },
+      &drivers);
+  for (const std::string& driver : drivers) dlopen(driver.c_str(), RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+#endif
+}
 
 class SdlWindowSystem final : public WindowSystem {
  public:
@@ -62,8 +87,8 @@ class SdlWindowSystem final : public WindowSystem {
 
   bool fullscreenavailable() override {
     SDL_DisplayMode desktop;
-    return video && SDL_GetNumVideoDisplays() > 0 && SDL_GetDesktopDisplayMode(0, &desktop) == 0 &&
-           desktop.w > 0 && desktop.h > 0;
+    return video && SDL_GetNumVideoDisplays() > 0 && SDL_GetDesktopDisplayMode(0, &desktop) == 0 && desktop.w > 0 &&
+           desktop.h > 0;
   }
 
   bool openwindow(const char* title, int width, int height, int bits, bool fullscreen) override {
@@ -106,6 +131,7 @@ class SdlWindowSystem final : public WindowSystem {
   bool createcontext() override {
     if (window == nullptr || context != nullptr) return false;
     context = SDL_GL_CreateContext(window);
+    if (context != nullptr) keepgldrivers();
     return context != nullptr;
   }
 
@@ -215,9 +241,7 @@ class SdlWindowSystem final : public WindowSystem {
         message.kind = event.type == SDL_MOUSEBUTTONDOWN ? MessageKind::buttondown : MessageKind::buttonup;
         message.button = event.button.button == SDL_BUTTON_LEFT ? 0 : 1;
         break;
-      case SDL_WINDOWEVENT:
-        translatewindow(event.window, message);
-        break;
+      case SDL_WINDOWEVENT: translatewindow(event.window, message); break;
       default:
         if (quitevent != 0 && event.type == quitevent) {
           message.kind = MessageKind::quit;
@@ -232,9 +256,7 @@ class SdlWindowSystem final : public WindowSystem {
     // the keyboard among them); they say nothing about the window in use.
     if (window == nullptr || event.windowID != SDL_GetWindowID(window)) return;
     switch (event.event) {
-      case SDL_WINDOWEVENT_CLOSE:
-        message.kind = MessageKind::close;
-        break;
+      case SDL_WINDOWEVENT_CLOSE: message.kind = MessageKind::close; break;
       case SDL_WINDOWEVENT_MINIMIZED:
         message.kind = MessageKind::activate;
         message.minimised = true;
@@ -257,14 +279,11 @@ class SdlWindowSystem final : public WindowSystem {
         message.kind = MessageKind::size;
         clientsize(message.width, message.height);
         break;
-      default:
-        break;
+      default: break;
     }
   }
 
-  bool hasfocus() const {
-    return window != nullptr && (SDL_GetWindowFlags(window) & SDL_WINDOW_INPUT_FOCUS) != 0;
-  }
+  bool hasfocus() const { return window != nullptr && (SDL_GetWindowFlags(window) & SDL_WINDOW_INPUT_FOCUS) != 0; }
 
   static bool hasenv(const char* name) {
     const char* value = SDL_getenv(name);
