@@ -10,7 +10,7 @@ using action = statetable::action;
 using outcome = statetable::outcome;
 
 constexpr int MENUENTRIES = 6;
-constexpr int OPTIONLINES = 4;
+constexpr int OPTIONLINES = 5;
 
 outcome to(statetable::position at, int state, std::vector<action> actions = {}) {
   at.state = state;
@@ -67,7 +67,7 @@ outcome statetable::screenenter(const position& at, bool listed) {
       }
     case OPTIONS: {
       static const action change[OPTIONLINES] = {action::togglemusic, action::togglesound, action::nexteyecandy,
-                                                 action::togglefullscreen};
+                                                 action::togglefullscreen, action::togglesymbols};
       if (at.optionpos < 0 || at.optionpos >= OPTIONLINES) return stay(at);
       std::vector<action> actions{change[at.optionpos]};
       if (at.optionpos == 3) actions.push_back(action::switchdisplay);

@@ -25,10 +25,11 @@ class statetable {
     switchdisplay,    // between window and full screen
     altcontrols,      // the other control scheme
     framerate,        // the frame-rate overlay on or off
-    togglemusic,      // the options' four settings...
+    togglemusic,      // the options' five settings...
     togglesound,
     nexteyecandy,
     togglefullscreen,
+    togglesymbols,    // the colour-blind aid
     musicquieter,     // the music's and the sound's volumes, a step at a time
     musiclouder,
     soundquieter,
@@ -42,7 +43,7 @@ class statetable {
   struct position {
     int state = 0;
     int menupos = 0;    // the title menu's marked entry, 0..5
-    int optionpos = 0;  // the options screen's marked line, 0..3
+    int optionpos = 0;  // the options screen's marked line, 0..4
   };
 
   struct outcome {

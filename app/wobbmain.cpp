@@ -84,6 +84,8 @@ void wobbmain::readsettings() {
     music = cf.read<std::string>("music", "1") == "1";
     sound = cf.read<std::string>("sound", "1") == "1";
     fullscreen = cf.read<std::string>("fullscreen", "0") == "1";
+    // Anything but 1 leaves the aid off.
+    symbols = cf.read<std::string>("symbols", "0") == "1";
     const int e = cf.read<int>("eyecandy", 1);
     eyecandy = (e >= 0 && e <= 2) ? e : 1;
     // A volume is a whole number from 0 to 10; anything else is the default.
@@ -123,7 +125,10 @@ void wobbmain::savesettings() {
     cf.add("musicvolume", musicvolume);
     cf.remove("soundvolume");
     cf.add("soundvolume", soundvolume);
+    cf.remove("symbols");
+    cf.add("symbols", symbols);
     field->setOptions(sound, music, eyecandy);
+    field->setsymbols(symbols);
   } catch (const ConfigFile::file_not_found&) {
     // The new values stay in force for this run; the file keeps its old contents.
     kx_warnonce::say("the settings cannot be saved to " + settingsfile);
@@ -195,8 +200,11 @@ void wobbmain::resetgame() {
   field.reset();  // the old field closes its sound before the new one opens
   field = std::make_unique<gamefield>();
   field->setOptions(sound, music, eyecandy);
+  field->setsymbols(symbols);
   score.reset();
   tutorialscore.reset();
+  // Effect files edited since they were read show from the new game on, menus included.
+  if (menuparticles) menuparticles->forgetpresets();
 }
 
 void wobbmain::menueffectreset() {
@@ -350,6 +358,7 @@ bool wobbmain::apply(const statetable::outcome& outcome) {
       case action::togglemusic: music = !music; break;
       case action::togglesound: sound = !sound; break;
       case action::nexteyecandy: eyecandy = (eyecandy + 1) % 3; break;
+      case action::togglesymbols: symbols = !symbols; break;
       case action::togglefullscreen: fullscreen = !fullscreen; break;
       case action::musicquieter:
       case action::musiclouder:

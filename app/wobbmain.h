@@ -116,6 +116,7 @@ class wobbmain {
   bool music = true;
   bool fullscreen = false;
   int eyecandy = 1;
+  bool symbols = false;  // red, yellow and blue blobs carry symbols (colour-blind aid)
   // The player's volumes in ten steps, 0 (silent) to 10 (full).
   static constexpr int MAXVOLUME = 10;
   int musicvolume = MAXVOLUME;

@@ -18,12 +18,20 @@ void wobbmain::playframe(const float& sf) {
   if (score.afterstep(field->rules(), n)) glow = 2.0f;
 
   if (eyecandy == 2) {
-    kx_2d_opengl::clearscreen();
     effects->setBloom(true);
-    effects->startbloomdraw();
-    field->draw(sf);
-    effects->applybloom(sf);
-    effects->stopbloomdraw();
+    if (glow > 0) {
+      kx_2d_opengl::clearscreen();
+      effects->startbloomdraw();
+      field->draw(sf);
+      effects->applybloom(sf);
+      effects->stopbloomdraw();
+    } else {
+      // The glow has faded, so its picture would add nothing: this pass only advances the
+      // field's animations and effects, as the captured pass would have.
+      kx_2d_opengl::setdrawing(false);
+      field->draw(sf);
+      kx_2d_opengl::setdrawing(true);
+    }
   }
   drawbackground();
   if (altcontrols) font->print(10, 580, "AC", 1, 1, 1, 1, 1);

@@ -7,11 +7,13 @@
 #include <vector>
 
 #include "engine/kx_2d_opengl.h"
+#include "engine/kx_2d_quads.h"
 
 kx_2d_effects::kx_2d_effects() { buffertex(); }
 
 kx_2d_effects::~kx_2d_effects() {
   if (buffer != 0 && buffercontext == kx_2d_opengl::contextid()) {
+    kx_2d_quads::deleting(buffer);
     const GLuint name = buffer;
     glDeleteTextures(1, &name);
   }
@@ -20,13 +22,14 @@ kx_2d_effects::~kx_2d_effects() {
 void kx_2d_effects::buffertex() {
   if (!kx_2d_opengl::hascontext()) return;
   if (buffer != 0 && buffercontext == kx_2d_opengl::contextid()) {
+    kx_2d_quads::deleting(buffer);
     const GLuint old = buffer;
     glDeleteTextures(1, &old);
   }
   const std::vector<unsigned char> black(static_cast<std::size_t>(width) * height * 4, 0);
   GLuint name = 0;
   glGenTextures(1, &name);
-  glBindTexture(GL_TEXTURE_2D, name);
+  kx_2d_quads::bind(name);
   glTexImage2D(GL_TEXTURE_2D, 0, 4, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, black.data());
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
@@ -41,13 +44,13 @@ bool kx_2d_effects::live() const {
 void kx_2d_effects::startbloomdraw() {
   if (!bloom || !kx_2d_opengl::hascontext()) return;
   // Inside the game picture, so the copy is the same in a window, scaled or in full screen.
+  kx_2d_quads::flush();
   glViewport(kx_2d_opengl::viewportx(), kx_2d_opengl::viewporty(), width, height);
 }
 
 void kx_2d_effects::applybloom(const float& /*speedfactor*/) {
   if (!live()) return;
-  glBlendFunc(GL_SRC_ALPHA, GL_ONE);
-  glBindTexture(GL_TEXTURE_2D, buffer);
+  kx_2d_quads::bind(buffer);
   // Frame-buffer rows count from the bottom, so the copy's row 0 is the picture's bottom row.
   glCopyTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, kx_2d_opengl::viewportx(), kx_2d_opengl::viewporty(), width, height, 0);
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
@@ -60,16 +63,15 @@ void kx_2d_effects::stopbloomdraw() {
 void kx_2d_effects::drawpass(int x, int y, float opacity) {
   // Added at opacity 0 (or less) a pass changes no pixel, yet would cost a full-screen fill.
   if (opacity <= 0.0f) return;
-  kx_2d_opengl::drawimage2d(buffer, x, y, kx_2d_opengl::GAMEWIDTH, kx_2d_opengl::GAMEHEIGHT, 0, 0, width, height, 1.0f,
-                            1.0f, 1.0f, opacity, 0.0f);
+  // The copy's bottom row is row 0: the whole texture, upside up.
+  kx_2d_quads::rect(buffer, kx_2d_quads::Blend::additive, static_cast<float>(x), static_cast<float>(y),
+                    static_cast<float>(kx_2d_opengl::GAMEWIDTH), static_cast<float>(kx_2d_opengl::GAMEHEIGHT), 0.0f,
+                    1.0f, 1.0f, 0.0f, 1.0f, 1.0f, 1.0f, opacity);
 }
 
 void kx_2d_effects::drawbloom() {
   if (!live()) return;
-  glBlendFunc(GL_SRC_ALPHA, GL_ONE);
-  glBindTexture(GL_TEXTURE_2D, buffer);
   drawpass(0, 0, 0.25f);
-  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
 }
 
 void kx_2d_effects::drawbloom2(float spread, float alpha) {
@@ -78,8 +80,6 @@ void kx_2d_effects::drawbloom2(float spread, float alpha) {
   const int far = static_cast<int>(spread * 6.0f);
   const int nearback = static_cast<int>(spread * -3.0f);
   const int farback = static_cast<int>(spread * -6.0f);
-  glBlendFunc(GL_SRC_ALPHA, GL_ONE);
-  glBindTexture(GL_TEXTURE_2D, buffer);
   drawpass(near, 0, alpha);
   drawpass(far, 0, alpha * 0.5f);
   drawpass(nearback, 0, alpha);
@@ -88,5 +88,4 @@ void kx_2d_effects::drawbloom2(float spread, float alpha) {
   drawpass(0, far, alpha * 0.5f);
   drawpass(0, nearback, alpha);
   drawpass(0, farback, alpha * 0.5f);
-  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
 }

@@ -1,12 +1,13 @@
-// Window and context life, the window procedure, input readings, textures and 2D drawing.
+// Window and context life, the window procedure and viewport; input, textures and quads are handed on.
 #include "engine/kx_2d_opengl.h"
 
 #include <GL/gl.h>
 
 #include <fstream>
-#include <map>
 #include <string>
 
+#include "engine/kx_2d_quads.h"
+#include "engine/kx_2d_texturecache.h"
 #include "engine/kx_tga_textures.h"
 #include "platform/nullwindowsystem.h"
 #include "platform/windowsystem.h"
@@ -14,11 +15,7 @@
 bool kx_2d_opengl::active = true;
 bool kx_2d_opengl::focused = true;
 bool kx_2d_opengl::fullscreen = true;
-bool kx_2d_opengl::keys[256] = {};
-bool kx_2d_opengl::releasedearly[256] = {};
-bool kx_2d_opengl::keyshold[256] = {};
-bool kx_2d_opengl::mousebuttons[2] = {};
-bool kx_2d_opengl::mousehold[2] = {};
+kx_2d_input kx_2d_opengl::input;
 int kx_2d_opengl::mxpos = 0;
 int kx_2d_opengl::mypos = 0;
 int kx_2d_opengl::w_width = 0;
@@ -39,21 +36,6 @@ using platform::BoxIcon;
 platform::WindowSystem* chosensystem = nullptr;
 unsigned contextsmade = 0;
 
-// One GL texture per picture file and filter, shared by every record loaded from it.
-struct SharedTexture {
-  unsigned texname = 0;
-  int width = 0;
-  int height = 0;
-  int bitsperpixel = 0;
-  unsigned format = 0;
-  int users = 0;
-};
-
-std::map<std::string, SharedTexture>& sharedtextures() {
-  static std::map<std::string, SharedTexture> textures;
-  return textures;
-}
-
 void errorbox(const char* text) {
   kx_2d_opengl::windowsystem().messagebox(text, "ERROR", BoxButtons::ok, BoxIcon::exclamation, BoxAnswer::ok);
 }
@@ -63,39 +45,17 @@ void shutdownbox(const char* text) {
                                           BoxAnswer::ok);
 }
 
-// The two triangles of a quad, corners top-left, top-right, bottom-left and bottom-right.
-void quad(float left, float top, float right, float bottom, float s0, float t0, float s1, float t1) {
-  glTexCoord2f(s0, t0);
-  glVertex2f(left, top);
-  glTexCoord2f(s1, t0);
-  glVertex2f(right, top);
-  glTexCoord2f(s0, t1);
-  glVertex2f(left, bottom);
-  glTexCoord2f(s0, t1);
-  glVertex2f(left, bottom);
-  glTexCoord2f(s1, t0);
-  glVertex2f(right, top);
-  glTexCoord2f(s1, t1);
-  glVertex2f(right, bottom);
-}
-
-// Draws a bound texture: x, y is the top-left corner, or the centre when rotated.
-void texturedquad(int x, int y, int w, int h, float s0, float t0, float s1, float t1, float r, float g,
-                  float b, float a, float rot) {
-  glLoadIdentity();
-  glTranslatef(static_cast<float>(x), static_cast<float>(y), 0.0f);
-  if (rot != 0.0f) glRotatef(rot, 0.0f, 0.0f, 1.0f);
-  glBegin(GL_TRIANGLES);
-  glColor4f(r, g, b, a);
+// One picture quad: placed by its corner, or by its centre when turned.
+void placed(unsigned texname, kx_2d_quads::Blend mode, int x, int y, int w, int h, float s0, float t0, float s1,
+            float t1, float r, float g, float b, float a, float rot) {
   if (rot != 0.0f) {
     // Integer halves: an odd size loses one pixel, as it always has.
-    const float hw = static_cast<float>(w / 2);
-    const float hh = static_cast<float>(h / 2);
-    quad(-hw, -hh, hw, hh, s0, t0, s1, t1);
+    kx_2d_quads::turned(texname, mode, static_cast<float>(x), static_cast<float>(y), static_cast<float>(w / 2),
+                        static_cast<float>(h / 2), rot, s0, t0, s1, t1, r, g, b, a);
   } else {
-    quad(0.0f, 0.0f, static_cast<float>(w), static_cast<float>(h), s0, t0, s1, t1);
+    kx_2d_quads::rect(texname, mode, static_cast<float>(x), static_cast<float>(y), static_cast<float>(w),
+                      static_cast<float>(h), s0, t0, s1, t1, r, g, b, a);
   }
-  glEnd();
 }
 
 }  // namespace
@@ -106,15 +66,7 @@ kx_2d_opengl::kx_2d_opengl() {
   fullscreen = true;
   mxpos = 0;
   mypos = 0;
-  for (int i = 0; i < 256; ++i) {
-    keys[i] = false;
-    keyshold[i] = false;
-    releasedearly[i] = false;
-  }
-  for (int i = 0; i < 2; ++i) {
-    mousebuttons[i] = false;
-    mousehold[i] = false;
-  }
+  input.clear();
 }
 
 void kx_2d_opengl::setwindowsystem(platform::WindowSystem* system) { chosensystem = system; }
@@ -168,6 +120,7 @@ bool kx_2d_opengl::CreateGLWindow(const char* title, int width, int height, int 
     return false;
   }
   currentcontext = ++contextsmade;
+  kx_2d_quads::forgetstate();
   vsync = system.syncswaps();
 
   system.showwindow();
@@ -217,8 +170,9 @@ void kx_2d_opengl::KillGLWindow() {
   platform::WindowSystem& system = windowsystem();
   if (fullscreen) system.showcursor(true);
   if (hascontextmade) {
-    // Every texture of the context goes with it.
-    sharedtextures().clear();
+    // Every texture of the context goes with it, and what was queued to draw.
+    kx_2d_quads::discard();
+    kx_2d_texturecache::forgetall();
     currentcontext = 0;
     if (!system.releasecurrent()) shutdownbox("Release Of DC and RC failed");
     if (!system.deletecontext()) shutdownbox("Release Rendering Context failed!");
@@ -251,6 +205,7 @@ void kx_2d_opengl::ReSizeGLScene(int width, int height) {
   vpx = (width - vpw) / 2;
   vpy = (height - vph) / 2;
   if (!hascontext()) return;
+  kx_2d_quads::flush();
   glViewport(vpx, vpy, vpw, vph);
   glMatrixMode(GL_PROJECTION);
   glLoadIdentity();
@@ -260,7 +215,9 @@ void kx_2d_opengl::ReSizeGLScene(int width, int height) {
 }
 
 void kx_2d_opengl::gameviewport() {
-  if (hascontext()) glViewport(vpx, vpy, vpw, vph);
+  if (!hascontext()) return;
+  kx_2d_quads::flush();
+  glViewport(vpx, vpy, vpw, vph);
 }
 
 void kx_2d_opengl::WndProc(const platform::Message& message) {
@@ -269,8 +226,6 @@ void kx_2d_opengl::WndProc(const platform::Message& message) {
     mxpos = (message.mousex - vpx) * GAMEWIDTH / vpw;
     mypos = (message.mousey - top) * GAMEHEIGHT / vph;
   }
-  const bool validkey = message.key >= 0 && message.key < 256;
-  const bool validbutton = message.button == 0 || message.button == 1;
   switch (message.kind) {
     case platform::MessageKind::activate:
       active = !message.minimised;
@@ -280,24 +235,16 @@ void kx_2d_opengl::WndProc(const platform::Message& message) {
       windowsystem().postquit(0);
       break;
     case platform::MessageKind::keydown:
-      if (validkey) {
-        keys[message.key] = keyshold[message.key] = true;
-        releasedearly[message.key] = false;
-      }
+      input.keydown(message.key);
       break;
     case platform::MessageKind::keyup:
-      // A quick tap is often let go before the next frame reads it: the press
-      // stays for that frame, and is dropped after it if nobody took it.
-      if (validkey) {
-        keyshold[message.key] = false;
-        releasedearly[message.key] = keys[message.key];
-      }
+      input.keyup(message.key);
       break;
     case platform::MessageKind::buttondown:
-      if (validbutton) mousebuttons[message.button] = mousehold[message.button] = true;
+      input.buttondown(message.button);
       break;
     case platform::MessageKind::buttonup:
-      if (validbutton) mousebuttons[message.button] = mousehold[message.button] = false;
+      input.buttonup(message.button);
       break;
     case platform::MessageKind::size:
       ReSizeGLScene(message.width, message.height);
@@ -307,12 +254,7 @@ void kx_2d_opengl::WndProc(const platform::Message& message) {
   }
 }
 
-void kx_2d_opengl::endkeyframe() {
-  for (int key = 0; key < 256; ++key) {
-    if (releasedearly[key]) keys[key] = false;
-    releasedearly[key] = false;
-  }
-}
+void kx_2d_opengl::endkeyframe() { input.endframe(); }
 
 bool kx_2d_opengl::peekmessage(platform::Message& message) {
   if (!windowsystem().peekmessage(message)) {
@@ -327,12 +269,14 @@ void kx_2d_opengl::waitmessage(int timeoutms) { windowsystem().waitmessage(timeo
 
 void kx_2d_opengl::swapbuffer() {
   if (!hascontext()) return;
+  kx_2d_quads::flush();
   clearbars();
   windowsystem().swap();
 }
 
 void kx_2d_opengl::clearbars() {
   if (!hascontext() || (vpx == 0 && vpy == 0 && vpw >= w_width && vph >= w_height)) return;
+  kx_2d_quads::flush();
   GLfloat clearcolor[4];
   glGetFloatv(GL_COLOR_CLEAR_VALUE, clearcolor);
   glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
@@ -352,95 +296,25 @@ void kx_2d_opengl::clearbars() {
   glClearColor(clearcolor[0], clearcolor[1], clearcolor[2], clearcolor[3]);
 }
 
-bool kx_2d_opengl::getkey(const int& key) {
-  if (key < 0 || key > 255 || !keys[key]) return false;
-  keys[key] = false;
-  return true;
-}
+bool kx_2d_opengl::getkey(const int& key) { return input.takekey(key); }
 
-bool kx_2d_opengl::getkeyhold(const int& key) const { return key >= 0 && key <= 255 && keyshold[key]; }
+bool kx_2d_opengl::getkeyhold(const int& key) const { return input.keyheld(key); }
 
-bool kx_2d_opengl::getmbutton(const int& button) {
-  if (button < 0 || button > 1 || !mousebuttons[button]) return false;
-  mousebuttons[button] = false;
-  return true;
-}
+bool kx_2d_opengl::getmbutton(const int& button) { return input.takebutton(button); }
 
-bool kx_2d_opengl::getmbuttonhold(const int& button) const {
-  return button >= 0 && button <= 1 && mousehold[button];
-}
+bool kx_2d_opengl::getmbuttonhold(const int& button) const { return input.buttonheld(button); }
 
 bool kx_2d_opengl::loadlineartexture(Texture* texture, const char* path) {
-  return loadtexture(texture, path, true);
+  return kx_2d_texturecache::load(texture, path, true);
 }
 
 bool kx_2d_opengl::loadnearesttexture(Texture* texture, const char* path) {
-  return loadtexture(texture, path, false);
+  return kx_2d_texturecache::load(texture, path, false);
 }
 
-bool kx_2d_opengl::loadtexture(Texture* texture, const char* path, bool linear) {
-  releasetexture(texture);
-  const std::string key = std::string(linear ? "linear:" : "nearest:") + path;
-  if (hascontext()) {
-    const auto found = sharedtextures().find(key);
-    if (found != sharedtextures().end()) {
-      SharedTexture& shared = found->second;
-      ++shared.users;
-      texture->texname = shared.texname;
-      texture->width = shared.width;
-      texture->height = shared.height;
-      texture->bitsperpixel = shared.bitsperpixel;
-      texture->format = shared.format;
-      texture->context = currentcontext;
-      return true;
-    }
-  }
+void kx_2d_opengl::releasetexture(Texture* texture) { kx_2d_texturecache::release(texture); }
 
-  if (!kx_tga_textures::LoadTGA(texture, path)) {
-    const std::string text = std::string("Error loading texture: ") + path;
-    windowsystem().messagebox(text.c_str(), "load-texture", BoxButtons::ok, BoxIcon::none, BoxAnswer::ok);
-    return false;
-  }
-  if (!hascontext()) {
-    kx_tga_textures::ReleasePixels(texture);
-    return true;
-  }
-
-  GLuint name = 0;
-  glGenTextures(1, &name);
-  glBindTexture(GL_TEXTURE_2D, name);
-  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-  const GLint format = static_cast<GLint>(texture->format);
-  glTexImage2D(GL_TEXTURE_2D, 0, format, texture->width, texture->height, 0, texture->format, GL_UNSIGNED_BYTE,
-               texture->pixels);
-  const GLint filter = linear ? GL_LINEAR : GL_NEAREST;
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
-  kx_tga_textures::ReleasePixels(texture);
-  texture->texname = name;
-  texture->context = currentcontext;
-  sharedtextures()[key] = {name, texture->width, texture->height, texture->bitsperpixel, texture->format, 1};
-  return true;
-}
-
-void kx_2d_opengl::releasetexture(Texture* texture) {
-  if (texture->texname != 0 && texture->context != 0 && texture->context == currentcontext) {
-    auto& textures = sharedtextures();
-    for (auto it = textures.begin(); it != textures.end(); ++it) {
-      if (it->second.texname != texture->texname) continue;
-      if (--it->second.users == 0) {
-        const GLuint name = it->second.texname;
-        glDeleteTextures(1, &name);
-        textures.erase(it);
-      }
-      break;
-    }
-  }
-  texture->texname = 0;
-  texture->context = 0;
-}
-
-int kx_2d_opengl::livetextures() { return static_cast<int>(sharedtextures().size()); }
+int kx_2d_opengl::livetextures() { return kx_2d_texturecache::live(); }
 
 void kx_2d_opengl::drawimage2d(const Texture* texture, int x, int y, int w, int h, int sx, int sy, int sw, int sh,
                                float r, float g, float b, float a, float rot) {
@@ -452,14 +326,8 @@ void kx_2d_opengl::drawimage2d(const Texture* texture, int x, int y, int w, int 
   const float s1 = static_cast<float>(sx + sw) / width;
   const float t0 = (height - static_cast<float>(sy)) / height;
   const float t1 = (height - static_cast<float>(sy) - static_cast<float>(sh)) / height;
-  const bool blend = a < 1.0f;
-  glPushMatrix();
-  texturing(true);
-  if (blend) glEnable(GL_BLEND);
-  glBindTexture(GL_TEXTURE_2D, texture->texname);
-  texturedquad(x, y, w, h, s0, t0, s1, t1, r, g, b, a, rot);
-  if (blend) glDisable(GL_BLEND);
-  glPopMatrix();
+  const auto blend = a < 1.0f ? kx_2d_quads::Blend::alpha : kx_2d_quads::Blend::keep;
+  placed(texture->texname, blend, x, y, w, h, s0, t0, s1, t1, r, g, b, a, rot);
 }
 
 void kx_2d_opengl::drawimage2d(unsigned texname, int x, int y, int w, int h, int sx, int sy, int tw, int th, float r,
@@ -471,35 +339,20 @@ void kx_2d_opengl::drawimage2d(unsigned texname, int x, int y, int w, int h, int
   const float s1 = static_cast<float>(sx + tw) / width;
   const float t0 = (height - static_cast<float>(sy)) / height;
   const float t1 = -static_cast<float>(sy) / height;
-  glPushMatrix();
-  texturing(true);
-  glEnable(GL_BLEND);
-  glBindTexture(GL_TEXTURE_2D, texname);
-  texturedquad(x, y, w, h, s0, t0, s1, t1, r, g, b, a, rot);
-  glDisable(GL_BLEND);
-  glPopMatrix();
+  placed(texname, kx_2d_quads::Blend::alpha, x, y, w, h, s0, t0, s1, t1, r, g, b, a, rot);
 }
 
 void kx_2d_opengl::drawrectangle(int x, int y, int w, int h, float r, float g, float b, float a) {
   if (!hascontext()) return;
-  const bool blend = a < 1.0f;
-  texturing(false);
-  glPushMatrix();
-  glLoadIdentity();
-  if (blend) glEnable(GL_BLEND);
-  glTranslatef(static_cast<float>(x), static_cast<float>(y), 0.0f);
-  glColor4f(r, g, b, a);
-  glBegin(GL_TRIANGLES);
-  quad(0.0f, 0.0f, static_cast<float>(w), static_cast<float>(h), 0.0f, 0.0f, 0.0f, 0.0f);
-  glEnd();
-  if (blend) glDisable(GL_BLEND);
-  glPopMatrix();
+  const auto blend = a < 1.0f ? kx_2d_quads::Blend::alpha : kx_2d_quads::Blend::keep;
+  kx_2d_quads::rect(0, blend, static_cast<float>(x), static_cast<float>(y), static_cast<float>(w),
+                    static_cast<float>(h), 0.0f, 0.0f, 0.0f, 0.0f, r, g, b, a);
 }
 
 void kx_2d_opengl::drawbox(int x, int y, int w, int h, float r, float g, float b, float a) {
   if (!hascontext()) return;
   const bool blend = a < 1.0f;
-  texturing(false);
+  kx_2d_quads::texturing(false);
   glColor4f(r, g, b, a);
   glPushMatrix();
   glLoadIdentity();
@@ -521,20 +374,24 @@ void kx_2d_opengl::drawbox(int x, int y, int w, int h, float r, float g, float b
   glPopMatrix();
 }
 
-void kx_2d_opengl::texturing(bool on) {
-  if (!hascontext()) return;
-  if (on) glEnable(GL_TEXTURE_2D);
-  else glDisable(GL_TEXTURE_2D);
-}
+void kx_2d_opengl::texturing(bool on) { kx_2d_quads::texturing(on); }
+
+void kx_2d_opengl::flush() { kx_2d_quads::flush(); }
+
+void kx_2d_opengl::setdrawing(bool on) { kx_2d_quads::setdrawing(on); }
 
 void kx_2d_opengl::initstate() {
   if (!hascontext()) return;
+  kx_2d_quads::flush();
   glEnable(GL_ALPHA_TEST);
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_DITHER);
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+  kx_2d_quads::forgetstate();
 }
 
 void kx_2d_opengl::clearscreen() {
-  if (hascontext()) glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  if (!hascontext()) return;
+  kx_2d_quads::flush();
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 }

@@ -1,8 +1,9 @@
-// The game window with its GL context and input flags, and the texture loaders and 2D drawing.
+// The game window with its GL context and viewport, and the class-wide face of input, textures and drawing.
 #pragma once
 
 #include <vector>
 
+#include "engine/kx_2d_input.h"
 #include "engine/texture.h"
 #include "platform/message.h"
 
@@ -128,6 +129,13 @@ class kx_2d_opengl {
   // it off first: switching it off and on around every picture makes the software renderer
   // rebuild its pipeline each time (a frame of 306 sprites took 80 ms instead of 6).
   static void texturing(bool on);
+  // Draws are queued and sent in batches (see kx_2d_quads); this sends them now. Presenting,
+  // clearing, viewport changes and the glow's copy do it themselves; code that reads pixels or
+  // uses GL directly after drawing calls it first.
+  static void flush();
+  // While off, draws put nothing on screen but still advance what they animate (sprite steps,
+  // particles, floating texts): a pass whose picture nobody would see.
+  static void setdrawing(bool on);
 
   // The windowing services in use, handed in by the program (SDL2 for the game); until then a
   // null system without a display, so headless tools and tests draw nothing.
@@ -135,7 +143,6 @@ class kx_2d_opengl {
   static platform::WindowSystem& windowsystem();
 
  private:
-  static bool loadtexture(Texture* texture, const char* path, bool linear);
 
   // What this object has made, released in reverse order by KillGLWindow.
   bool hascontextmade = false;
@@ -149,11 +156,7 @@ class kx_2d_opengl {
   static bool active;
   static bool focused;
   static bool fullscreen;
-  static bool keys[256];
-  static bool keyshold[256];
-  static bool releasedearly[256];  // let go while the press was still waiting to be read
-  static bool mousebuttons[2];
-  static bool mousehold[2];
+  static kx_2d_input input;
   static int mxpos;
   static int mypos;
   static int w_width;

@@ -1,9 +1,8 @@
 // Sprite sheets: frame timing, line selection and drawing of the current frame.
 #include "engine/kx_2d_sprite.h"
 
-#include <GL/gl.h>
-
 #include "engine/kx_2d_opengl.h"
+#include "engine/kx_2d_quads.h"
 
 kx_2d_sprite::kx_2d_sprite(const char* file, int width, int height, int frames, int delay, bool animation)
     : frames(frames), delay(delay), animation(animation) {
@@ -53,30 +52,6 @@ void kx_2d_sprite::draw(int x, int y, int w, int h, float speedfactor, float a, 
   const float s1 = static_cast<float>(anistep * width + width) / sheetwidth;
   const float t0 = 1.0f - static_cast<float>(line * height) / sheetheight;
   const float t1 = 1.0f - static_cast<float>((line + 1) * height) / sheetheight;
-  const float right = static_cast<float>(w);
-  const float bottom = static_cast<float>(h);
-
-  glPushMatrix();
-  kx_2d_opengl::texturing(true);
-  glEnable(GL_BLEND);
-  glLoadIdentity();
-  glTranslatef(static_cast<float>(x), static_cast<float>(y), 0.0f);
-  glColor4f(r, g, b, a);
-  glBindTexture(GL_TEXTURE_2D, texture.texname);
-  glBegin(GL_TRIANGLES);
-  glTexCoord2f(s0, t0);
-  glVertex2f(0.0f, 0.0f);
-  glTexCoord2f(s0, t1);
-  glVertex2f(0.0f, bottom);
-  glTexCoord2f(s1, t0);
-  glVertex2f(right, 0.0f);
-  glTexCoord2f(s0, t1);
-  glVertex2f(0.0f, bottom);
-  glTexCoord2f(s1, t0);
-  glVertex2f(right, 0.0f);
-  glTexCoord2f(s1, t1);
-  glVertex2f(right, bottom);
-  glEnd();
-  glDisable(GL_BLEND);
-  glPopMatrix();
+  kx_2d_quads::rect(texture.texname, kx_2d_quads::Blend::alpha, static_cast<float>(x), static_cast<float>(y),
+                    static_cast<float>(w), static_cast<float>(h), s0, t0, s1, t1, r, g, b, a);
 }

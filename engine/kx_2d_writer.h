@@ -1,4 +1,4 @@
-// A bitmap font: 256 glyphs in a 16 x 16 grid picture, one display list per character code.
+// A bitmap font: 256 glyphs in a 16 x 16 grid picture, printed as one batch of quads per text.
 #pragma once
 
 #include "engine/texture.h"
@@ -15,7 +15,7 @@ class kx_2d_writer {
   int getsep() const { return sep; }
   int getwidth() const { return cell; }
   const Texture& gettexture() const { return texture; }
-  // Builds the 256 glyph lists for cell x cell quads (nothing without a GL context).
+  // Glyphs are drawn as cell x cell quads.
   void preparetextures(int cell);
   // Prints at x, y, one advance per byte, scaled and tinted. A scaled text moves left by three
   // scaled advances' worth of growth, so a text of about six characters grows around its middle.
@@ -25,11 +25,7 @@ class kx_2d_writer {
   void print(int x, int y, float value, float scale, float r, float g, float b, float a);
 
  private:
-  void deletelists();
-
   int sep = 10;
   int cell = 16;
   Texture texture;
-  unsigned lists[256] = {};
-  unsigned listcontext = 0;  // the GL context the lists were made in
 };

@@ -63,13 +63,26 @@ gamefield::~gamefield() {
 }
 
 void gamefield::createsprites() {
-  redblob = std::make_unique<kx_2d_sprite>("tex/redblob.tga", 32, 32, 4, ANIMATION, true);
-  blueblob = std::make_unique<kx_2d_sprite>("tex/blueblob.tga", 32, 32, 4, ANIMATION, true);
-  yellowblob = std::make_unique<kx_2d_sprite>("tex/yellowblob.tga", 32, 32, 4, ANIMATION, true);
+  createcoloursprites();
   zombieblob = std::make_unique<kx_2d_sprite>("tex/zombieblob.tga", 32, 32, 1, ANIMATION, false);
   uniblob = std::make_unique<kx_2d_sprite>("tex/uniblob.tga", 32, 32, 1, ANIMATION, false);
   panik = std::make_unique<kx_2d_sprite>("tex/panik.tga", 32, 32, 2, 18, true);
   sweapon = std::make_unique<kx_2d_sprite>("tex/sweapon.tga", 32, 32, 1, ANIMATION, false);
+}
+
+void gamefield::createcoloursprites() {
+  const char* const red = symbols ? "tex/redblobsymbol.tga" : "tex/redblob.tga";
+  const char* const blue = symbols ? "tex/blueblobsymbol.tga" : "tex/blueblob.tga";
+  const char* const yellow = symbols ? "tex/yellowblobsymbol.tga" : "tex/yellowblob.tga";
+  redblob = std::make_unique<kx_2d_sprite>(red, 32, 32, 4, ANIMATION, true);
+  blueblob = std::make_unique<kx_2d_sprite>(blue, 32, 32, 4, ANIMATION, true);
+  yellowblob = std::make_unique<kx_2d_sprite>(yellow, 32, 32, 4, ANIMATION, true);
+}
+
+void gamefield::setsymbols(bool on) {
+  if (on == symbols) return;
+  symbols = on;
+  createcoloursprites();
 }
 
 void gamefield::setOptions(bool s, bool m, int e) {

@@ -23,6 +23,9 @@ class gamefield : private fieldobserver, private fieldhost {
   gamefield& operator=(const gamefield&) = delete;
 
   void setOptions(bool sound, bool music, int eyecandy);
+  // The colour-blind aid: red, yellow and blue blobs drawn from the sheets that carry a symbol.
+  void setsymbols(bool on);
+  bool getsymbols() const { return symbols; }
 
   // Player control. move: 0 steps down, 1 right, 2 left.
   void move(const int& direction) { game.move(direction); }
@@ -68,11 +71,13 @@ class gamefield : private fieldobserver, private fieldhost {
 
   void drawblob(float x, float y, int color, float dt, int line, float alpha, int size);
   void createsprites();
+  void createcoloursprites();
 
   fieldrules game;
   bool soundon = true;
   bool musicon = true;
   int eyecandy = 1;
+  bool symbols = false;
   bool redanimated = false;
   bool blueanimated = false;
   bool yellowanimated = false;

@@ -1,11 +1,10 @@
 // Particle flight: drift towards gravity, fade, growth, spin or path orientation, and drawing.
 #include "particles/kx_2d_particle.h"
 
-#include <GL/gl.h>
-
 #include <cmath>
 
 #include "engine/kx_2d_opengl.h"
+#include "engine/kx_2d_quads.h"
 #include "services/kx_math.h"
 
 bool kx_2d_particle::init(Texture* texture, const float& offx, const float& offy,
@@ -88,10 +87,7 @@ bool kx_2d_particle::draw(const int& ox, const int& oy) const {
 }
 
 void kx_2d_particle::fastDraw(const int& ox, const int& oy) const {
-  if (texture == nullptr || texture->width <= 0 || texture->height <= 0 ||
-      !kx_2d_opengl::hascontext()) {
-    return;
-  }
+  if (texture == nullptr || !kx_2d_opengl::drawable(*texture)) return;
   // The same square as draw, centred on the particle and turned by rotation,
   // showing the picture's top-left 16 x 16 pixels (texture rows run bottom up).
   const float half = size * 8;
@@ -101,14 +97,9 @@ void kx_2d_particle::fastDraw(const int& ox, const int& oy) const {
   const float s0 = 0, s1 = 16.0f / texture->width;
   const float t0 = 1, t1 = 1 - 16.0f / texture->height;
   auto corner = [&](float u, float v, float tu, float tv) {
-    glTexCoord2f(tu, tv);
-    glVertex2f(cx + u * c - v * s, cy + u * s + v * c);
+    return kx_2d_quads::Corner{cx + u * c - v * s, cy + u * s + v * c, tu, tv};
   };
-  glColor4f(r, g, b, a);
-  corner(-1, -1, s0, t0);
-  corner(1, -1, s1, t0);
-  corner(-1, 1, s0, t1);
-  corner(-1, 1, s0, t1);
-  corner(1, -1, s1, t0);
-  corner(1, 1, s1, t1);
+  const kx_2d_quads::Corner corners[4] = {corner(-1, -1, s0, t0), corner(1, -1, s1, t0), corner(-1, 1, s0, t1),
+                                          corner(1, 1, s1, t1)};
+  kx_2d_quads::add(texture->texname, kx_2d_quads::Blend::alpha, corners, r, g, b, a);
 }

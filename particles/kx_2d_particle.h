@@ -22,8 +22,8 @@ class kx_2d_particle {
   // Draws the particle shifted by minus (ox, oy); true when it was within the
   // view's bounds and had a picture to draw.
   bool draw(const int& ox, const int& oy) const;
-  // Adds the particle's two triangles to a triangle batch that the caller has
-  // begun with the texture bound.
+  // Queues the particle as a blended quad of float size and place with the
+  // engine, to join its thrower's batch.
   void fastDraw(const int& ox, const int& oy) const;
   float getlife() const { return life; }
   unsigned getTexID() const { return texture ? texture->texname : 0; }

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "particles/kx_2d_particlethrower.h"
+#include "particles/kx_2d_presetfiles.h"
 
 class kx_2d_particlemanager {
  public:
@@ -15,8 +16,9 @@ class kx_2d_particlemanager {
   kx_2d_particlemanager& operator=(const kx_2d_particlemanager&) = delete;
 
   // Makes one thrower per key file the preset lists, all at (x, y), and
-  // starts them. The preset and its key files are read afresh at every call
-  // and written back in normalised form. duration: speed units each thrower
+  // starts them. The preset and its key files are read (and written back in
+  // normalised form) at their first use, then kept until forgetpresets.
+  // duration: speed units each thrower
   // lives, 0 for ever. r, g, b, a between 0 and 1 replace the key files'
   // colour (outside, e.g. -1, keep it). amount: the effect level, 0 to 2.
   // The slot of the last thrower made (not stable: earlier timed throwers
@@ -27,6 +29,10 @@ class kx_2d_particlemanager {
   void draw(const int& ox, const int& oy, const float& sf);
   void rotate(int slot, const float& angle);
   void unloadall();
+  // The preset and key files are read afresh at their next use (a new game).
+  void forgetpresets();
+  // Preset and key files read so far.
+  int presetfilesread() const { return presetfiles.filesread(); }
   // After the GL context was re-created: every thrower loads its picture again.
   void reloadtextures();
   int getenginecount() const { return enginecount; }
@@ -41,4 +47,5 @@ class kx_2d_particlemanager {
   float lifetimes[MAXENGINES] = {};
   bool endless[MAXENGINES] = {};
   int enginecount = 0;
+  kx_2d_presetfiles presetfiles;
 };

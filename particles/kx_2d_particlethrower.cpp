@@ -23,15 +23,15 @@ int paritydraw(int k) {
 // Bounds for the values a key file supplies: far beyond any effect worth
 // showing, yet small enough that lives, spreads and sizes stay exact in a
 // float and every conversion to int and product of them fits.
-constexpr float MAXSPEED = 1000;      // pixels per speed unit
-constexpr float MAXANGLE = 3600;      // degrees, directions and spreads
-constexpr float MAXSPIN = 360;        // degrees per speed unit: the wrap takes off one turn
+constexpr float MAXSPEED = 1000;         // pixels per speed unit
+constexpr float MAXANGLE = 3600;         // degrees, directions and spreads
+constexpr float MAXSPIN = 360;           // degrees per speed unit: the wrap takes off one turn
 constexpr float MAXSTARTSPREAD = 10000;  // pixels
-constexpr float MAXRATE = 10;         // fade and growth per speed unit
+constexpr float MAXRATE = 10;            // fade and growth per speed unit
 constexpr float MAXCOLOUR = 10;
-constexpr float MAXSIZE = 100;        // 1600 pixels
-constexpr int MAXCOUNT = 100000;      // speed units of life or between emissions; particles
-constexpr int MAXAMOUNT = 2;          // the highest effect level
+constexpr float MAXSIZE = 100;    // 1600 pixels
+constexpr int MAXCOUNT = 100000;  // speed units of life or between emissions; particles
+constexpr int MAXAMOUNT = 2;      // the highest effect level
 
 // v within [lo, hi]; a value that is no number at all becomes lo.
 float bound(float v, float lo, float hi) { return v >= lo ? std::min(v, hi) : lo; }
@@ -40,14 +40,12 @@ float bound(float v, float lo, float hi) { return v >= lo ? std::min(v, hi) : lo
 
 kx_2d_particlethrower::~kx_2d_particlethrower() { kx_2d_opengl::releasetexture(&texture); }
 
-bool kx_2d_particlethrower::init(const char* texfile, const int& x, const int& y,
-                                 const int& startlife, const float& speed, const float& degrees,
-                                 const float& grav_degrees, const int& spawnrate,
-                                 const float& faderate, const float& growrate,
-                                 const float& rotatingspeed, const float& startsize,
-                                 const float& r, const float& g, const float& b, const float& a,
-                                 const float& vari_start, const float& vari_dir, const int& delay,
-                                 const int& numparticles, const int& amount) {
+bool kx_2d_particlethrower::init(const char* texfile, const int& x, const int& y, const int& startlife,
+                                 const float& speed, const float& degrees, const float& grav_degrees,
+                                 const int& spawnrate, const float& faderate, const float& growrate,
+                                 const float& rotatingspeed, const float& startsize, const float& r, const float& g,
+                                 const float& b, const float& a, const float& vari_start, const float& vari_dir,
+                                 const int& delay, const int& numparticles, const int& amount) {
   running = false;
   this->x = static_cast<float>(x);
   this->y = static_cast<float>(y);
@@ -70,8 +68,7 @@ bool kx_2d_particlethrower::init(const char* texfile, const int& x, const int& y
   // rate (every frame) and a negative count (never) keep their sign.
   const int level = std::clamp(amount, 0, MAXAMOUNT);
   const int interval = std::clamp(spawnrate, -MAXCOUNT, MAXCOUNT);
-  spawninterval = level == 0 ? std::numeric_limits<float>::infinity()
-                             : static_cast<float>(interval) / level + 0.001f;
+  spawninterval = level == 0 ? std::numeric_limits<float>::infinity() : static_cast<float>(interval) / level + 0.001f;
   this->numparticles = std::clamp(numparticles, -MAXCOUNT, MAXCOUNT) * level;
   spawntimer = 50000;
   ringpos = 0;
@@ -96,13 +93,11 @@ bool kx_2d_particlethrower::emit(int slot) {
     if (speed == 0) speed = 0.01f;
     sd = paritydraw(k);
   }
-  const float rotation =
-      vari_dir != 0 ? static_cast<float>(kx_random::particles().rand() % 360) : 0.0f;
+  const float rotation = vari_dir != 0 ? static_cast<float>(kx_random::particles().rand() % 360) : 0.0f;
   particles[slot] = kx_2d_particle();
-  return particles[slot].init(&texture, sx / 100.0f, sy / -100.0f, static_cast<int>(startlife),
-                              speed, degrees + sd / 100.0f, r, g, b, a, rotation, startsize,
-                              growrate, faderate, rotatingspeed, grav_degrees,
-                              static_cast<int>(x), static_cast<int>(y));
+  return particles[slot].init(&texture, sx / 100.0f, sy / -100.0f, static_cast<int>(startlife), speed,
+                              degrees + sd / 100.0f, r, g, b, a, rotation, startsize, growrate, faderate, rotatingspeed,
+                              grav_degrees, static_cast<int>(x), static_cast<int>(y));
 }
 
 void kx_2d_particlethrower::tick(const int& ox, const int& oy, const float& sf) {
@@ -111,9 +106,7 @@ void kx_2d_particlethrower::tick(const int& ox, const int& oy, const float& sf) 
   if (!running || delay > 0) return;
 
   spawntimer += sf;
-  auto mayemit = [&] {
-    return spawntimer >= spawninterval && (numparticles == 0 || spawned < numparticles);
-  };
+  auto mayemit = [&] { return spawntimer >= spawninterval && (numparticles == 0 || spawned < numparticles); };
   if (mayemit()) {
     for (int slot = 0; slot < MAXPARTICLES; ++slot) {
       if (particles[slot].getlife() <= 0) {
@@ -140,9 +133,7 @@ void kx_2d_particlethrower::tick(const int& ox, const int& oy, const float& sf) 
   }
 }
 
-void kx_2d_particlethrower::reloadtexture() {
-  kx_2d_opengl::loadlineartexture(&texture, texfile);
-}
+void kx_2d_particlethrower::reloadtexture() { kx_2d_opengl::loadlineartexture(&texture, texfile); }
 
 void kx_2d_particlethrower::rotate(const float& angle) {
   degrees += angle;

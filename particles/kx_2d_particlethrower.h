@@ -18,12 +18,11 @@ class kx_2d_particlethrower {
   // interval and multiplies the particle limit; 0 never emits. Values beyond
   // what any effect could use (as a hand-edited key file may hold) are held
   // to bounds, so that no size, life or spread overflows.
-  bool init(const char* texfile, const int& x, const int& y, const int& startlife,
-            const float& speed, const float& degrees, const float& grav_degrees,
-            const int& spawnrate, const float& faderate, const float& growrate,
-            const float& rotatingspeed, const float& startsize, const float& r, const float& g,
-            const float& b, const float& a, const float& vari_start, const float& vari_dir,
-            const int& delay, const int& numparticles, const int& amount);
+  bool init(const char* texfile, const int& x, const int& y, const int& startlife, const float& speed,
+            const float& degrees, const float& grav_degrees, const int& spawnrate, const float& faderate,
+            const float& growrate, const float& rotatingspeed, const float& startsize, const float& r, const float& g,
+            const float& b, const float& a, const float& vari_start, const float& vari_dir, const int& delay,
+            const int& numparticles, const int& amount);
   void start() { running = true; }
   void stop() { running = false; }
   // One frame: waiting out the delay, emission, motion and drawing.

@@ -63,8 +63,9 @@ TEST(StateTable, EnterOnEveryOptionsLineChangesItAndSaves) {
   const actions expected[] = {{action::togglemusic, action::savesettings},
                               {action::togglesound, action::savesettings},
                               {action::nexteyecandy, action::savesettings},
-                              {action::togglefullscreen, action::switchdisplay, action::savesettings}};
-  for (int line = 0; line < 4; ++line) {
+                              {action::togglefullscreen, action::switchdisplay, action::savesettings},
+                              {action::togglesymbols, action::savesettings}};
+  for (int line = 0; line < 5; ++line) {
     const auto out = statetable::screenenter({OPTIONS, 0, line}, false);
     EXPECT_EQ(out.next.state, OPTIONS) << line;
     EXPECT_EQ(out.actions, expected[line]) << line;
@@ -146,7 +147,7 @@ TEST(StateTable, MenusWrapBothWays) {
     int to;
   };
   const Move moves[] = {{TITLE, KEY_UP, 0, 5},    {TITLE, KEY_DOWN, 5, 0},   {TITLE, KEY_DOWN, 2, 3},
-                        {TITLE, KEY_UP, 3, 2},    {OPTIONS, KEY_UP, 0, 3},   {OPTIONS, KEY_DOWN, 3, 0},
+                        {TITLE, KEY_UP, 3, 2},    {OPTIONS, KEY_UP, 0, 4},   {OPTIONS, KEY_DOWN, 4, 0},
                         {OPTIONS, KEY_DOWN, 1, 2}, {OPTIONS, KEY_UP, 2, 1}};
   for (const Move& m : moves) {
     const bool title = m.state == TITLE;

@@ -104,7 +104,8 @@ constexpr int solid = 200, clear = 8;
 
 TEST(ShippedPictures, BlobLinesReachExactlyTheLinkedSidesAndMeetTheirNeighboursSeamlessly) {
   SKIP_WITHOUT_DATA_TREE();
-  for (const char* name : {"redblob.tga", "yellowblob.tga", "blueblob.tga"}) {
+  for (const char* name : {"redblob.tga", "yellowblob.tga", "blueblob.tga", "redblobsymbol.tga", "yellowblobsymbol.tga",
+                           "blueblobsymbol.tga"}) {
     SCOPED_TRACE(name);
     decoded d(name);
     ASSERT_TRUE(d.ok);
@@ -232,6 +233,51 @@ TEST(ShippedPictures, ZombiesRecedeBehindTheColouredBlobsYetKeepAFace) {
   decoded uni("uniblob.tga");
   ASSERT_TRUE(uni.ok);
   EXPECT_LT(brightness_of(uni, 0, 0, 32, 32).opaque * 2, z.opaque);
+}
+
+TEST(ShippedPictures, SymbolSheetsAddOneShapePerColourAndKeepTheLinks) {
+  SKIP_WITHOUT_DATA_TREE();
+  // The colour-blind aid's sheets: the plain blob everywhere but a symbol in the middle of each
+  // cell, so linked groups still join as one mass; each colour's symbol a different shape.
+  const char* const names[3][2] = {{"redblob.tga", "redblobsymbol.tga"},
+                                   {"yellowblob.tga", "yellowblobsymbol.tga"},
+                                   {"blueblob.tga", "blueblobsymbol.tga"}};
+  std::vector<std::vector<bool>> shapes;
+  for (const auto& n : names) {
+    SCOPED_TRACE(n[1]);
+    decoded plain(n[0]), marked(n[1]);
+    ASSERT_TRUE(plain.ok && marked.ok);
+    ASSERT_EQ(marked.t.width, plain.t.width);
+    ASSERT_EQ(marked.t.height, plain.t.height);
+    std::vector<bool> shape(32 * 32, false);
+    for (int cell = 0; cell < 64; ++cell) {
+      const int x0 = (cell % 4) * 32, y0 = (cell / 4) * 32;
+      int inner = 0;
+      for (int y = 0; y < 32; ++y)
+        for (int x = 0; x < 32; ++x) {
+          const unsigned char* a = plain.at(x0 + x, y0 + y);
+          const unsigned char* b = marked.at(x0 + x, y0 + y);
+          int diff = 0;
+          for (int ch = 0; ch < 4; ++ch) diff = std::max(diff, std::abs(a[ch] - b[ch]));
+          const bool middle = x >= 6 && x < 26 && y >= 6 && y < 26;
+          if (!middle) {
+            ASSERT_LE(diff, 2) << "cell " << cell << " at " << x << ", " << y << ": the links must stay as they are";
+          } else if (diff > 60) {
+            ++inner;
+            if (cell == 0) shape[y * 32 + x] = true;
+          }
+          EXPECT_EQ(a[3], b[3]) << "the outline is the plain blob's";
+        }
+      EXPECT_GT(inner, 40) << "cell " << cell << " shows a symbol";
+    }
+    shapes.push_back(shape);
+  }
+  for (int i = 0; i < 3; ++i)
+    for (int j = i + 1; j < 3; ++j) {
+      int differ = 0;
+      for (size_t k = 0; k < shapes[i].size(); ++k) differ += shapes[i][k] != shapes[j][k];
+      EXPECT_GT(differ, 15) << "symbols " << i << " and " << j << " are different shapes";
+    }
 }
 
 TEST(ShippedPictures, SidePanelTextsLieOnCalmCards) {

@@ -11,10 +11,10 @@ expect_settings() {
   [ "$(cat "$settings")" = "$1" ] || fail "qzconfig.ini holds: $(tr '\n' ';' <"$settings"), not $(echo "$1" | tr '\n' ';')"
 }
 
-# marker_at LINE SHOT: the yellow marker stands on that line (0 to 3) and on no other.
+# marker_at LINE SHOT: the yellow marker stands on that line (0 to 4) and on no other.
 marker_at() {
   local line
-  for line in 0 1 2 3; do
+  for line in 0 1 2 3 4; do
     if [ "$line" -eq "$1" ]; then
       expect_share "$2" 200 $((250 + 30 * line)) 207 16 "$yellow" 0.02 1 "the marker on line $line"
     else
@@ -47,7 +47,7 @@ expect_share options 324 340 30 16 "$white" 0 0.002 "nothing after Windowed"
 # Up from the first line wraps to the last, Down from the last back to the first.
 tap Up
 shot optionsup
-marker_at 3 optionsup
+marker_at 4 optionsup
 tap Down
 shot optionsdown
 marker_at 0 optionsdown
@@ -62,6 +62,7 @@ music = 0
 musicvolume = 10
 sound = 1
 soundvolume = 10
+symbols = 0
 volume = 5"
 
 # Left and Right on the music line set its volume in ten steps, shown in the bar beside it.
@@ -73,6 +74,7 @@ music = 0
 musicvolume = 7
 sound = 1
 soundvolume = 10
+symbols = 0
 volume = 5"
 expect_changed music quieter 440 253 110 12 0.1 1 "three cells of the bar go dark"
 expect_changed music quieter 440 283 110 12 0 0.001 "the sound's bar stays"
@@ -86,6 +88,7 @@ music = 0
 musicvolume = 0
 sound = 1
 soundvolume = 10
+symbols = 0
 volume = 5"
 tap Right Right Right Right Right Right Right Right
 marker_at 0 louder
@@ -101,6 +104,7 @@ music = 0
 musicvolume = 8
 sound = 0
 soundvolume = 10
+symbols = 0
 volume = 5"
 
 # Effects: Some, Much, No, Some again; each Enter writes the file.
@@ -116,6 +120,7 @@ music = 0
 musicvolume = 8
 sound = 0
 soundvolume = 10
+symbols = 0
 volume = 5"
 done
 expect_changed effects1 effects2 250 310 130 16 0.02 1 "Much Eyecandy instead of Some"
@@ -137,6 +142,7 @@ music = 0
 musicvolume = 8
 sound = 0
 soundvolume = 10
+symbols = 0
 volume = 5"
 
 # Escape to the title, Escape to leave; the settings stay as they were written.
@@ -147,20 +153,21 @@ tap Escape
 wait_exit
 [ "$status" -eq 0 ] || fail "exit code $status"
 
-# A restart reads them back: in full screen, and the options screen (marker on the last line,
-# as when it was left) shows the same four lines.
+# A restart reads them back: in full screen, and the options screen (marker on the fourth line,
+# as when it was left) shows the same lines.
 start_game
-tap Down Down Down Down Return Up
+tap Down Down Down Down Return Up Up
 shot restarted
 marker_at 3 restarted
-expect_changed fullscreen restarted 200 240 210 120 0 0.001 "the four lines as they were left"
-expect_changed optionsup restarted 200 240 210 120 0.02 1 "the four lines changed from the start"
+expect_changed fullscreen restarted 200 240 210 150 0 0.001 "the five lines as they were left"
+expect_changed optionsup restarted 200 240 210 150 0.02 1 "the five lines changed from the start"
 expect_settings "eyecandy = 2
 fullscreen = 1
 music = 0
 musicvolume = 8
 sound = 0
 soundvolume = 10
+symbols = 0
 volume = 5"
 tap Escape Escape
 wait_exit

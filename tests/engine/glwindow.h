@@ -32,6 +32,7 @@ inline bool near(const Rgb& a, const Rgb& b, int tolerance = 3) {
 
 // The back buffer's pixel in client coordinates from the top-left.
 inline Rgb clientpixel(int x, int y, int clientheight) {
+  kx_2d_opengl::flush();
   std::array<unsigned char, 3> rgb{};
   glPixelStorei(GL_PACK_ALIGNMENT, 1);
   glReadPixels(x, clientheight - 1 - y, 1, 1, GL_RGB, GL_UNSIGNED_BYTE, rgb.data());

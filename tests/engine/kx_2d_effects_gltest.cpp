@@ -65,6 +65,7 @@ TEST_F(Bloom, EndsWithTheUsualBlendFunctionAndNoBlending) {
   capture(0, 0, 800, 600);
   glBlendFunc(GL_ONE, GL_ZERO);
   effects.drawbloom2(2.0f, 0.2f);
+  kx_2d_opengl::flush();
   GLint source = 0, destination = 0;
   glGetIntegerv(GL_BLEND_SRC, &source);
   glGetIntegerv(GL_BLEND_DST, &destination);

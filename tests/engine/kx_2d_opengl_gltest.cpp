@@ -207,24 +207,22 @@ TEST_F(Drawing, PicturesAreSharedByFileAndReleasedWithTheirLastUser) {
   EXPECT_EQ(kx_2d_opengl::livetextures(), before);
 }
 
-TEST_F(Drawing, FontsAndGlowGiveBackTheirListsAndTexture) {
+TEST_F(Drawing, FontsAndGlowGiveBackTheirTexturesAndHoldNoLists) {
   Picture font(256, 256, {255, 255, 255, 255});
   writetga(dir.file("font.tga"), font);
   const int before = kx_2d_opengl::livetextures();
-  GLuint firstlist = 0;
   GLuint glow = 0;
   {
     kx_2d_writer writer(dir.file("font.tga").c_str(), 9, 1);
     kx_2d_effects effects;
-    firstlist = glGenLists(1);  // the next free name: the writer's lists lie below it
-    glDeleteLists(firstlist, 1);
-    EXPECT_TRUE(glIsList(firstlist - 1));
+    writer.print(10, 10, "glyphs", 1, 1, 1, 1, 1);
+    EXPECT_EQ(pixel(14, 18), (Rgb{255, 255, 255}));
+    // Glyphs are quads of the one quad routine: no display list is made for them.
+    for (GLuint list = 1; list <= 1024; ++list) ASSERT_FALSE(glIsList(list)) << list;
     glow = effects.getbuffer();
     EXPECT_TRUE(glIsTexture(glow));
     EXPECT_EQ(kx_2d_opengl::livetextures(), before + 1);
   }
-  EXPECT_FALSE(glIsList(firstlist - 1));
-  EXPECT_FALSE(glIsList(firstlist - 256));
   EXPECT_FALSE(glIsTexture(glow));
   EXPECT_EQ(kx_2d_opengl::livetextures(), before);
 }

@@ -1,4 +1,5 @@
-// Fuzzes the key = value reader: any text reads, its normalised form reads back to the same entries, and numbers survive a round trip.
+// Fuzzes the key = value reader: any text reads, its normalised form reads back to the same entries, and numbers
+// survive a round trip.
 #include <cstddef>
 #include <cstdint>
 #include <sstream>

@@ -1,4 +1,5 @@
-// Fuzzes the high-score reader: any score file loads twenty entries, an insertion lands where the rule says, and the saved file loads back equal.
+// Fuzzes the high-score reader: any score file loads twenty entries, an insertion lands where the rule says, and the
+// saved file loads back equal.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -19,8 +20,7 @@ struct Entry {
 struct Table {
   Entry entries[hscore::ENTRIES];
   explicit Table(const hscore& h) {
-    for (int i = 0; i < hscore::ENTRIES; ++i)
-      entries[i] = Entry{h.getname(i), h.getscore(i), h.getlevel(i)};
+    for (int i = 0; i < hscore::ENTRIES; ++i) entries[i] = Entry{h.getname(i), h.getscore(i), h.getlevel(i)};
   }
 };
 
@@ -45,7 +45,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(table.getminscore() == lowest, "the lowest score is the smallest of the twenty");
 
     table.updatescores(newscore, "fuzz", 7);
-    const Table after(table);
+    Table after(table);
     int place = 0;
     while (place < hscore::ENTRIES && before.entries[place].score >= newscore) ++place;
     for (int i = 0; i < hscore::ENTRIES; ++i) {
@@ -59,8 +59,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   hscore again(path.c_str());
   const Table loaded(again);
-  FUZZ_CHECK(std::equal(std::begin(saved.entries), std::end(saved.entries),
-                        std::begin(loaded.entries)),
+  FUZZ_CHECK(std::equal(std::begin(saved.entries), std::end(saved.entries), std::begin(loaded.entries)),
              "the saved file loads back to the same table");
   return 0;
 }

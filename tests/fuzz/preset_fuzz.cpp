@@ -1,4 +1,5 @@
-// Fuzzes the particle preset loader with its key files: any preset makes at most 63 throwers of at most 128 particles within the bounds, and the files it rewrites stay as they are when loaded again.
+// Fuzzes the particle preset loader with its key files: any preset makes at most 63 throwers of at most 128 particles
+// within the bounds, and the files it rewrites stay as they are when loaded again.
 //
 // An input is a preset and up to eight key files, separated by lines "%%":
 // the preset is gfx/fuzz.prt, the key files gfx/k1.pe to gfx/k8.pe, and
@@ -12,8 +13,8 @@
 #include <utility>
 #include <vector>
 
-#include "fuzzcheck.h"
 #include "engine/kx_2d_opengl.h"
+#include "fuzzcheck.h"
 #include "particles/kx_2d_particlemanager.h"
 #include "platform/nullwindowsystem.h"
 #include "support/tempdir.h"
@@ -65,8 +66,7 @@ std::vector<std::pair<std::string, std::string>> snapshot() {
 }
 
 void checkthrowers(const kx_2d_particlemanager& manager) {
-  FUZZ_CHECK(manager.getenginecount() >= 0 && manager.getenginecount() <= 63,
-             "at most 63 throwers");
+  FUZZ_CHECK(manager.getenginecount() >= 0 && manager.getenginecount() <= 63, "at most 63 throwers");
   for (int slot = 0; slot < manager.getenginecount(); ++slot) {
     const kx_2d_particlethrower& t = manager.getengine(slot);
     FUZZ_CHECK(t.getlive() <= MAXPARTICLES, "at most 128 particles a thrower");
@@ -105,8 +105,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::filesystem::create_directory("gfx");
   std::filesystem::create_directory("tex");
   writefile("tex/t.tga", picture());
-  const std::vector<std::string> parts =
-      sections(std::string(reinterpret_cast<const char*>(data), size));
+  const std::vector<std::string> parts = sections(std::string(reinterpret_cast<const char*>(data), size));
   writefile("gfx/fuzz.prt", parts[0]);
   for (std::size_t k = 1; k < parts.size(); ++k) {
     writefile("gfx/k" + std::to_string(k) + ".pe", parts[k]);
@@ -114,8 +113,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   kx_2d_particlemanager manager;
   const int first = manager.load("gfx/fuzz.prt", 400, 300, 0, -1, -1, -1, -1, 0, 2);
-  FUZZ_CHECK(first == -1 || first == manager.getenginecount() - 1,
-             "the result is the newest thrower's slot, or -1");
+  FUZZ_CHECK(first == -1 || first == manager.getenginecount() - 1, "the result is the newest thrower's slot, or -1");
   checkthrowers(manager);
   const auto rewritten = snapshot();
 

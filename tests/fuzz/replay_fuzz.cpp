@@ -1,11 +1,12 @@
-// Fuzzes the driver's replay reader: any text is a replay or an error naming why, and a replay written out reads back the same.
+// Fuzzes the driver's replay reader: any text is a replay or an error naming why, and a replay written out reads back
+// the same.
 #include <cstddef>
 #include <cstdint>
 #include <sstream>
 #include <string>
 
 #include "fuzzcheck.h"
-#include "replayfile.h"
+#include "tools/driver/replayfile.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   std::istringstream in(std::string(reinterpret_cast<const char*>(data), size));

@@ -28,8 +28,7 @@ class BoxRecorder : public platform::NullWindowSystem {
  public:
   std::vector<std::string> boxes;
 
-  BoxAnswer messagebox(const char* text, const char* caption, BoxButtons, BoxIcon,
-                       BoxAnswer fallback) override {
+  BoxAnswer messagebox(const char* text, const char* caption, BoxButtons, BoxIcon, BoxAnswer fallback) override {
     boxes.push_back(std::string(caption) + ": " + text);
     return fallback;
   }
@@ -58,8 +57,8 @@ class Manager : public ::testing::Test {
     std::filesystem::current_path(home);
   }
 
-  int load(const char* file, float duration = 0, int amount = 1, float r = -1, float g = -1,
-           float b = -1, float a = -1) {
+  int load(const char* file, float duration = 0, int amount = 1, float r = -1, float g = -1, float b = -1,
+           float a = -1) {
     return manager.load(file, 100, 200, duration, r, g, b, a, 0, amount);
   }
 
@@ -115,8 +114,8 @@ TEST_F(Manager, ColourOverridesComponentByComponent) {
     float er, eg, eb, ea;
   };
   const Case cases[] = {
-      {1, 0, 0, -1, 1, 0, 0, 0.8f},             // red, the key file's opacity
-      {-1, -1, -1, -1, 0.2f, 0.4f, 0.6f, 0.8f},  // the key file's colour
+      {1, 0, 0, -1, 1, 0, 0, 0.8f},                 // red, the key file's opacity
+      {-1, -1, -1, -1, 0.2f, 0.4f, 0.6f, 0.8f},     // the key file's colour
       {0.5f, 1.5f, -0.1f, 1, 0.5f, 0.4f, 0.6f, 1},  // only 0 to 1 inclusive replaces
   };
   for (const Case& c : cases) {
@@ -202,8 +201,7 @@ TEST_F(Manager, MissingKeyFileEntryFallsBackToAFileThatCannotBeWritten) {
   ASSERT_EQ(manager.getenginecount(), 1);
   EXPECT_TRUE(manager.getengine(0).isrunning());
   EXPECT_STREQ(manager.getengine(0).gettexfile(), "notex");
-  EXPECT_EQ(recorder.boxes,
-            Boxes{"load file: Error loading Particle-Preset: data6\\gfx\\pe\\dummy.pe"});
+  EXPECT_EQ(recorder.boxes, Boxes{"load file: Error loading Particle-Preset: data6\\gfx\\pe\\dummy.pe"});
   EXPECT_FALSE(std::filesystem::exists("data6"));
 }
 
@@ -240,16 +238,48 @@ TEST_F(Manager, KeyFilesOutsideTheGameFolderAreRefused) {
   std::filesystem::create_directory("game/gfx");
   std::filesystem::copy_file("gfx/spark.key", "game/gfx/spark.key");
   std::filesystem::current_path("game");
-  for (const std::string& name :
-       {outside, std::string("../outside.key"), std::string("gfx/../../outside.key"),
-        std::string("gfx\\..\\..\\outside.key")}) {
+  for (const std::string& name : {outside, std::string("../outside.key"), std::string("gfx/../../outside.key"),
+                                  std::string("gfx\\..\\..\\outside.key")}) {
     recorder.boxes.clear();
     writefile("gfx/bad.prt", "files = 2\nfile1 = " + name + "\nfile2 = gfx/spark.key\n");
+    manager.forgetpresets();  // the preset was edited: read it again
     EXPECT_EQ(load("gfx/bad.prt"), -1) << name;
     EXPECT_EQ(recorder.boxes, Boxes{"load file: Error loading Particle-Preset: " + name});
   }
   EXPECT_EQ(manager.getenginecount(), 0);
   EXPECT_EQ(readfile(outside), "# not a key file\nkeep me\n");
+}
+
+TEST_F(Manager, FilesAreReadOnceAndAgainOnlyAfterForgetting) {
+  EXPECT_EQ(load("gfx/one.prt"), 0);
+  EXPECT_EQ(manager.presetfilesread(), 2);
+  // Bursts during play: no file is read or written again.
+  for (int burst = 0; burst < 5; ++burst) load("gfx/two.prt", 10);
+  EXPECT_EQ(manager.presetfilesread(), 3) << "two.prt; spark.key was read already";
+  manager.draw(0, 0, 10.0f);
+  ASSERT_EQ(manager.getenginecount(), 1);
+
+  // Edited between games: the old values hold until the files are forgotten.
+  writefile("gfx/spark.key", "speed = 5\ntex = tex/other.tga\n");
+  writefile("gfx/one.prt", "files = 2\nfile1 = gfx/spark.key\nfile2 = gfx/spark.key\n");
+  EXPECT_EQ(load("gfx/one.prt"), 1);
+  EXPECT_EQ(manager.getengine(1).getspeed(), 2.0f);
+  manager.forgetpresets();
+  EXPECT_EQ(load("gfx/one.prt"), 3);
+  EXPECT_EQ(manager.getengine(3).getspeed(), 5.0f);
+  EXPECT_STREQ(manager.getengine(3).gettexfile(), "tex/other.tga");
+  EXPECT_EQ(manager.presetfilesread(), 5);
+  EXPECT_TRUE(recorder.boxes.empty());
+}
+
+TEST_F(Manager, AKeyFileThatCannotBeWrittenIsReportedAtEveryLoadButCheckedOnce) {
+  std::filesystem::create_directory("gfx/taken.key");
+  writefile("gfx/taken.prt", "files = 1\nfile1 = gfx/taken.key\n");
+  EXPECT_EQ(load("gfx/taken.prt"), -1);
+  EXPECT_EQ(load("gfx/taken.prt"), -1);
+  EXPECT_EQ(manager.getenginecount(), 2);
+  EXPECT_EQ(recorder.boxes, Boxes(2, "load file: Error loading Particle-Preset: gfx/taken.key"));
+  EXPECT_EQ(manager.presetfilesread(), 2);
 }
 
 // A hand-edited key file may hold any number; what the thrower does with it
@@ -259,13 +289,10 @@ TEST_F(Manager, OutOfRangeKeysAreHeldToSaneBounds) {
     const char* line;
     std::function<void(const kx_2d_particlethrower&)> check;
   };
-  const auto first = [](const kx_2d_particlethrower& t) -> const kx_2d_particle& {
-    return t.getparticle(0);
-  };
+  const auto first = [](const kx_2d_particlethrower& t) -> const kx_2d_particle& { return t.getparticle(0); };
   // Moving at the key file's speed of 2, in some direction.
   const auto flies = [](const kx_2d_particle& p) {
-    return std::isfinite(p.getx()) && std::isfinite(p.gety()) &&
-           std::abs(std::hypot(p.getvx(), p.getvy()) - 2) < 0.1;
+    return std::isfinite(p.getx()) && std::isfinite(p.gety()) && std::abs(std::hypot(p.getvx(), p.getvy()) - 2) < 0.1;
   };
   const Case cases[] = {
       {"numparticles = 2147483647",
@@ -273,10 +300,8 @@ TEST_F(Manager, OutOfRangeKeysAreHeldToSaneBounds) {
       {"numparticles = 1500000000", [](const auto& t) { EXPECT_EQ(t.getnumparticles(), 200000); }},
       {"numparticles = -2147483648",
        [](const auto& t) { EXPECT_EQ(t.getspawned(), 0) << "a negative count emits none"; }},
-      {"spawnrate = 2147483647",
-       [](const auto& t) { EXPECT_FLOAT_EQ(t.getspawninterval(), 50000.001f); }},
-      {"spawnrate = -2147483648",
-       [](const auto& t) { EXPECT_FLOAT_EQ(t.getspawninterval(), -50000 + 0.001f); }},
+      {"spawnrate = 2147483647", [](const auto& t) { EXPECT_FLOAT_EQ(t.getspawninterval(), 50000.001f); }},
+      {"spawnrate = -2147483648", [](const auto& t) { EXPECT_FLOAT_EQ(t.getspawninterval(), -50000 + 0.001f); }},
       {"startlife = 2147483647",
        [&](const auto& t) { EXPECT_EQ(first(t).getlife(), 100000 - 1) << "after one frame"; }},
       {"startlife = -2147483648", [&](const auto& t) { EXPECT_EQ(first(t).getlife(), 0); }},
@@ -286,19 +311,15 @@ TEST_F(Manager, OutOfRangeKeysAreHeldToSaneBounds) {
       {"speed = 1e300", [](const auto& t) { EXPECT_EQ(t.getspeed(), 1000); }},
       {"speed = -1e300", [](const auto& t) { EXPECT_EQ(t.getspeed(), -1000); }},
       {"vari_start = 1e30",
-       [&](const auto& t) {
-         EXPECT_LE(std::abs(first(t).getoffy()), 5000 + 2) << "half the width, plus one step";
-       }},
+       [&](const auto& t) { EXPECT_LE(std::abs(first(t).getoffy()), 5000 + 2) << "half the width, plus one step"; }},
       // The spread's cast has no value of its own to see; the float-cast check
       // of the clang sanitizer build stops at it.
       {"vari_dir = 3e9", [&](const auto& t) { EXPECT_TRUE(flies(first(t))); }},
       {"vari_dir = -1e300", [&](const auto& t) { EXPECT_TRUE(flies(first(t))); }},
       {"degrees = 1e300", [&](const auto& t) { EXPECT_TRUE(flies(first(t))); }},
       {"grav_degrees = -1e300", [&](const auto& t) { EXPECT_TRUE(flies(first(t))); }},
-      {"rotatingspeed = 1e300",
-       [&](const auto& t) { EXPECT_LT(std::abs(first(t).getrotation()), 360); }},
-      {"faderate = -1e300",
-       [&](const auto& t) { EXPECT_FLOAT_EQ(first(t).getalpha(), 0.8f - 10); }},
+      {"rotatingspeed = 1e300", [&](const auto& t) { EXPECT_LT(std::abs(first(t).getrotation()), 360); }},
+      {"faderate = -1e300", [&](const auto& t) { EXPECT_FLOAT_EQ(first(t).getalpha(), 0.8f - 10); }},
       {"a = 1e300", [&](const auto& t) { EXPECT_EQ(first(t).getalpha(), 10); }},
   };
   for (const Case& c : cases) {
@@ -306,6 +327,7 @@ TEST_F(Manager, OutOfRangeKeysAreHeldToSaneBounds) {
     manager.unloadall();
     writefile("gfx/wild.key", std::string(kSpark) + c.line + "\n");
     writefile("gfx/wild.prt", "files = 1\nfile1 = gfx/wild.key\n");
+    manager.forgetpresets();  // the key file was edited: read it again
     ASSERT_EQ(load("gfx/wild.prt", 0, 2), 0);
     // Far more frames than the view shows, to let every value work itself out.
     manager.draw(0, 0, 1);

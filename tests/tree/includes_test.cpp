@@ -32,11 +32,8 @@ const rule rules[] = {
 };
 
 // Files allowed one layer they should not have, each until the work that
-// removes it lands. The particle's fast drawing still calls GL itself; its
-// drawing is moving into the engine.
-const std::set<std::pair<std::string, layer>> exempt = {
-    {"particles/kx_2d_particle.cpp", layer::gl},  // until particle drawing is the engine's
-};
+// removes it lands. None at present.
+const std::set<std::pair<std::string, layer>> exempt = {};
 
 struct include {
   std::string target;
@@ -158,6 +155,7 @@ TEST(Includes, WrongIncludesAreFound) {
             "app/main.cpp: reaches SDL through SDL2/SDL.h\n"
             "game/looks.cpp: reaches GL through engine/draw.h -> engine/opengl.h -> GL/gl.h\n"
             "game/rules.cpp: reaches app/ through app/gamedefs.h\n"
+            "particles/kx_2d_particle.cpp: reaches GL through GL/gl.h\n"
             "particles/spark.cpp: reaches GL through GL/glext.h\n"
             "services/sound.cpp: reaches SDL through SDL_mixer.h\n");
 }

@@ -79,16 +79,51 @@ links links_of_line(int line) {
   return table[line];
 }
 
-canvas sheet(colour c) {
+// Distance to a colour's symbol, centred on the blob's body: an upward triangle for red, a disc for
+// yellow, a square for blue. Shapes, not hues, tell the colours apart for players who confuse them.
+float symbol_distance(colour c, float x, float y) {
+  const float dx = x - centre, dy = y - (centre + 0.4f);
+  switch (c) {
+    case colour::red: {
+      // An equilateral triangle with its point up, corners slightly rounded.
+      const float k = std::sqrt(3.0f), r = 5.6f;
+      float px = std::fabs(dx) - r, py = -(dy - 1.0f) + r / k;
+      if (px + k * py > 0) {
+        const float nx = (px - k * py) / 2, ny = (-k * px - py) / 2;
+        px = nx;
+        py = ny;
+      }
+      px -= std::clamp(px, -2 * r, 0.0f);
+      return -length(px, py) * (py < 0 ? -1.0f : 1.0f) - 0.6f;
+    }
+    case colour::yellow: return length(dx, dy) - 5.0f;
+    case colour::blue: return roundbox(dx, dy, 4.6f, 4.6f, 1.2f);
+  }
+  return 1e9f;
+}
+
+canvas sheet(colour c, bool symbol) {
   canvas out(4 * cell, 16 * cell);
   const jellylook look = look_of(c);
+  // Light symbols on the darker red and blue, a dark one on yellow: each keeps its contrast when
+  // the hues themselves are hard to tell apart.
+  const rgb ink = c == colour::yellow ? hex(0x4a2400) : hex(0xfff6ea);
+  const rgb edge = c == colour::yellow ? hex(0xffe890) : look.outline;
   for (int line = 0; line < 16; ++line) {
     const links l = links_of_line(line);
     for (int frame = 0; frame < 4; ++frame) {
       const float phi = frame * pi / 2;
       distancefn sdf = [&](float x, float y) { return blob_distance(x, y, l, phi); };
-      out.paint(frame * cell, line * cell, cell, cell, 4,
-                [&](float x, float y) { return shade_jelly(sdf, x, y, look); });
+      out.paint(frame * cell, line * cell, cell, cell, 4, [&](float x, float y) {
+        rgba p = shade_jelly(sdf, x, y, look);
+        if (!symbol || p.a <= 0) return p;
+        // Printed on the body, with a thin edge so it stays crisp when drawn at half size.
+        const float d = symbol_distance(c, x, y);
+        const float rim = 1 - smoothstep(0.6f, 1.5f, d);
+        p = mix(p, rgba{edge.r, edge.g, edge.b, p.a}, rim * 0.7f);
+        const float fill = 1 - smoothstep(-0.5f, 0.5f, d);
+        return mix(p, rgba{ink.r, ink.g, ink.b, p.a}, fill * 0.92f);
+      });
     }
   }
   out.bleed(cell, cell);

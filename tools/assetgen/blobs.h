@@ -14,7 +14,8 @@ struct links {
 links links_of_line(int line);
 
 // 4 frames by 16 lines of 32 x 32: line k, from the top, joins the sides of links_of_line(k).
-canvas sheet(colour c);
+// With symbol, each blob also carries its colour's symbol (the sheets of the colour-blind aid).
+canvas sheet(colour c, bool symbol = false);
 canvas uniblob();
 canvas zombieblob();
 

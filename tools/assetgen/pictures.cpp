@@ -6,8 +6,8 @@
 #include "fonts.h"
 #include "hud.h"
 #include "sprites.h"
-#include "title.h"
 #include "tgafile.h"
+#include "title.h"
 
 namespace pictures {
 
@@ -16,6 +16,9 @@ void write_all(const std::string& root) {
   tgafile::write(tex + "redblob.tga", blobs::sheet(blobs::colour::red), true);
   tgafile::write(tex + "yellowblob.tga", blobs::sheet(blobs::colour::yellow), true);
   tgafile::write(tex + "blueblob.tga", blobs::sheet(blobs::colour::blue), true);
+  tgafile::write(tex + "redblobsymbol.tga", blobs::sheet(blobs::colour::red, true), true);
+  tgafile::write(tex + "yellowblobsymbol.tga", blobs::sheet(blobs::colour::yellow, true), true);
+  tgafile::write(tex + "blueblobsymbol.tga", blobs::sheet(blobs::colour::blue, true), true);
   tgafile::write(tex + "uniblob.tga", blobs::uniblob(), true);
   tgafile::write(tex + "zombieblob.tga", blobs::zombieblob(), true);
   tgafile::write(tex + "kxm.tga", hud::speeddial(), true);

@@ -2,11 +2,14 @@
 //
 // Run under Xvfb from any folder:
 //   xvfb-run -a -s "-screen 0 800x600x24 -nolisten tcp" build/tools/bench_field/bench_field
+#include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "benchsupport/benchstage.h"
+#include "engine/kx_2d_effects.h"
 #include "game/fieldrules.h"
 #include "game/gamefield.h"
 #include "services/kx_random.h"
@@ -169,6 +172,70 @@ void BM_DrawFullField(benchmark::State& state) {
   kx_2d_opengl::releasetexture(&bg);
 }
 BENCHMARK(BM_DrawFullField)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+// The busiest cascade's frames as the play frame makes them at effect level 0, 1 or 2: a full
+// field whose bottom row bursts (20 blobs, four groups, their effects and score texts), each
+// frame the step, the background, the field (at level 2 drawn twice with the glow's copy while
+// the glow lasts) and the swap, until the effects have run out. One iteration is the whole
+// cascade; the counters give the frames' median and 99th percentile in ms of wall time.
+void BM_CascadeFrames(benchmark::State& state) {
+  if (!bench::prepare(state)) return;
+  const int level = static_cast<int>(state.range(0));
+  Texture bg;
+  kx_2d_opengl::loadlineartexture(&bg, "tex/bg.tga");
+  kx_2d_effects effects;
+  std::vector<double> frames;
+  {
+    gamefield field;
+    field.setOptions(false, false, level);
+    fieldaccess f(field.rules());
+    auto rows = quietrows();
+    rows.back() = "RRRRBBBBRRRRBBBBYY";
+    for (auto _ : state) {
+      f.layout(rows);
+      f.pair().setpos(8, 17);
+      f.pairactive() = true;
+      f.mult() = 0;
+      float glow = 0.0f;
+      for (int frame = 0; frame < 600 && (frame < 2 || field.geteffectcount() > 0); ++frame) {
+        const auto start = std::chrono::steady_clock::now();
+        if (field.tick(1.0f) > 0) glow = 2.0f;
+        if (level == 2) {
+          effects.setBloom(true);
+          if (glow > 0) {
+            kx_2d_opengl::clearscreen();
+            effects.startbloomdraw();
+            field.draw(1.0f);
+            effects.applybloom(1.0f);
+            effects.stopbloomdraw();
+          } else {
+            kx_2d_opengl::setdrawing(false);
+            field.draw(1.0f);
+            kx_2d_opengl::setdrawing(true);
+          }
+        }
+        kx_2d_opengl::drawimage2d(&bg, 0, 0, 800, 600, 0, 0, 512, 512, 1, 1, 1, 1, 0);
+        if (level == 2) {
+          glow = glow > 0 ? glow - 1.0f / 30 : 0.0f;
+          field.draw(0.0f);
+          effects.drawbloom2(glow, glow / 10);
+        } else {
+          field.draw(1.0f);
+        }
+        bench::stage().gl.swapbuffer();
+        glFinish();
+        frames.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+      }
+    }
+  }
+  kx_2d_opengl::releasetexture(&bg);
+  std::sort(frames.begin(), frames.end());
+  if (frames.empty()) return;
+  state.counters["frames"] = static_cast<double>(frames.size()) / state.iterations();
+  state.counters["p50_ms"] = frames[frames.size() / 2];
+  state.counters["p99_ms"] = frames[frames.size() * 99 / 100];
+}
+BENCHMARK(BM_CascadeFrames)->Arg(0)->Arg(1)->Arg(2)->Iterations(5)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -27,6 +27,7 @@ picture grab(int x, int y, int w, int h) {
   p.w = w;
   p.h = h;
   std::vector<unsigned char> raw(static_cast<size_t>(w) * h * 4);
+  kx_2d_opengl::flush();
   glReadPixels(x, 600 - y - h, w, h, GL_RGBA, GL_UNSIGNED_BYTE, raw.data());
   p.px.resize(raw.size());
   for (int row = 0; row < h; ++row)

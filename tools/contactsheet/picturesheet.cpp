@@ -14,8 +14,12 @@ namespace picturesheet {
 
 namespace {
 
+// Protanopia and deuteranopia in linear RGB (Vienot, Brettel and Mollon, 1999).
+const float protanopia[9] = {0.11238f, 0.88762f, 0.0f, 0.11238f, 0.88762f, 0.0f, 0.00401f, -0.00401f, 1.0f};
+const float deuteranopia[9] = {0.29275f, 0.70725f, 0.0f, 0.29275f, 0.70725f, 0.0f, -0.02234f, 0.02234f, 1.0f};
+
 // A few groups of linked blobs laid out as in the well, their lines chosen by the field's rule.
-void sample_group(sheet& s, const picture* sheets[3], const picture& uni, const picture& zombie, int x0, int y0) {
+void sample_group(sheet& s, const picture* const sheets[3], const picture& uni, const picture& zombie, int x0, int y0) {
   const samplefield well({
       "..........",
       ".RR..YY.B.",
@@ -30,8 +34,10 @@ void sample_group(sheet& s, const picture* sheets[3], const picture& uni, const 
     for (int c = 0; c < well.columns(); ++c) {
       const int k = well.colour(c, r);
       if (k == 0) continue;
-      if (k >= 4) s.draw(k == 4 ? uni : zombie, x0 + c * 64, y0 + r * 64, 2);
-      else s.draw(*sheets[k - 1], x0 + c * 64, y0 + r * 64, 2, 0, well.line(c, r) * 32, 32, 32);
+      if (k >= 4)
+        s.draw(k == 4 ? uni : zombie, x0 + c * 64, y0 + r * 64, 2);
+      else
+        s.draw(*sheets[k - 1], x0 + c * 64, y0 + r * 64, 2, 0, well.line(c, r) * 32, 32, 32);
     }
 }
 
@@ -57,7 +63,9 @@ bool write(const std::string& root, const std::string& png) {
   };
   const picture* font = find("font.tga");
   const picture* sheets[3] = {find("redblob.tga"), find("yellowblob.tga"), find("blueblob.tga")};
-  if (!font || !sheets[0] || !sheets[1] || !sheets[2] || !find("uniblob.tga") || !find("zombieblob.tga")) {
+  const picture* symbols[3] = {find("redblobsymbol.tga"), find("yellowblobsymbol.tga"), find("blueblobsymbol.tga")};
+  if (!font || !sheets[0] || !sheets[1] || !sheets[2] || !symbols[0] || !symbols[1] || !symbols[2] ||
+      !find("uniblob.tga") || !find("zombieblob.tga")) {
     std::fprintf(stderr, "the tree lacks a font or a blob picture\n");
     return false;
   }
@@ -70,14 +78,22 @@ bool write(const std::string& root, const std::string& png) {
   };
   std::vector<section> sections = {
       {"Blob sheets (2x): line k from the top joins the sides of getvis() == k; four wobble frames",
-       {"redblob.tga", "yellowblob.tga", "blueblob.tga"}, 2},
+       {"redblob.tga", "yellowblob.tga", "blueblob.tga"},
+       2},
+      {"Symbol sheets (2x), the colour-blind aid: the same blobs, each carrying its colour's symbol",
+       {"redblobsymbol.tga", "yellowblobsymbol.tga", "blueblobsymbol.tga"},
+       2},
       {"Single blobs and instruments (4x; the speed dial 1x, drawn tinted red)",
-       {"uniblob.tga", "zombieblob.tga", "panik.tga", "sweapon.tga", "kxm.tga"}, 0},
-      {"Background (1x, drawn stretched to 800 x 600) and logo (2x, top-left 255 x 128 drawn)", {"bg.tga", "title.tga"}, 0},
+       {"uniblob.tga", "zombieblob.tga", "panik.tga", "sweapon.tga", "kxm.tga"},
+       0},
+      {"Background (1x, drawn stretched to 800 x 600) and logo (2x, top-left 255 x 128 drawn)",
+       {"bg.tga", "title.tga"},
+       0},
       {"Fonts (1x): glyph of code c in column c mod 16, row c div 16", {"font.tga", "fontbig.tga"}, 1},
       {"Particle pictures (4x): white or grey, tinted by the presets",
        {"spark.tga", "glow.tga", "flame.tga", "smoke.tga", "star.tga", "ice.tga", "ring.tga", "drop.tga", "soul.tga",
-        "debris.tga", "bubble.tga", "burst.tga"}, 4},
+        "debris.tga", "bubble.tga", "burst.tga"},
+       4},
       {"Other pictures", {}, 0},
   };
   for (const auto& n : names) {
@@ -124,7 +140,10 @@ bool write(const std::string& root, const std::string& png) {
     y += shelf + 2 * gap;
   }
   const int group_y = y;
-  const int height = group_y + label + 7 * 64 + gap;
+  // The linked groups plain, then with symbols as seen with normal colour vision, protanopia and
+  // deuteranopia.
+  const int group_w = 10 * 64, group_h = label + 7 * 64 + gap;
+  const int height = group_y + 3 * group_h;
   sheet s(width, height);
   for (const auto& h : headings) {
     s.fill(gap, h.second + label - 2, width - 2 * gap, 1, 90, 96, 130);
@@ -135,8 +154,26 @@ bool write(const std::string& root, const std::string& png) {
     s.checker(p.x, p.y + label, p.pic->w * p.scale, p.pic->h * p.scale);
     s.draw(*p.pic, p.x, p.y + label, p.scale);
   }
+  const picture& uni = *find("uniblob.tga");
+  const picture& zombie = *find("zombieblob.tga");
   s.text(*font, gap, group_y, "Linked groups as the field draws them (frame 1, 2x)");
-  sample_group(s, sheets, *find("uniblob.tga"), *find("zombieblob.tga"), gap, group_y + label);
+  sample_group(s, sheets, uni, zombie, gap, group_y + label);
+  s.text(*font, 2 * gap + group_w, group_y, "The same with symbols");
+  sample_group(s, symbols, uni, zombie, 2 * gap + group_w, group_y + label);
+  const int sim_y = group_y + group_h;
+  s.text(*font, gap, sim_y, "Plain, as seen with protanopia");
+  sample_group(s, sheets, uni, zombie, gap, sim_y + label);
+  s.simulate(gap, sim_y + label, group_w, 7 * 64, protanopia);
+  s.text(*font, 2 * gap + group_w, sim_y, "Symbols, as seen with protanopia");
+  sample_group(s, symbols, uni, zombie, 2 * gap + group_w, sim_y + label);
+  s.simulate(2 * gap + group_w, sim_y + label, group_w, 7 * 64, protanopia);
+  const int deu_y = sim_y + group_h;
+  s.text(*font, gap, deu_y, "Plain, as seen with deuteranopia");
+  sample_group(s, sheets, uni, zombie, gap, deu_y + label);
+  s.simulate(gap, deu_y + label, group_w, 7 * 64, deuteranopia);
+  s.text(*font, 2 * gap + group_w, deu_y, "Symbols, as seen with deuteranopia");
+  sample_group(s, symbols, uni, zombie, 2 * gap + group_w, deu_y + label);
+  s.simulate(2 * gap + group_w, deu_y + label, group_w, 7 * 64, deuteranopia);
   return s.save(png);
 }
 

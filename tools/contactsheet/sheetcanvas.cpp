@@ -1,6 +1,9 @@
 // Placing and labelling pictures on a contact sheet.
 #include "sheetcanvas.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/kx_tga_textures.h"
 #include "pngfile.h"
 
@@ -68,6 +71,24 @@ void sheet::text(const picture& font, int x, int y, const std::string& s) {
     unsigned char c = static_cast<unsigned char>(s[k]);
     draw(font, x + static_cast<int>(k) * 9, y, 1, (c % 16) * 16, (c / 16) * 16, 16, 16);
   }
+}
+
+void sheet::simulate(int x0, int y0, int cw, int ch, const float m[9]) {
+  auto linear = [](unsigned char v) {
+    const float c = v / 255.0f;
+    return c <= 0.04045f ? c / 12.92f : std::pow((c + 0.055f) / 1.055f, 2.4f);
+  };
+  auto encoded = [](float c) {
+    c = std::clamp(c, 0.0f, 1.0f);
+    const float v = c <= 0.0031308f ? c * 12.92f : 1.055f * std::pow(c, 1 / 2.4f) - 0.055f;
+    return static_cast<unsigned char>(v * 255 + 0.5f);
+  };
+  for (int y = std::max(0, y0); y < std::min(h, y0 + ch); ++y)
+    for (int x = std::max(0, x0); x < std::min(w, x0 + cw); ++x) {
+      unsigned char* d = &px[(static_cast<size_t>(y) * w + x) * 4];
+      const float r = linear(d[0]), g = linear(d[1]), b = linear(d[2]);
+      for (int k = 0; k < 3; ++k) d[k] = encoded(m[3 * k] * r + m[3 * k + 1] * g + m[3 * k + 2] * b);
+    }
 }
 
 bool sheet::save(const std::string& path) { return pngfile::write(path, w, h, px); }

@@ -24,6 +24,9 @@ class sheet {
   void draw(const picture& p, int x0, int y0, int scale, int sx = 0, int sy = 0, int sw = -1, int sh = -1);
   // Text in the game's small font: 16 x 16 cells, 9 pixels apart.
   void text(const picture& font, int x, int y, const std::string& s);
+  // Shows a rectangle as a player with a red-green colour deficiency sees it: the linear-light
+  // 3 x 3 matrix m (row major) is applied to every pixel.
+  void simulate(int x0, int y0, int cw, int ch, const float m[9]);
   bool save(const std::string& path);
 
  private:

@@ -1,0 +1,235 @@
+// The quad queue: grouping with the overlap rule, and sending batches with as few state changes as possible.
+#include "engine/kx_2d_quads.h"
+
+#include <GL/gl.h>
+
+#include <cmath>
+#include <cstddef>
+#include <vector>
+
+#include "engine/kx_2d_opengl.h"
+
+namespace {
+
+struct Box {
+  float left, top, right, bottom;
+  // Shared interior only: quads that merely touch (a grid of blobs) cover no pixel twice.
+  bool overlaps(const Box& other) const {
+    return left < other.right && other.left < right && top < other.bottom && other.top < bottom;
+  }
+  void grow(const Box& other) {
+    left = std::fmin(left, other.left);
+    top = std::fmin(top, other.top);
+    right = std::fmax(right, other.right);
+    bottom = std::fmax(bottom, other.bottom);
+  }
+};
+
+struct Quad {
+  kx_2d_quads::Corner corners[4];
+  float r, g, b, a;
+  Box box;
+};
+
+struct Batch {
+  unsigned texname = 0;
+  kx_2d_quads::Blend blend = kx_2d_quads::Blend::keep;
+  Box box{};
+  std::vector<Quad> quads;  // kept between frames, so a steady frame allocates nothing
+};
+
+// Batches in use are batches[0 .. used - 1].
+std::vector<Batch> batches;
+std::size_t used = 0;
+
+// What the queue knows of the GL state; unknown after a new context or foreign changes.
+bool texturingknown = false;
+bool texturingon = false;
+bool boundknown = false;
+unsigned bound = 0;
+
+kx_2d_quads::Stats counted;
+bool drawing = true;
+
+void settexturing(bool on) {
+  if (texturingknown && texturingon == on) return;
+  if (on)
+    glEnable(GL_TEXTURE_2D);
+  else
+    glDisable(GL_TEXTURE_2D);
+  texturingknown = true;
+  texturingon = on;
+  ++counted.switches;
+}
+
+void setbound(unsigned texname) {
+  if (boundknown && bound == texname) return;
+  glBindTexture(GL_TEXTURE_2D, texname);
+  boundknown = true;
+  bound = texname;
+  ++counted.switches;
+}
+
+// The batch a new quad of this kind may join, or nullptr for a new one.
+Batch* joinable(unsigned texname, kx_2d_quads::Blend blend, const Box& box) {
+  for (std::size_t i = used; i-- > 0;) {
+    Batch& batch = batches[i];
+    if (batch.texname == texname && batch.blend == blend) return &batch;
+    // Drawn before a quad queued earlier that it covers would change the picture.
+    if (!batch.box.overlaps(box)) continue;
+    for (const Quad& quad : batch.quads) {
+      if (quad.box.overlaps(box)) return nullptr;
+    }
+  }
+  return nullptr;
+}
+
+void send(const Batch& batch, bool blendfound, bool& blendon, GLenum& destination) {
+  settexturing(batch.texname != 0);
+  if (batch.texname != 0) setbound(batch.texname);
+  const bool wantblend = batch.blend == kx_2d_quads::Blend::keep ? blendfound : true;
+  if (wantblend != blendon) {
+    if (wantblend)
+      glEnable(GL_BLEND);
+    else
+      glDisable(GL_BLEND);
+    blendon = wantblend;
+    ++counted.switches;
+  }
+  if (batch.blend != kx_2d_quads::Blend::keep) {
+    const GLenum wanted = batch.blend == kx_2d_quads::Blend::additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA;
+    if (wanted != destination) {
+      glBlendFunc(GL_SRC_ALPHA, wanted);
+      destination = wanted;
+      ++counted.switches;
+    }
+  }
+  glBegin(GL_TRIANGLES);
+  float colour[4] = {-1.0f, -1.0f, -1.0f, -1.0f};
+  for (const Quad& quad : batch.quads) {
+    if (quad.r != colour[0] || quad.g != colour[1] || quad.b != colour[2] || quad.a != colour[3]) {
+      glColor4f(quad.r, quad.g, quad.b, quad.a);
+      colour[0] = quad.r;
+      colour[1] = quad.g;
+      colour[2] = quad.b;
+      colour[3] = quad.a;
+    }
+    // Top-left, top-right, bottom-left; bottom-left, top-right, bottom-right.
+    for (const int corner : {0, 1, 2, 2, 1, 3}) {
+      const kx_2d_quads::Corner& c = quad.corners[corner];
+      glTexCoord2f(c.s, c.t);
+      glVertex2f(c.x, c.y);
+    }
+  }
+  glEnd();
+  ++counted.batches;
+  counted.quads += static_cast<int>(batch.quads.size());
+}
+
+}  // namespace
+
+void kx_2d_quads::add(unsigned texname, Blend blend, const Corner (&corners)[4], float r, float g, float b, float a) {
+  if (!drawing || !kx_2d_opengl::hascontext()) return;
+  Quad quad{{corners[0], corners[1], corners[2], corners[3]}, r, g, b, a, {}};
+  quad.box = {corners[0].x, corners[0].y, corners[0].x, corners[0].y};
+  for (const Corner& c : corners) quad.box.grow({c.x, c.y, c.x, c.y});
+  Batch* batch = joinable(texname, blend, quad.box);
+  if (batch == nullptr) {
+    if (used == batches.size()) batches.emplace_back();
+    batch = &batches[used++];
+    batch->texname = texname;
+    batch->blend = blend;
+    batch->box = quad.box;
+    batch->quads.clear();
+  }
+  batch->box.grow(quad.box);
+  batch->quads.push_back(quad);
+}
+
+void kx_2d_quads::rect(unsigned texname, Blend blend, float x, float y, float w, float h, float s0, float t0, float s1,
+                       float t1, float r, float g, float b, float a) {
+  const float right = x + w;
+  const float bottom = y + h;
+  const Corner corners[4] = {{x, y, s0, t0}, {right, y, s1, t0}, {x, bottom, s0, t1}, {right, bottom, s1, t1}};
+  add(texname, blend, corners, r, g, b, a);
+}
+
+void kx_2d_quads::turned(unsigned texname, Blend blend, float x, float y, float hw, float hh, float rot, float s0,
+                         float t0, float s1, float t1, float r, float g, float b, float a) {
+  // Sine and cosine as the GL library makes them for a turn about z, so that pictures land on
+  // the same pixels as they did when GL turned them.
+  const float s = std::sin(static_cast<float>(rot * M_PI / 180.0));
+  const float c = std::cos(static_cast<float>(rot * M_PI / 180.0));
+  auto at = [&](float u, float v, float tu, float tv) { return Corner{c * u - s * v + x, s * u + c * v + y, tu, tv}; };
+  const Corner corners[4] = {at(-hw, -hh, s0, t0), at(hw, -hh, s1, t0), at(-hw, hh, s0, t1), at(hw, hh, s1, t1)};
+  add(texname, blend, corners, r, g, b, a);
+}
+
+void kx_2d_quads::flush() {
+  if (used == 0) return;
+  if (!kx_2d_opengl::hascontext()) {
+    used = 0;
+    return;
+  }
+  const bool blendfound = glIsEnabled(GL_BLEND) == GL_TRUE;
+  GLint source = GL_SRC_ALPHA;
+  GLint found = GL_ONE_MINUS_SRC_ALPHA;
+  glGetIntegerv(GL_BLEND_SRC, &source);
+  glGetIntegerv(GL_BLEND_DST, &found);
+  // Only the two functions with the source's alpha are known; any other is replaced when needed.
+  if (source != GL_SRC_ALPHA) found = GL_ZERO;
+  bool blendon = blendfound;
+  GLenum destination = static_cast<GLenum>(found);
+  glPushMatrix();
+  glLoadIdentity();
+  for (std::size_t i = 0; i < used; ++i) send(batches[i], blendfound, blendon, destination);
+  glPopMatrix();
+  used = 0;
+  // Opaque drawing outside the queue expects blending as it left it, and the usual function.
+  if (blendon != blendfound) {
+    if (blendfound)
+      glEnable(GL_BLEND);
+    else
+      glDisable(GL_BLEND);
+  }
+  if (destination != static_cast<GLenum>(found)) glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+}
+
+void kx_2d_quads::setdrawing(bool on) { drawing = on; }
+
+void kx_2d_quads::discard() {
+  used = 0;
+  forgetstate();
+}
+
+void kx_2d_quads::forgetstate() {
+  texturingknown = false;
+  boundknown = false;
+}
+
+void kx_2d_quads::bind(unsigned texname) {
+  if (!kx_2d_opengl::hascontext()) return;
+  flush();
+  setbound(texname);
+}
+
+void kx_2d_quads::texturing(bool on) {
+  if (!kx_2d_opengl::hascontext()) return;
+  flush();
+  settexturing(on);
+}
+
+void kx_2d_quads::deleting(unsigned texname) {
+  for (std::size_t i = 0; i < used; ++i) {
+    if (batches[i].texname == texname) {
+      flush();
+      break;
+    }
+  }
+  // GL binds texture 0 when the bound one is deleted.
+  if (boundknown && bound == texname) boundknown = false;
+}
+
+kx_2d_quads::Stats kx_2d_quads::stats() { return counted; }
+
+void kx_2d_quads::resetstats() { counted = {}; }

@@ -1,0 +1,54 @@
+// The engine's one way to put quads on screen: queued, batched by picture and blending, sent at flush.
+#pragma once
+
+// Sprites, glyphs, particles, pictures, plain rectangles and the glow all end here. A quad joins
+// the latest batch of the same picture and blending unless it overlaps a quad queued after that
+// batch began, so the picture on screen is the same as drawing each quad in turn, while the
+// software renderer sees few state changes (each one copies its whole pipeline state).
+//
+// The queue goes to GL at flush: before the frame is presented or cleared, before the viewport
+// changes or the frame buffer is copied, and before anything reads pixels. Code that uses GL
+// directly after drawing calls kx_2d_opengl::flush() first.
+class kx_2d_quads {
+ public:
+  // keep: blending as found at flush (opaque draws never switch it);
+  // alpha: blended by opacity; additive: added by opacity (the glow).
+  enum class Blend { keep, alpha, additive };
+  struct Corner {
+    float x, y;  // game coordinates
+    float s, t;  // texture coordinates
+  };
+  // Batches sent and state switches made since the last resetstats.
+  struct Stats {
+    int batches = 0;
+    int quads = 0;
+    int switches = 0;  // texture bindings, texturing and blending changes
+  };
+
+  // Corners top-left, top-right, bottom-left, bottom-right; texname 0 draws plain colour.
+  // Nothing is queued without a GL context.
+  static void add(unsigned texname, Blend blend, const Corner (&corners)[4], float r, float g, float b, float a);
+  // w x h with its top-left corner at x, y.
+  static void rect(unsigned texname, Blend blend, float x, float y, float w, float h, float s0, float t0, float s1,
+                   float t1, float r, float g, float b, float a);
+  // Centred on x, y, reaching hw and hh each way, turned by rot degrees clockwise on screen.
+  static void turned(unsigned texname, Blend blend, float x, float y, float hw, float hh, float rot, float s0, float t0,
+                     float s1, float t1, float r, float g, float b, float a);
+
+  static void flush();
+  // While off, quads are dropped: owners still advance their animations, nothing is drawn.
+  static void setdrawing(bool on);
+  // The context is gone: the queue and everything known about the GL state go with it.
+  static void discard();
+  // GL state was set behind the queue's back (a new context, the 2D set-up).
+  static void forgetstate();
+
+  // Immediate state changes for the engine's own GL work, known to the queue.
+  static void bind(unsigned texname);
+  static void texturing(bool on);
+  // The texture is about to be deleted: quads queued with it are sent first.
+  static void deleting(unsigned texname);
+
+  static Stats stats();
+  static void resetstats();
+};
