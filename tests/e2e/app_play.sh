@@ -26,22 +26,25 @@ shot play
 expect_share play 277 0 64 28 "$blob" 0.2 1 "the preview pair"
 expect_share play 277 28 64 100 "$blob" 0.1 1 "the falling pair"
 
+# The pair falls while the screenshots are taken, slower on a busy machine: the checks look at
+# whole columns of the well, which hold nothing else until the pair lands.
+
 # Left: the pair now covers columns 7 and 8; column 9 is empty.
 tap Left
 shot left
-expect_share left 245 28 32 130 "$blob" 0.05 1 "column 7 after Left"
-expect_share left 309 28 32 130 "$blob" 0 0.01 "column 9 after Left"
+expect_share left 245 28 32 544 "$blob" 0.012 1 "column 7 after Left"
+expect_share left 309 28 32 544 "$blob" 0 0.003 "column 9 after Left"
 
 # Space turns the second blob below the first: column 8 empties.
 tap space
 shot turned
-expect_share turned 277 28 32 130 "$blob" 0 0.01 "column 8 after Space"
-expect_share turned 245 28 32 160 "$blob" 0.15 1 "both blobs in column 7"
+expect_share turned 277 28 32 544 "$blob" 0 0.003 "column 8 after Space"
+expect_share turned 245 28 32 544 "$blob" 0.04 1 "both blobs in column 7"
 
 # B turns it back: column 8 holds the second blob again.
 tap b
 shot turnedback
-expect_share turnedback 277 28 32 160 "$blob" 0.05 1 "column 8 after B"
+expect_share turnedback 277 28 32 544 "$blob" 0.012 1 "column 8 after B"
 
 # Right, Down and Up: one step right, a step down, then the drop onto the floor.
 tap Right Down Up

@@ -120,7 +120,9 @@ TEST(SafeFile, KilledWritersLeaveWholeContentsAndTheirLeftoversAreRemoved) {
   writefile(path, a);
   std::mt19937 random(7);
   int leftovers = 0;
-  for (int round = 0; round < 60; ++round) {
+  // At least 60 kills; on a busy machine a writer may not get going before its kill, so go on
+  // until one has been caught in mid-write.
+  for (int round = 0; round < 60 || (leftovers == 0 && round < 3000); ++round) {
     const pid_t writer = startwriter(path, a, b);
     std::this_thread::sleep_for(std::chrono::microseconds(200 + random() % 3000));
     endchild(writer);
