@@ -1,12 +1,11 @@
 // The driver's effect clock against the game's particle manager: the same throwers running after every start and frame.
-#include "effectclock.h"
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "effectclock.h"
 #include "engine/kx_2d_opengl.h"
 #include "particles/kx_2d_particlemanager.h"
 #include "platform/nullwindowsystem.h"

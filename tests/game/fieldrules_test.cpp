@@ -116,25 +116,23 @@ TEST_P(Moves, FollowTheTable) {
   EXPECT_FLOAT_EQ(field->getpair().getfy(), c.endfy);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, Moves,
-    ::testing::Values(
-        MoveCase{"RightAt15", 0, 15, 10, {}, 1, 16, 10, 0},
-        MoveCase{"RightAt16Refused", 0, 16, 10, {}, 1, 16, 10, 0},
-        MoveCase{"RightBlockedBelowTarget", 0, 5, 10, {{7, 9}}, 1, 5, 10, 0},
-        MoveCase{"TopRightNeedsBothRows", 3, 5, 10, {{6, 10}}, 1, 5, 10, 0},
-        MoveCase{"LeftSideRightNeedsOneCell", 2, 16, 10, {}, 1, 17, 10, 0},
-        MoveCase{"LeftAt2", 2, 2, 10, {}, 2, 1, 10, 0},
-        MoveCase{"LeftAt1Refused", 2, 1, 10, {}, 2, 1, 10, 0},
-        MoveCase{"RightSideLeftAt1", 0, 1, 10, {}, 2, 0, 10, 0},
-        MoveCase{"BottomLeftBlockedTwoBelow", 1, 5, 10, {{4, 8}}, 2, 5, 10, 0},
-        MoveCase{"StepDown", 0, 5, 10, {}, 0, 5, 10, 12.5f},
-        MoveCase{"StepDownBlocked", 0, 5, 10, {{6, 9}}, 0, 5, 10, 0},
-        MoveCase{"StepDownAtRow0", 0, 5, 0, {}, 0, 5, 0, 0},
-        MoveCase{"StepDownBottomNeedsRow2", 1, 5, 1, {}, 0, 5, 1, 0},
-        MoveCase{"StepDownBottomAtRow2", 1, 5, 2, {}, 0, 5, 2, 12.5f},
-        MoveCase{"UnknownDirection", 0, 5, 10, {}, 3, 5, 10, 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Table, Moves,
+                         ::testing::Values(MoveCase{"RightAt15", 0, 15, 10, {}, 1, 16, 10, 0},
+                                           MoveCase{"RightAt16Refused", 0, 16, 10, {}, 1, 16, 10, 0},
+                                           MoveCase{"RightBlockedBelowTarget", 0, 5, 10, {{7, 9}}, 1, 5, 10, 0},
+                                           MoveCase{"TopRightNeedsBothRows", 3, 5, 10, {{6, 10}}, 1, 5, 10, 0},
+                                           MoveCase{"LeftSideRightNeedsOneCell", 2, 16, 10, {}, 1, 17, 10, 0},
+                                           MoveCase{"LeftAt2", 2, 2, 10, {}, 2, 1, 10, 0},
+                                           MoveCase{"LeftAt1Refused", 2, 1, 10, {}, 2, 1, 10, 0},
+                                           MoveCase{"RightSideLeftAt1", 0, 1, 10, {}, 2, 0, 10, 0},
+                                           MoveCase{"BottomLeftBlockedTwoBelow", 1, 5, 10, {{4, 8}}, 2, 5, 10, 0},
+                                           MoveCase{"StepDown", 0, 5, 10, {}, 0, 5, 10, 12.5f},
+                                           MoveCase{"StepDownBlocked", 0, 5, 10, {{6, 9}}, 0, 5, 10, 0},
+                                           MoveCase{"StepDownAtRow0", 0, 5, 0, {}, 0, 5, 0, 0},
+                                           MoveCase{"StepDownBottomNeedsRow2", 1, 5, 1, {}, 0, 5, 1, 0},
+                                           MoveCase{"StepDownBottomAtRow2", 1, 5, 2, {}, 0, 5, 2, 12.5f},
+                                           MoveCase{"UnknownDirection", 0, 5, 10, {}, 3, 5, 10, 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Field, MovesNeedAFallingPair) {
   f->pair().setpos(5, 11);
@@ -451,11 +449,7 @@ TEST_F(Field, HighLevelsJoltThePicture) {
 
 // A plus of five red with non-grouping filler under its arms.
 const std::vector<std::string> kPlus = {
-    "....R",
-    "...RRR",
-    "...BRB",
-    "...YBY",
-    "...BYB",
+    "....R", "...RRR", "...BRB", "...YBY", "...BYB",
 };
 
 TEST_F(Field, PlusShapeFiresASpecialByBlobsCleared) {
@@ -707,9 +701,9 @@ TEST_F(Field, LevelUpsRaiseTheFloorSwitchAndOfferPanic) {
     bool switched;
     bool panic;
   };
-  const Case cases[] = {{2, 0, false, false}, {5, 0, false, true},  {7, 1, false, false}, {9, 2, false, false},
-                        {11, 2, true, false}, {15, 2, false, true}, {16, 2, true, false}, {20, 3, false, true},
-                        {21, 3, true, false}};
+  const Case cases[] = {{2, 0, false, false}, {5, 0, false, true},  {7, 1, false, false},
+                        {9, 2, false, false}, {11, 2, true, false}, {15, 2, false, true},
+                        {16, 2, true, false}, {20, 3, false, true}, {21, 3, true, false}};
   for (const Case& c : cases) {
     fresh();
     f->level() = c.newlevel - 1;

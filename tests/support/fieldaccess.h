@@ -51,7 +51,12 @@ class fieldaccess {
       const int y = n - 1 - i;
       for (int x = 0; x < static_cast<int>(rows[i].size()); ++x) {
         const char c = rows[i][x];
-        const int color = c == 'R' ? RED : c == 'Y' ? YELLOW : c == 'B' ? BLUE : c == 'U' ? UNI : c == 'Z' ? ZOMBIE : EMPTY;
+        const int color = c == 'R'   ? RED
+                          : c == 'Y' ? YELLOW
+                          : c == 'B' ? BLUE
+                          : c == 'U' ? UNI
+                          : c == 'Z' ? ZOMBIE
+                                     : EMPTY;
         cell(x, y) = blob(color);
       }
     }
@@ -88,4 +93,3 @@ class fieldaccess {
   fieldrules& r;
   fieldstate& f;
 };
-

@@ -70,43 +70,67 @@ std::set<layer> layersof(const include& i) {
   return out;
 }
 
-// Every include of the game's code that breaks a rule, directly or through
-// the tree's own headers: "file: includes what (through chain)".
-std::vector<std::string> violations(const fs::path& root, bool withexemptions = true) {
-  // Layers each tree file reaches, with the first chain that reaches each.
-  std::map<std::string, std::vector<include>> files;
+using sourcetree = std::map<std::string, std::vector<include>>;
+
+// The includes of every source file of the game's code, by path from the root.
+sourcetree sourcesof(const fs::path& root) {
+  sourcetree files;
   for (const char* folder : codefolders) {
     if (!fs::is_directory(root / folder)) continue;
     for (const auto& entry : fs::recursive_directory_iterator(root / folder)) {
       const std::string ext = entry.path().extension().string();
-      if (ext != ".cpp" && ext != ".h") continue;
-      files[fs::relative(entry.path(), root).generic_string()] = includesof(entry.path());
+      if (ext == ".cpp" || ext == ".h")
+        files[fs::relative(entry.path(), root).generic_string()] = includesof(entry.path());
     }
   }
-  std::map<std::string, std::map<layer, std::string>> reached;
-  std::set<std::string> busy;
-  auto reach = [&](auto&& self, const std::string& file) -> const std::map<layer, std::string>& {
-    auto known = reached.find(file);
-    if (known != reached.end() || busy.count(file)) return reached[file];
-    busy.insert(file);
+  return files;
+}
+
+// The layers each file reaches, directly or through the tree's own headers,
+// with the first chain of includes that reaches each.
+class reaches {
+ public:
+  explicit reaches(const sourcetree& files) : files(files) {}
+
+  const std::map<layer, std::string>& of(const std::string& file) {
+    const auto known = reached.find(file);
+    if (known != reached.end()) return known->second;
+    if (!busy.insert(file).second) return none;  // an include cycle: its first visit collects the layers
     std::map<layer, std::string> out;
-    for (const include& i : files[file]) {
+    for (const include& i : files.at(file)) {
       for (layer l : layersof(i)) out.emplace(l, i.target);
-      if (i.quoted && files.count(i.target)) {
-        for (const auto& [l, via] : self(self, i.target)) out.emplace(l, i.target + " -> " + via);
-      }
+      if (!i.quoted || !files.count(i.target)) continue;
+      for (const auto& [l, via] : of(i.target)) out.emplace(l, i.target + " -> " + via);
     }
     busy.erase(file);
     return reached[file] = out;
-  };
+  }
 
+ private:
+  const sourcetree& files;
+  std::map<std::string, std::map<layer, std::string>> reached;
+  std::set<std::string> busy;
+  const std::map<layer, std::string> none;
+};
+
+// Every include of the game's code that breaks a rule, directly or through
+// the tree's own headers: "file: reaches what through chain".
+std::vector<std::string> violations(const fs::path& root, bool withexemptions = true) {
+  const sourcetree files = sourcesof(root);
+  reaches reach(files);
   std::vector<std::string> out;
-  for (const auto& [file, includes] : files) {
+  for (const auto& entry : files) {
+    const std::string& file = entry.first;
     const std::string folder = file.substr(0, file.find('/'));
-    for (const auto& [l, chain] : reach(reach, file)) {
+    for (const auto& [l, chain] : reach.of(file)) {
       for (const rule& r : rules) {
         if (r.what != l || r.allowed.count(folder) || (withexemptions && exempt.count({file, l}))) continue;
-        out.push_back(file + ": reaches " + r.name + " through " + chain);
+        std::string line = file;
+        line += ": reaches ";
+        line += r.name;
+        line += " through ";
+        line += chain;
+        out.push_back(line);
       }
     }
   }
@@ -115,7 +139,10 @@ std::vector<std::string> violations(const fs::path& root, bool withexemptions = 
 
 std::string joined(const std::vector<std::string>& lines) {
   std::string text;
-  for (const std::string& line : lines) text += line + "\n";
+  for (const std::string& line : lines) {
+    text += line;
+    text += '\n';
+  }
   return text;
 }
 

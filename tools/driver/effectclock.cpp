@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr int maxthrowers = 63;  // the particle manager's slots in use
+constexpr int MAXTHROWERS = 63;  // the particle manager's slots in use
 
 std::string pathof(std::string name) {
   std::replace(name.begin(), name.end(), '\\', '/');
@@ -57,7 +57,7 @@ int effectclock::throwers(const std::string& preset) {
 
 void effectclock::start(const char* preset, int duration) {
   const int n = throwers(preset ? preset : "");
-  for (int i = 0; i < n && count() < maxthrowers; ++i) {
+  for (int i = 0; i < n && count() < MAXTHROWERS; ++i) {
     lifetimes.push_back({static_cast<float>(duration), duration == 0});
   }
 }
@@ -66,7 +66,7 @@ void effectclock::age(float dt) {
   for (thrower& t : lifetimes) {
     if (!t.endless) t.life -= dt;
   }
-  lifetimes.erase(std::remove_if(lifetimes.begin(), lifetimes.end(),
-                                 [](const thrower& t) { return !t.endless && t.life <= 0; }),
-                  lifetimes.end());
+  lifetimes.erase(
+      std::remove_if(lifetimes.begin(), lifetimes.end(), [](const thrower& t) { return !t.endless && t.life <= 0; }),
+      lifetimes.end());
 }
