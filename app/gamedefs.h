@@ -11,6 +11,7 @@ inline constexpr int SHUTDOWN = 6;
 inline constexpr int CREDITS = 7;
 inline constexpr int TUTORIAL = 8;
 inline constexpr int OPTIONS = 9;
+inline constexpr int CONTROLS = 10;  // the options' page of the play keys
 
 inline constexpr float GAMESPEED = 60.0f;  // nominal frames per second
 inline constexpr const char* VERSION = "Ver. 1.1.2";

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "app/controlbindings.h"
+
 class statetable {
  public:
   // What the application carries out, in the order given.
@@ -22,29 +24,38 @@ class statetable {
     right,
     turn,
     turnback,
-    switchdisplay,    // between window and full screen
-    altcontrols,      // the other control scheme
-    framerate,        // the frame-rate overlay on or off
-    togglemusic,      // the options' five settings...
+    switchdisplay,  // between window and full screen
+    altcontrols,    // the other control scheme
+    framerate,      // the frame-rate overlay on or off
+    togglemusic,    // the options' five settings...
     togglesound,
     nexteyecandy,
     togglefullscreen,
-    togglesymbols,    // the colour-blind aid
-    musicquieter,     // the music's and the sound's volumes, a step at a time
+    togglesymbols,  // the colour-blind aid
+    musicquieter,   // the music's and the sound's volumes, a step at a time
     musiclouder,
     soundquieter,
     soundlouder,
-    savesettings,     // ...and writing them
-    addscore,         // the finished game's result into the list
-    end,              // the program ends
+    resetcontrols,  // every play key back to its default
+    savesettings,   // ...and writing them
+    addscore,       // the finished game's result into the list
+    end,            // the program ends
   };
 
   // What the table needs to know besides the state.
   struct position {
     int state = 0;
-    int menupos = 0;    // the title menu's marked entry, 0..5
-    int optionpos = 0;  // the options screen's marked line, 0..4
+    int menupos = 0;         // the title menu's marked entry, 0..5
+    int optionpos = 0;       // the options screen's marked line
+    int controlpos = 0;      // the Controls page's marked line: an action, or the reset
+    bool capturing = false;  // the Controls page waits for the marked action's new key
   };
+
+  // The options screen's lines, and the line that opens the Controls page.
+  static constexpr int OPTIONLINES = 6;
+  static constexpr int CONTROLSLINE = 5;
+  // The Controls page lists every action, then "Reset to defaults".
+  static constexpr int CONTROLLINES = controlbindings::COUNT + 1;
 
   struct outcome {
     position next;
@@ -56,17 +67,19 @@ class statetable {
   // Enter as the screen that reads it itself takes it: the title menu, the
   // options and, when the result is listed, the name entry.
   static outcome screenenter(const position& at, bool listed);
-  // The keys the loop reads after every frame, in the order it reads them.
-  static const std::vector<int>& loopkeys();
-  // One of those keys; altcontrols is the scheme in force.
-  static outcome loopkey(const position& at, int key, bool altcontrols);
+  // The keys the loop reads after every frame, in the order it reads them:
+  // the player's play keys among the menus' and the fixed ones.
+  static std::vector<int> loopkeys(const controlbindings& keys = {});
+  // One of those keys; altcontrols is the scheme in force, keys the player's.
+  static outcome loopkey(const position& at, int key, bool altcontrols, const controlbindings& keys = {});
   // A game controller's press as the keyboard key it stands for in this
   // state and control scheme, or 0 when it does nothing there.
-  static int padkey(int state, int padcode, bool altcontrols);
+  static int padkey(int state, int padcode, bool altcontrols, const controlbindings& keys = {});
   static const std::vector<int>& padcodes();
   // The field reports that it is full.
   static outcome fieldfull(const position& at, bool musicon);
-  // The player went away: the window lost the keyboard or was minimised.
+  // The player went away: the window lost the keyboard or was minimised, or
+  // the game controller was unplugged.
   static outcome away(const position& at);
   // A switch between window and full screen failed: no window is left.
   static outcome displaylost(const position& at);

@@ -98,6 +98,10 @@ void wobbmain::readsettings() {
     };
     musicvolume = volume("musicvolume");
     soundvolume = volume("soundvolume");
+    // Key names are read into codes once the window system knows the keyboard (init).
+    for (controlbindings::control c : controlbindings::all()) {
+      keynames[static_cast<int>(c)] = cf.read<std::string>(controlbindings::settingkey(c), "");
+    }
   } catch (const ConfigFile::file_not_found&) {
     // The values read stay; a file that needed tidying could not be written.
     kx_warnonce::say("the settings were read but cannot be written to " + settingsfile);
@@ -125,6 +129,15 @@ void wobbmain::savesettings() {
     cf.add("musicvolume", musicvolume);
     cf.remove("soundvolume");
     cf.add("soundvolume", soundvolume);
+    const controlbindings::names names =
+        bindings.format([](int key) { return kx_2d_opengl::windowsystem().keyname(key); });
+    for (controlbindings::control c : controlbindings::all()) {
+      const std::string& keyname = names[static_cast<int>(c)];
+      // A key with no name (no window system to ask) leaves the file's entry as it was.
+      if (keyname.empty()) continue;
+      cf.remove(controlbindings::settingkey(c));
+      cf.add(controlbindings::settingkey(c), keyname);
+    }
     cf.remove("symbols");
     cf.add("symbols", symbols);
     field->setOptions(sound, music, eyecandy);
@@ -142,6 +155,8 @@ bool wobbmain::init() {
   gl->seticon("tex/icon.tga");
   if (!gl->CreateGLWindow(VERSIONTITLE, 800, 600, 16)) return false;
   pacer.setvsync(kx_2d_opengl::getvsync());
+  bindings =
+      controlbindings::parse(keynames, [](const std::string& n) { return kx_2d_opengl::windowsystem().keycode(n); });
   if (!InitGL()) {
     gl->KillGLWindow();
     kx_2d_opengl::windowsystem().messagebox("Init failed", "ERROR", platform::BoxButtons::ok,
@@ -227,6 +242,8 @@ bool wobbmain::mainloop() {
     // A key, an exposure or a new size may change what a still screen shows.
     drawn = false;
     if (msg.kind == platform::MessageKind::activate) noticeaway();
+    // A controller pulled out mid-game must not leave the pair to land unseen.
+    if (msg.kind == platform::MessageKind::padgone) apply(statetable::away(position()));
     return msg.kind != platform::MessageKind::quit;
   }
 
@@ -250,8 +267,8 @@ bool wobbmain::mainloop() {
     // Minimised: nothing to draw, so sleep until something happens.
     kx_2d_opengl::waitmessage(100);
   }
-  for (int key : statetable::loopkeys()) {
-    if (gl->getkey(key)) apply(statetable::loopkey(position(), key, altcontrols));
+  for (int key : statetable::loopkeys(bindings)) {
+    if (gl->getkey(key)) apply(statetable::loopkey(position(), key, altcontrols, bindings));
   }
   kx_2d_opengl::endkeyframe();
   return true;
@@ -260,7 +277,9 @@ bool wobbmain::mainloop() {
 void wobbmain::padkeys() {
   for (int code : statetable::padcodes()) {
     if (!gl->getkey(code)) continue;
-    const int key = statetable::padkey(gamestate, code, altcontrols);
+    // A controller cannot give a keyboard key; while the Controls page waits, Back leaves.
+    if (capturing && code != KEY_PAD_BACK) continue;
+    const int key = statetable::padkey(gamestate, code, altcontrols, bindings);
     if (key == 0) continue;
     // A tap of the key: readable in this pass, dropped at its end if no one takes it.
     platform::Message press;
@@ -272,7 +291,29 @@ void wobbmain::padkeys() {
   }
 }
 
-statetable::position wobbmain::position() const { return {gamestate, menupos, optionpos}; }
+statetable::position wobbmain::position() const { return {gamestate, menupos, optionpos, controlpos, capturing}; }
+
+void wobbmain::capturekey() {
+  int pressed = 0;
+  for (int key = 1; key < 256 && pressed == 0; ++key) {
+    if (key >= KEY_PAD_A && key <= KEY_STICK_LEFT) continue;
+    if (gl->getkey(key)) pressed = key;
+  }
+  if (pressed == 0) return;
+  const auto marked = controlbindings::all()[static_cast<size_t>(controlpos)];
+  controlbindings::control holder = marked;
+  const controlbindings::result result = bindings.bind(marked, pressed, &holder);
+  controlsnote = controlbindings::note(marked, keylabel(pressed), result, holder);
+  controlsrefused = result != controlbindings::result::bound;
+  capturing = false;
+  drawn = false;
+  if (result == controlbindings::result::bound) savesettings();
+}
+
+std::string wobbmain::keylabel(int key) {
+  const std::string label = kx_2d_opengl::windowsystem().keylabel(key);
+  return label.empty() ? "key " + std::to_string(key) : label;
+}
 
 void wobbmain::noticeaway() {
   const bool minimised = !gl->getactive();
@@ -291,13 +332,10 @@ bool wobbmain::stillscreen() const {
   switch (gamestate) {
     case PAUSED:
     case OPTIONS:
-      return true;
-    case GAMEOVER:
-      return !listed();
-    case SCORE:
-      return menuparticles->getenginecount() == 0;
-    default:
-      return false;
+    case CONTROLS: return true;
+    case GAMEOVER: return !listed();
+    case SCORE: return menuparticles->getenginecount() == 0;
+    default: return false;
   }
 }
 
@@ -305,6 +343,7 @@ bool wobbmain::listed() const { return score.getpoints() > scores->getminscore()
 
 // The screens that read keys of their own take them before the loop's table does.
 void wobbmain::screenkeys() {
+  if (gamestate == CONTROLS && capturing) capturekey();
   if (gamestate == GAMEOVER && listed()) {
     if (gl->getkey(KEY_BACK)) statetable::typeinto(name, KEY_BACK);
     if (name.size() < statetable::MAXNAME) {
@@ -313,7 +352,8 @@ void wobbmain::screenkeys() {
       }
     }
   }
-  if ((gamestate == TITLE || gamestate == OPTIONS || (gamestate == GAMEOVER && listed())) &&
+  if ((gamestate == TITLE || gamestate == OPTIONS || (gamestate == CONTROLS && !capturing) ||
+       (gamestate == GAMEOVER && listed())) &&
       gl->getkey(KEY_RETURN)) {
     if (gamestate == TITLE) glow = 0;
     apply(statetable::screenenter(position(), listed()));
@@ -326,9 +366,16 @@ bool wobbmain::apply(const statetable::outcome& outcome) {
       outcome.next.optionpos != optionpos) {
     drawn = false;
   }
+  if (outcome.next.state == CONTROLS && (gamestate != CONTROLS || outcome.next.capturing != capturing)) {
+    // A fresh page, a key asked for, or the asking called off: the last note is stale.
+    controlsnote.clear();
+  }
+  if (outcome.next.controlpos != controlpos || outcome.next.capturing != capturing) drawn = false;
   gamestate = outcome.next.state;
   menupos = outcome.next.menupos;
   optionpos = outcome.next.optionpos;
+  controlpos = outcome.next.controlpos;
+  capturing = outcome.next.capturing;
   for (action a : outcome.actions) {
     switch (a) {
       case action::resetgame: resetgame(); break;
@@ -370,6 +417,11 @@ bool wobbmain::apply(const statetable::outcome& outcome) {
         soundvolume = std::clamp(soundvolume + (a == action::soundlouder ? 1 : -1), 0, MAXVOLUME);
         applyvolumes();
         break;
+      case action::resetcontrols:
+        bindings.reset();
+        controlsnote = "Every key is back to its default";
+        controlsrefused = false;
+        break;
       case action::savesettings: savesettings(); break;
       case action::addscore: scores->updatescores(score.getpoints(), name, score.getlevel()); break;
       case action::end: return false;
@@ -382,23 +434,15 @@ void wobbmain::work() {
   if (!framelog.empty()) framestart = std::chrono::steady_clock::now();
   const float sf = timestep();
   switch (gamestate) {
-    case RUNNING:
-      playframe(sf);
-      break;
-    case PAUSED:
-      pauseframe();
-      break;
+    case RUNNING: playframe(sf); break;
+    case PAUSED: pauseframe(); break;
     case TITLE:
       kx_2d_opengl::drawrectangle(0, 0, 800, 600, 0.1f, 0.1f, 0.2f, 1.0f);
       kx_2d_opengl::drawimage2d(&titletex, 125, 38, 541, 247, 0, 0, 255, 128, 1, 1, 1, 0.99f, 0);
       titlescreen();
       break;
-    case GAMEOVER:
-      gameoverframe(sf);
-      break;
-    case SCORE:
-      scoreframe(sf);
-      break;
+    case GAMEOVER: gameoverframe(sf); break;
+    case SCORE: scoreframe(sf); break;
     case TUTORIAL:
       drawbackground();
       showtutorial(sf);
@@ -411,8 +455,11 @@ void wobbmain::work() {
       kx_2d_opengl::clearscreen();
       showoptions(sf);
       break;
-    default:
+    case CONTROLS:
+      kx_2d_opengl::clearscreen();
+      showcontrols(sf);
       break;
+    default: break;
   }
   if (showfps) {
     fontbig->print(5, 5, static_cast<int>(timer.fps), 1, 1, 1, 1, 1);
@@ -429,9 +476,7 @@ void wobbmain::work() {
   timer.SetSpeedFactor();
 }
 
-void wobbmain::drawbackground() {
-  kx_2d_opengl::drawimage2d(&bgtex, 0, 0, 800, 600, 0, 0, 512, 512, 1, 1, 1, 1, 0);
-}
+void wobbmain::drawbackground() { kx_2d_opengl::drawimage2d(&bgtex, 0, 0, 800, 600, 0, 0, 512, 512, 1, 1, 1, 1, 0); }
 
 void wobbmain::drawinfo(const scorekeeper& shown) {
   font->print(615, 430, "level:", 1, 1, 1, 1, 1);

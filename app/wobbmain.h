@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/controlbindings.h"
 #include "app/framepacer.h"
 #include "app/gamepaths.h"
 #include "app/statetable.h"
@@ -49,6 +50,7 @@ class wobbmain {
   void titlescreen();
   void writenamescreen();
   void showoptions(const float& speedfactor);
+  void showcontrols(const float& speedfactor);
   void showcredits(const float& speedfactor);
   void showtutorial(const float& speedfactor);
 
@@ -67,6 +69,10 @@ class wobbmain {
   bool stillscreen() const;
   // A game controller's presses become the keyboard keys they stand for, for this pass.
   void padkeys();
+  // The Controls page waiting for a key: the first one pressed is offered to the marked action.
+  void capturekey();
+  // A key's name as the player's keyboard shows it.
+  static std::string keylabel(int key);
   // Pauses a game when the player leaves the window, and holds the music while it is minimised.
   void noticeaway();
   void readsettings();
@@ -112,6 +118,13 @@ class wobbmain {
   float glow = 0.0f;
   bool altcontrols = false;
   int optionpos = 0;
+  // The play keys; their names as read from the settings until the window system can read them.
+  controlbindings bindings;
+  controlbindings::names keynames;
+  int controlpos = 0;
+  bool capturing = false;
+  std::string controlsnote;      // what the Controls page says about the last change
+  bool controlsrefused = false;  // ... and whether it was a refusal
   bool sound = true;
   bool music = true;
   bool fullscreen = false;

@@ -1,7 +1,6 @@
 // The options screen of the application.
-#include "app/wobbmain.h"
-
 #include "app/gamedefs.h"
+#include "app/wobbmain.h"
 #include "engine/kx_2d_opengl.h"
 #include "engine/kx_2d_writer.h"
 
@@ -9,13 +8,15 @@ void wobbmain::showoptions(const float&) {
   font->print(250, 500, "Press ENTER to Change Values", 1, 1, 1, 1, 1);
   font->print(250, 475, "Press UP / DOWN to move in the menu", 1, 1, 1, 1, 1);
   fontbig->print(230, 200, "Options", 1, 1, 1, 1, 1);
-  if (optionpos >= 0 && optionpos <= 4) font->print(200, 250 + 30 * optionpos, ">>>_________________<<<", 1, 1, 1, 0, 1);
+  if (optionpos >= 0 && optionpos < statetable::OPTIONLINES)
+    font->print(200, 250 + 30 * optionpos, ">>>_________________<<<", 1, 1, 1, 0, 1);
   static const char* const levels[] = {"No Eyecandy", "Some Eyecandy", "Much Eyecandy"};
   font->print(250, 250, music ? "Music is ON" : "Music is OFF", 1, 1, 1, 1, 1);
   font->print(250, 280, sound ? "Sound is ON" : "Sound is OFF", 1, 1, 1, 1, 1);
   font->print(250, 310, levels[eyecandy], 1, 1, 1, 1, 1);
   font->print(250, 340, fullscreen ? "Fullscreen" : "Windowed", 1, 1, 1, 1, 1);
   font->print(250, 370, symbols ? "Symbols are ON" : "Symbols are OFF", 1, 1, 1, 1, 1);
+  font->print(250, 250 + 30 * statetable::CONTROLSLINE, "Controls", 1, 1, 1, 1, 1);
   font->print(250, 525, "Press LEFT / RIGHT to set the volume", 1, 1, 1, 1, 1);
   volumebar(250, musicvolume, music);
   volumebar(280, soundvolume, sound);

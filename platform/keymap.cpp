@@ -1,6 +1,7 @@
 // SDL key codes to virtual-key codes: letters, digits, arrows, function keys, keypad and the rest.
 #include "platform/keymap.h"
 
+#include <SDL_gamecontroller.h>
 #include <SDL_keycode.h>
 
 namespace platform {
@@ -60,6 +61,31 @@ int virtualkey(std::int32_t sdlkey) {
     case SDLK_QUOTE: return 222;
     default: return -1;
   }
+}
+
+// The numbers are those Windows gives a gamepad's buttons and left stick.
+int padbutton(int sdlbutton) {
+  switch (sdlbutton) {
+    case SDL_CONTROLLER_BUTTON_A: return 195;
+    case SDL_CONTROLLER_BUTTON_B: return 196;
+    case SDL_CONTROLLER_BUTTON_X: return 197;
+    case SDL_CONTROLLER_BUTTON_Y: return 198;
+    case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER: return 199;
+    case SDL_CONTROLLER_BUTTON_LEFTSHOULDER: return 200;
+    case SDL_CONTROLLER_BUTTON_DPAD_UP: return 203;
+    case SDL_CONTROLLER_BUTTON_DPAD_DOWN: return 204;
+    case SDL_CONTROLLER_BUTTON_DPAD_LEFT: return 205;
+    case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: return 206;
+    case SDL_CONTROLLER_BUTTON_START: return 207;
+    case SDL_CONTROLLER_BUTTON_BACK: return 208;
+    default: return -1;
+  }
+}
+
+int stickkey(bool vertical, int direction) {
+  if (direction == 0) return -1;
+  if (vertical) return direction < 0 ? 211 : 212;
+  return direction < 0 ? 214 : 213;
 }
 
 }  // namespace platform

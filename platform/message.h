@@ -1,19 +1,20 @@
-// One window message as the game sees it: keys already in Windows virtual-key codes.
+// One window message as the game sees it: keys (and controller buttons) already in the game's codes.
 #pragma once
 
 namespace platform {
 
 enum class MessageKind {
-  none,        // nothing was taken
-  quit,        // the quit message; code holds the exit code
-  activate,    // the window was minimised, restored, or lost or got the keyboard (minimised, focused)
-  close,       // the player asked to close the window
-  keydown,     // key holds a virtual-key code 0..255; auto-repeats arrive as new key-downs
+  none,      // nothing was taken
+  quit,      // the quit message; code holds the exit code
+  activate,  // the window was minimised, restored, or lost or got the keyboard (minimised, focused)
+  close,     // the player asked to close the window
+  keydown,   // key holds a code 0..255 (a key or a controller's button or stick); auto-repeats arrive as new key-downs
   keyup,
   buttondown,  // button 0 left, 1 right
   buttonup,
-  size,        // the client area is now width x height pixels
-  other,       // anything else (mouse motion, exposure, ...): only the mouse position is new
+  size,     // the client area is now width x height pixels
+  padgone,  // a game controller was unplugged
+  other,    // anything else (mouse motion, exposure, ...): only the mouse position is new
 };
 
 struct Message {

@@ -5,6 +5,8 @@
 #include <SDL_syswm.h>
 
 #include <cstring>
+#include <deque>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -15,6 +17,8 @@
 
 #include "platform/keymap.h"
 #include "platform/messagebox.h"
+#include "platform/stickaxis.h"
+#include "platform/virtualpad.h"
 
 namespace platform {
 
@@ -73,6 +77,10 @@ class SdlWindowSystem final : public WindowSystem {
     }
     // The game reads key codes, never text.
     SDL_StopTextInput();
+    // Controllers are welcome but not needed: without them the keyboard plays.
+    // Those present now arrive as "added" events, later ones whenever plugged in.
+    pads = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
+    if (pads) testpad.open();
     return true;
   }
 
@@ -80,6 +88,13 @@ class SdlWindowSystem final : public WindowSystem {
 
   bool stopvideo() override {
     if (!video) return false;
+    if (pads) {
+      testpad.close();
+      for (auto& [id, pad] : controllers) SDL_GameControllerClose(pad.controller);
+      controllers.clear();
+      SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+      pads = false;
+    }
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     video = false;
     return true;
@@ -186,6 +201,12 @@ class SdlWindowSystem final : public WindowSystem {
 
   bool peekmessage(Message& message) override {
     if (!video) return false;
+    if (!queued.empty()) {
+      message = queued.front();
+      queued.pop_front();
+      return true;
+    }
+    testpad.poll();
     SDL_Event event;
     if (SDL_PollEvent(&event) == 0) return false;
     translate(event, message);
@@ -207,6 +228,24 @@ class SdlWindowSystem final : public WindowSystem {
   BoxAnswer messagebox(const char* text, const char* caption, BoxButtons buttons, BoxIcon icon,
                        BoxAnswer fallback) override {
     return platform::messagebox(text, caption, buttons, icon, fallback);
+  }
+
+  // Names are SDL's scancode names: the key's place, whatever the layout prints on it.
+  std::string keyname(int key) override {
+    const SDL_Scancode place = scancode(key);
+    return place == SDL_SCANCODE_UNKNOWN ? std::string() : SDL_GetScancodeName(place);
+  }
+
+  int keycode(const std::string& name) override {
+    if (!video || name.empty()) return -1;
+    const SDL_Scancode place = SDL_GetScancodeFromName(name.c_str());
+    if (place == SDL_SCANCODE_UNKNOWN) return -1;
+    return virtualkey(SDL_GetKeyFromScancode(place));
+  }
+
+  std::string keylabel(int key) override {
+    const SDL_Scancode place = scancode(key);
+    return place == SDL_SCANCODE_UNKNOWN ? std::string() : SDL_GetKeyName(SDL_GetKeyFromScancode(place));
   }
 
  private:
@@ -242,6 +281,24 @@ class SdlWindowSystem final : public WindowSystem {
         message.button = event.button.button == SDL_BUTTON_LEFT ? 0 : 1;
         break;
       case SDL_WINDOWEVENT: translatewindow(event.window, message); break;
+      case SDL_CONTROLLERDEVICEADDED: plugged(event.cdevice.which); break;
+      case SDL_CONTROLLERDEVICEREMOVED: unplugged(event.cdevice.which, message); break;
+      case SDL_CONTROLLERBUTTONDOWN:
+      case SDL_CONTROLLERBUTTONUP: {
+        const int key = padbutton(event.cbutton.button);
+        if (key < 0 || controllers.count(event.cbutton.which) == 0) break;
+        message.kind = event.type == SDL_CONTROLLERBUTTONDOWN ? MessageKind::keydown : MessageKind::keyup;
+        message.key = key;
+        break;
+      }
+      case SDL_CONTROLLERAXISMOTION: {
+        const auto pad = controllers.find(event.caxis.which);
+        const bool vertical = event.caxis.axis == SDL_CONTROLLER_AXIS_LEFTY;
+        if (pad == controllers.end() || (!vertical && event.caxis.axis != SDL_CONTROLLER_AXIS_LEFTX)) break;
+        stickaxis& axis = vertical ? pad->second.y : pad->second.x;
+        stickmessages(axis.feed(event.caxis.value), vertical, message);
+        break;
+      }
       default:
         if (quitevent != 0 && event.type == quitevent) {
           message.kind = MessageKind::quit;
@@ -283,6 +340,61 @@ class SdlWindowSystem final : public WindowSystem {
     }
   }
 
+  // A controller plugged in (or present at start): opened, so that its events come.
+  void plugged(int deviceindex) {
+    if (SDL_JoystickGetDeviceInstanceID(deviceindex) >= 0 &&
+        controllers.count(SDL_JoystickGetDeviceInstanceID(deviceindex)) != 0) {
+      return;
+    }
+    SDL_GameController* controller = SDL_GameControllerOpen(deviceindex);
+    if (controller == nullptr) return;
+    const SDL_JoystickID id = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(controller));
+    controllers[id].controller = controller;
+  }
+
+  // A controller unplugged: its held stick lets go, and the game hears that it is gone.
+  void unplugged(SDL_JoystickID id, Message& message) {
+    const auto pad = controllers.find(id);
+    if (pad == controllers.end()) return;
+    message.kind = MessageKind::padgone;
+    for (const bool vertical : {false, true}) {
+      Message release;
+      stickmessages((vertical ? pad->second.y : pad->second.x).letgo(), vertical, release);
+      if (release.kind == MessageKind::keyup) queued.push_back(release);
+    }
+    SDL_GameControllerClose(pad->second.controller);
+    controllers.erase(pad);
+  }
+
+  // A stick's change as key messages: the release (if any) in message, a press after it queued.
+  void stickmessages(const stickaxis::change& change, bool vertical, Message& message) {
+    Message press = message;
+    if (change.released != 0) {
+      message.kind = MessageKind::keyup;
+      message.key = stickkey(vertical, change.released);
+    }
+    if (change.pressed != 0) {
+      press.kind = MessageKind::keydown;
+      press.key = stickkey(vertical, change.pressed);
+      if (change.released != 0) {
+        queued.push_back(press);
+      } else {
+        message = press;
+      }
+    }
+  }
+
+  // The first place on the keyboard whose key, under the layout in use, gives this code
+  // (main keys come before the keypad's and the left Ctrl before the right one).
+  SDL_Scancode scancode(int key) const {
+    if (!video || key < 0) return SDL_SCANCODE_UNKNOWN;
+    for (int place = SDL_SCANCODE_A; place < SDL_NUM_SCANCODES; ++place) {
+      const SDL_Keycode sym = SDL_GetKeyFromScancode(static_cast<SDL_Scancode>(place));
+      if (sym != SDLK_UNKNOWN && virtualkey(sym) == key) return static_cast<SDL_Scancode>(place);
+    }
+    return SDL_SCANCODE_UNKNOWN;
+  }
+
   bool hasfocus() const { return window != nullptr && (SDL_GetWindowFlags(window) & SDL_WINDOW_INPUT_FOCUS) != 0; }
 
   static bool hasenv(const char* name) {
@@ -294,6 +406,16 @@ class SdlWindowSystem final : public WindowSystem {
   SDL_GLContext context = nullptr;
   std::string whynot;
   bool video = false;
+  bool pads = false;
+  struct pad {
+    SDL_GameController* controller = nullptr;
+    stickaxis x;
+    stickaxis y;
+  };
+  std::map<SDL_JoystickID, pad> controllers;
+  // Messages made from one event beyond the first (a stick swung across), handed out next.
+  std::deque<Message> queued;
+  virtualpad testpad;
   Uint32 quitevent = 0;
 };
 

@@ -54,8 +54,16 @@ class WindowSystem {
   // Queues the quit message with its exit code.
   virtual void postquit(int code) = 0;
 
-  virtual BoxAnswer messagebox(const char* text, const char* caption, BoxButtons buttons,
-                               BoxIcon icon, BoxAnswer fallback) = 0;
+  // Key names, so that the player's keys can be written down: keyname is the name of the
+  // key's place on the keyboard (the same under every layout), keycode its way back (-1 for a
+  // name no key has), keylabel what the key shows under the layout in use. "" when unknown.
+  // They need the video services started.
+  virtual std::string keyname(int) { return {}; }
+  virtual int keycode(const std::string&) { return -1; }
+  virtual std::string keylabel(int key) { return keyname(key); }
+
+  virtual BoxAnswer messagebox(const char* text, const char* caption, BoxButtons buttons, BoxIcon icon,
+                               BoxAnswer fallback) = 0;
 };
 
 }  // namespace platform

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "app/gamedefs.h"
 #include "app/keycodes.h"
 
@@ -12,7 +14,7 @@ using action = statetable::action;
 using actions = std::vector<action>;
 using position = statetable::position;
 
-const int allstates[] = {RUNNING, PAUSED, TITLE, SCORE, GAMEOVER, SHUTDOWN, CREDITS, TUTORIAL, OPTIONS};
+const int allstates[] = {RUNNING, PAUSED, TITLE, SCORE, GAMEOVER, SHUTDOWN, CREDITS, TUTORIAL, OPTIONS, CONTROLS};
 const actions backtotitle{action::menueffect, action::resetgame, action::tutorialrestart};
 
 struct Row {
@@ -29,6 +31,7 @@ TEST(StateTable, EscapeInEveryState) {
       {"list", SCORE, TITLE, backtotitle},
       {"tutorial", TUTORIAL, TITLE, backtotitle},
       {"options", OPTIONS, TITLE, backtotitle},
+      {"controls go back to the options", CONTROLS, OPTIONS, {}},
       {"title ends the program", TITLE, TITLE, {action::end}},
       {"credits", CREDITS, TITLE, {action::menueffect}},
       {"game over drops the result", GAMEOVER, TITLE, {action::menueffect}},
@@ -70,6 +73,111 @@ TEST(StateTable, EnterOnEveryOptionsLineChangesItAndSaves) {
     EXPECT_EQ(out.next.state, OPTIONS) << line;
     EXPECT_EQ(out.actions, expected[line]) << line;
   }
+  // The Controls line opens its page on its first line, changing nothing yet.
+  const auto out = statetable::screenenter({OPTIONS, 0, statetable::CONTROLSLINE, 5, true}, false);
+  EXPECT_EQ(out.next.state, CONTROLS);
+  EXPECT_EQ(out.next.controlpos, 0);
+  EXPECT_FALSE(out.next.capturing);
+  EXPECT_EQ(out.next.optionpos, statetable::CONTROLSLINE);
+  EXPECT_TRUE(out.actions.empty());
+}
+
+TEST(ControlsPage, EnterAsksForAKeyOrResets) {
+  for (int line = 0; line < controlbindings::COUNT; ++line) {
+    const auto out = statetable::screenenter({CONTROLS, 0, 4, line, false}, false);
+    EXPECT_EQ(out.next.state, CONTROLS) << line;
+    EXPECT_TRUE(out.next.capturing) << line;
+    EXPECT_EQ(out.next.controlpos, line);
+    EXPECT_TRUE(out.actions.empty()) << line;
+  }
+  const auto reset = statetable::screenenter({CONTROLS, 0, 4, controlbindings::COUNT, false}, false);
+  EXPECT_FALSE(reset.next.capturing);
+  EXPECT_EQ(reset.actions, (actions{action::resetcontrols, action::savesettings}));
+}
+
+TEST(ControlsPage, EscapeCallsOffTheAskingThenLeaves) {
+  auto out = statetable::escape({CONTROLS, 0, 4, 3, true});
+  EXPECT_EQ(out.next.state, CONTROLS);
+  EXPECT_FALSE(out.next.capturing);
+  EXPECT_EQ(out.next.controlpos, 3);
+  EXPECT_TRUE(out.actions.empty());
+  out = statetable::escape(out.next);
+  EXPECT_EQ(out.next.state, OPTIONS);
+  EXPECT_EQ(out.next.optionpos, 4);
+}
+
+TEST(ControlsPage, MarkerWrapsOverTheActionsAndTheReset) {
+  EXPECT_EQ(statetable::loopkey({CONTROLS, 0, 4, 0}, KEY_UP, false).next.controlpos, controlbindings::COUNT);
+  EXPECT_EQ(statetable::loopkey({CONTROLS, 0, 4, controlbindings::COUNT}, KEY_DOWN, false).next.controlpos, 0);
+  EXPECT_EQ(statetable::loopkey({CONTROLS, 0, 4, 2}, KEY_DOWN, false).next.controlpos, 3);
+  // Play keys do nothing on the page.
+  for (int key : {int{KEY_SPACE}, int{KEY_B}, int{KEY_P}, int{KEY_LEFT}}) {
+    const auto out = statetable::loopkey({CONTROLS, 0, 4, 2}, key, false);
+    EXPECT_EQ(out.next.state, CONTROLS) << key;
+    EXPECT_TRUE(out.actions.empty()) << key;
+  }
+}
+
+TEST(ReboundKeys, PlayByThePlayersKeysOnly) {
+  controlbindings keys;
+  keys.bind(controlbindings::control::left, KEY_A);
+  keys.bind(controlbindings::control::pause, KEY_Z);
+  keys.bind(controlbindings::control::drop, KEY_LEFT);
+  const position playing{RUNNING, 0, 0};
+  EXPECT_EQ(statetable::loopkey(playing, KEY_A, false, keys).actions, actions{action::left});
+  EXPECT_EQ(statetable::loopkey(playing, KEY_LEFT, false, keys).actions, actions{action::drop});
+  // The old keys of rebound actions are free, and do nothing in play.
+  EXPECT_TRUE(statetable::loopkey(playing, KEY_UP, false, keys).actions.empty());
+  const auto p = statetable::loopkey(playing, KEY_P, false, keys);
+  EXPECT_EQ(p.next.state, RUNNING);
+  EXPECT_TRUE(p.actions.empty());
+  // The new pause key pauses and resumes; Escape still pauses.
+  const auto paused = statetable::loopkey(playing, KEY_Z, false, keys);
+  EXPECT_EQ(paused.next.state, PAUSED);
+  EXPECT_EQ(paused.actions, actions{action::switchmusic});
+  EXPECT_EQ(statetable::loopkey(paused.next, KEY_Z, false, keys).next.state, RUNNING);
+  EXPECT_EQ(statetable::loopkey(paused.next, KEY_P, false, keys).next.state, PAUSED);
+  EXPECT_EQ(statetable::escape(playing).next.state, PAUSED);
+  // Menus keep their keys: Left on the title is no move, A types nothing there.
+  EXPECT_EQ(statetable::loopkey({TITLE, 2, 0}, KEY_UP, false, keys).next.menupos, 1);
+  EXPECT_TRUE(statetable::loopkey({TITLE, 2, 0}, KEY_A, false, keys).actions.empty());
+  // Every bound key is read by the loop, once.
+  const std::vector<int> read = statetable::loopkeys(keys);
+  for (int key : {int{KEY_A}, int{KEY_Z}, int{KEY_LEFT}, int{KEY_P}, int{KEY_UP}, int{KEY_F1}}) {
+    EXPECT_EQ(std::count(read.begin(), read.end(), key), 1) << key;
+  }
+  EXPECT_EQ(read.front(), KEY_Z);
+}
+
+TEST(ReboundKeys, AlternativeSchemeTurnsWithTheDropKey) {
+  controlbindings keys;
+  keys.bind(controlbindings::control::drop, KEY_A);
+  const position playing{RUNNING, 0, 0};
+  EXPECT_EQ(statetable::loopkey(playing, KEY_A, true, keys).actions, actions{action::turn});
+  EXPECT_EQ(statetable::loopkey(playing, KEY_NUMPAD0, true, keys).actions, actions{action::drop});
+  EXPECT_EQ(statetable::loopkey(playing, KEY_CONTROL, true, keys).actions, actions{action::drop});
+  // A key the player gave to an action keeps that action.
+  keys.bind(controlbindings::control::turnback, KEY_CONTROL);
+  EXPECT_EQ(statetable::loopkey(playing, KEY_CONTROL, true, keys).actions, actions{action::turnback});
+  EXPECT_EQ(statetable::padkey(RUNNING, KEY_PAD_X, true, keys), KEY_NUMPAD0);
+}
+
+TEST(ReboundKeys, ControllerFollowsThePlayersKeys) {
+  controlbindings keys;
+  keys.bind(controlbindings::control::left, KEY_A);
+  keys.bind(controlbindings::control::turn, KEY_Z);
+  keys.bind(controlbindings::control::pause, KEY_B);  // B is Turn back's: refused
+  keys.bind(controlbindings::control::turnback, KEY_0);
+  keys.bind(controlbindings::control::pause, KEY_B);
+  EXPECT_EQ(statetable::padkey(RUNNING, KEY_PAD_LEFT, false, keys), KEY_A);
+  EXPECT_EQ(statetable::padkey(RUNNING, KEY_STICK_LEFT, false, keys), KEY_A);
+  EXPECT_EQ(statetable::padkey(RUNNING, KEY_PAD_A, false, keys), KEY_Z);
+  EXPECT_EQ(statetable::padkey(RUNNING, KEY_PAD_B, false, keys), KEY_0);
+  EXPECT_EQ(statetable::padkey(RUNNING, KEY_PAD_START, false, keys), KEY_B);
+  EXPECT_EQ(statetable::padkey(PAUSED, KEY_PAD_START, false, keys), KEY_B);
+  // Menus still move with the arrows.
+  EXPECT_EQ(statetable::padkey(TITLE, KEY_PAD_LEFT, false, keys), KEY_LEFT);
+  EXPECT_EQ(statetable::padkey(CONTROLS, KEY_PAD_A, false, keys), KEY_RETURN);
 }
 
 TEST(StateTable, EnterOnTheNameEntryOnlyWhenListed) {
@@ -82,9 +190,9 @@ TEST(StateTable, EnterOnTheNameEntryOnlyWhenListed) {
 }
 
 TEST(StateTable, LoopKeysAreReadInTheirOrder) {
-  EXPECT_EQ(statetable::loopkeys(), (std::vector<int>{KEY_P, KEY_RETURN, KEY_DOWN, KEY_UP, KEY_NUMPAD0, KEY_LEFT,
-                                                       KEY_RIGHT, KEY_SPACE, KEY_B, KEY_F1, KEY_F2, KEY_F3, KEY_F11,
-                                                       KEY_CONTROL}));
+  EXPECT_EQ(statetable::loopkeys(),
+            (std::vector<int>{KEY_P, KEY_RETURN, KEY_DOWN, KEY_UP, KEY_NUMPAD0, KEY_LEFT, KEY_RIGHT, KEY_SPACE, KEY_B,
+                              KEY_F1, KEY_F2, KEY_F3, KEY_F11, KEY_CONTROL}));
 }
 
 TEST(StateTable, PlayKeysActOnlyInPlay) {
@@ -146,8 +254,8 @@ TEST(StateTable, MenusWrapBothWays) {
     int from;
     int to;
   };
-  const Move moves[] = {{TITLE, KEY_UP, 0, 5},    {TITLE, KEY_DOWN, 5, 0},   {TITLE, KEY_DOWN, 2, 3},
-                        {TITLE, KEY_UP, 3, 2},    {OPTIONS, KEY_UP, 0, 4},   {OPTIONS, KEY_DOWN, 4, 0},
+  const Move moves[] = {{TITLE, KEY_UP, 0, 5},     {TITLE, KEY_DOWN, 5, 0}, {TITLE, KEY_DOWN, 2, 3},
+                        {TITLE, KEY_UP, 3, 2},     {OPTIONS, KEY_UP, 0, 5}, {OPTIONS, KEY_DOWN, 5, 0},
                         {OPTIONS, KEY_DOWN, 1, 2}, {OPTIONS, KEY_UP, 2, 1}};
   for (const Move& m : moves) {
     const bool title = m.state == TITLE;
@@ -215,17 +323,29 @@ TEST(StateTable, GameControllerStandsForKeys) {
     int key;
   };
   const Case cases[] = {
-      {KEY_PAD_LEFT, RUNNING, false, KEY_LEFT},      {KEY_STICK_LEFT, TITLE, false, KEY_LEFT},
-      {KEY_PAD_RIGHT, OPTIONS, false, KEY_RIGHT},    {KEY_STICK_DOWN, RUNNING, false, KEY_DOWN},
-      {KEY_PAD_UP, TITLE, false, KEY_UP},            {KEY_PAD_UP, RUNNING, false, 0},
-      {KEY_STICK_UP, RUNNING, true, 0},              {KEY_PAD_A, RUNNING, false, KEY_SPACE},
-      {KEY_PAD_A, TITLE, false, KEY_RETURN},         {KEY_PAD_A, GAMEOVER, false, KEY_RETURN},
-      {KEY_PAD_B, RUNNING, false, KEY_B},            {KEY_PAD_B, TITLE, false, 0},
-      {KEY_PAD_X, RUNNING, false, KEY_UP},           {KEY_PAD_RIGHTSHOULDER, RUNNING, true, KEY_NUMPAD0},
-      {KEY_PAD_X, SCORE, false, 0},                  {KEY_PAD_START, RUNNING, false, KEY_P},
-      {KEY_PAD_START, PAUSED, false, KEY_P},         {KEY_PAD_START, TITLE, false, KEY_RETURN},
-      {KEY_PAD_START, TUTORIAL, false, KEY_RETURN},  {KEY_PAD_BACK, RUNNING, false, KEY_ESCAPE},
-      {KEY_PAD_BACK, GAMEOVER, false, KEY_ESCAPE},   {KEY_PAD_Y, RUNNING, false, 0},
+      {KEY_PAD_LEFT, RUNNING, false, KEY_LEFT},
+      {KEY_STICK_LEFT, TITLE, false, KEY_LEFT},
+      {KEY_PAD_RIGHT, OPTIONS, false, KEY_RIGHT},
+      {KEY_STICK_DOWN, RUNNING, false, KEY_DOWN},
+      {KEY_PAD_UP, TITLE, false, KEY_UP},
+      {KEY_PAD_UP, RUNNING, false, 0},
+      {KEY_STICK_UP, RUNNING, true, 0},
+      {KEY_PAD_A, RUNNING, false, KEY_SPACE},
+      {KEY_PAD_A, TITLE, false, KEY_RETURN},
+      {KEY_PAD_A, GAMEOVER, false, KEY_RETURN},
+      {KEY_PAD_B, RUNNING, false, KEY_B},
+      {KEY_PAD_B, TITLE, false, 0},
+      {KEY_PAD_X, RUNNING, false, KEY_UP},
+      {KEY_PAD_RIGHTSHOULDER, RUNNING, true, KEY_NUMPAD0},
+      {KEY_PAD_X, SCORE, false, 0},
+      {KEY_PAD_START, RUNNING, false, KEY_P},
+      {KEY_PAD_START, PAUSED, false, KEY_P},
+      {KEY_PAD_START, TITLE, false, KEY_RETURN},
+      {KEY_PAD_START, TUTORIAL, false, KEY_RETURN},
+      {KEY_PAD_BACK, RUNNING, false, KEY_ESCAPE},
+      {KEY_PAD_BACK, GAMEOVER, false, KEY_ESCAPE},
+      {KEY_PAD_Y, RUNNING, false, KEY_RETURN},
+      {KEY_PAD_Y, TITLE, false, 0},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(statetable::padkey(c.state, c.code, c.alt), c.key) << c.code << " in " << c.state;
@@ -239,7 +359,8 @@ TEST(NameEntry, TypesCapitalsDigitsAndBlanksUpToTwentyCharacters) {
   EXPECT_EQ(name, "playe");
   for (int key : {KEY_A, KEY_Z, KEY_0, KEY_9, KEY_SPACE}) EXPECT_TRUE(statetable::typeinto(name, key));
   EXPECT_EQ(name, "playeAZ09 ");
-  for (int key : {int{KEY_NUMPAD0}, int{KEY_RETURN}, int{KEY_LEFT}, 97}) EXPECT_FALSE(statetable::typeinto(name, key)) << key;
+  for (int key : {int{KEY_NUMPAD0}, int{KEY_RETURN}, int{KEY_LEFT}, 97})
+    EXPECT_FALSE(statetable::typeinto(name, key)) << key;
   while (name.size() < 20) statetable::typeinto(name, KEY_B);
   EXPECT_FALSE(statetable::typeinto(name, KEY_A)) << "a full name takes no more";
   EXPECT_EQ(name.size(), 20u);

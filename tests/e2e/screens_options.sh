@@ -5,16 +5,25 @@ set -euo pipefail
 source "$(dirname "$0")/lib/game.sh" "$1"
 
 settings="$game/qzconfig.ini"
+# The play keys as every save writes them while they are the defaults.
+playkeys="keydown = Down
+keydrop = Up
+keyleft = Left
+keypanic = Return
+keypause = P
+keyright = Right
+keyturn = Space
+keyturnback = B"
 
 # expect_settings TEXT: qzconfig.ini holds exactly these lines.
 expect_settings() {
   [ "$(cat "$settings")" = "$1" ] || fail "qzconfig.ini holds: $(tr '\n' ';' <"$settings"), not $(echo "$1" | tr '\n' ';')"
 }
 
-# marker_at LINE SHOT: the yellow marker stands on that line (0 to 4) and on no other.
+# marker_at LINE SHOT: the yellow marker stands on that line (0 to 5) and on no other.
 marker_at() {
   local line
-  for line in 0 1 2 3 4; do
+  for line in 0 1 2 3 4 5; do
     if [ "$line" -eq "$1" ]; then
       expect_share "$2" 200 $((250 + 30 * line)) 207 16 "$yellow" 0.02 1 "the marker on line $line"
     else
@@ -44,10 +53,11 @@ expect_share options 352 250 20 16 "$white" 0 0.002 "nothing after Music is ON"
 expect_share options 250 340 72 16 "$white" 0.05 1 "Windowed"
 expect_share options 324 340 30 16 "$white" 0 0.002 "nothing after Windowed"
 
-# Up from the first line wraps to the last, Down from the last back to the first.
+# Up from the first line wraps to the last ("Controls"), Down from the last back to the first.
 tap Up
 shot optionsup
-marker_at 4 optionsup
+marker_at 5 optionsup
+expect_share optionsup 250 400 72 16 "$white" 0.05 1 "Controls"
 tap Down
 shot optionsdown
 marker_at 0 optionsdown
@@ -58,6 +68,7 @@ shot music
 expect_share music 352 250 16 16 "$white" 0.015 1 "Music is OFF"
 expect_settings "eyecandy = 1
 fullscreen = 0
+$playkeys
 music = 0
 musicvolume = 10
 sound = 1
@@ -70,6 +81,7 @@ tap Left Left Left
 shot quieter
 expect_settings "eyecandy = 1
 fullscreen = 0
+$playkeys
 music = 0
 musicvolume = 7
 sound = 1
@@ -84,6 +96,7 @@ expect_changed quieter louder 440 253 110 12 0.02 1 "one cell lights again"
 tap Left Left Left Left Left Left Left Left Left Left Left
 expect_settings "eyecandy = 1
 fullscreen = 0
+$playkeys
 music = 0
 musicvolume = 0
 sound = 1
@@ -100,6 +113,7 @@ marker_at 1 sound
 expect_share sound 352 280 16 16 "$white" 0.015 1 "Sound is OFF"
 expect_settings "eyecandy = 1
 fullscreen = 0
+$playkeys
 music = 0
 musicvolume = 8
 sound = 0
@@ -116,6 +130,7 @@ for level in 2 0 1; do
   shot "effects$level"
   expect_settings "eyecandy = $level
 fullscreen = 0
+$playkeys
 music = 0
 musicvolume = 8
 sound = 0
@@ -138,6 +153,7 @@ await_share fullscreen 250 340 90 16 "$white" 0.06 1 "Fullscreen"
 marker_at 3 fullscreen
 expect_settings "eyecandy = 2
 fullscreen = 1
+$playkeys
 music = 0
 musicvolume = 8
 sound = 0
@@ -153,16 +169,17 @@ tap Escape
 wait_exit
 [ "$status" -eq 0 ] || fail "exit code $status"
 
-# A restart reads them back: in full screen, and the options screen (marker on the fourth line,
-# as when it was left) shows the same lines.
+# A restart reads them back: in full screen, and the options screen (marker on the full-screen
+# line, as when it was left) shows the same lines.
 start_game
-tap Down Down Down Down Return Up Up
+tap Down Down Down Down Return Up Up Up
 shot restarted
 marker_at 3 restarted
 expect_changed fullscreen restarted 200 240 210 150 0 0.001 "the five lines as they were left"
 expect_changed optionsup restarted 200 240 210 150 0.02 1 "the five lines changed from the start"
 expect_settings "eyecandy = 2
 fullscreen = 1
+$playkeys
 music = 0
 musicvolume = 8
 sound = 0

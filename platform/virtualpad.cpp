@@ -1,0 +1,89 @@
+// The virtual test controller: a pipe of commands driving SDL's virtual joystick.
+#include "platform/virtualpad.h"
+
+#include <SDL.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <sstream>
+
+namespace platform {
+
+virtualpad::~virtualpad() { close(); }
+
+void virtualpad::open() {
+  const char* path = SDL_getenv("WOBBLIX_TESTPAD");
+  if (fd >= 0 || path == nullptr || *path == '\0') return;
+  // Non-blocking: the loop never waits for the test to write.
+  fd = ::open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) std::perror("wobblix: WOBBLIX_TESTPAD");
+}
+
+void virtualpad::close() {
+  unplug();
+  if (fd >= 0) ::close(fd);
+  fd = -1;
+}
+
+void virtualpad::poll() {
+  if (fd < 0) return;
+  char buffer[256];
+  ssize_t got = 0;
+  while ((got = ::read(fd, buffer, sizeof buffer)) > 0) pending.append(buffer, static_cast<size_t>(got));
+  for (size_t end = pending.find('\n'); end != std::string::npos; end = pending.find('\n')) {
+    const std::string line = pending.substr(0, end);
+    pending.erase(0, end + 1);
+    run(line);
+    // A press and its release read in one go must still make two events, as a real pad's do.
+    SDL_JoystickUpdate();
+  }
+}
+
+void virtualpad::run(const std::string& line) {
+  std::istringstream words(line);
+  std::string command;
+  words >> command;
+  auto* stick = static_cast<SDL_Joystick*>(joystick);
+  if (command == "plug" && stick == nullptr) {
+    const int index = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, SDL_CONTROLLER_AXIS_MAX,
+                                                SDL_CONTROLLER_BUTTON_MAX, 0);
+    if (index < 0) {
+      std::fprintf(stderr, "wobblix: virtual controller: %s\n", SDL_GetError());
+      return;
+    }
+    // The handle that sets its buttons; the game opens the controller on its own.
+    joystick = SDL_JoystickOpen(index);
+    if (joystick != nullptr) instance = SDL_JoystickInstanceID(static_cast<SDL_Joystick*>(joystick));
+  } else if (command == "unplug") {
+    unplug();
+  } else if ((command == "press" || command == "release") && stick != nullptr) {
+    std::string name;
+    words >> name;
+    const SDL_GameControllerButton button = SDL_GameControllerGetButtonFromString(name.c_str());
+    if (button != SDL_CONTROLLER_BUTTON_INVALID) {
+      SDL_JoystickSetVirtualButton(stick, button, command == "press" ? SDL_PRESSED : SDL_RELEASED);
+    }
+  } else if (command == "stick" && stick != nullptr) {
+    int x = 0;
+    int y = 0;
+    words >> x >> y;
+    SDL_JoystickSetVirtualAxis(stick, SDL_CONTROLLER_AXIS_LEFTX, static_cast<Sint16>(x));
+    SDL_JoystickSetVirtualAxis(stick, SDL_CONTROLLER_AXIS_LEFTY, static_cast<Sint16>(y));
+  }
+}
+
+void virtualpad::unplug() {
+  if (joystick == nullptr) return;
+  SDL_JoystickClose(static_cast<SDL_Joystick*>(joystick));
+  joystick = nullptr;
+  for (int index = 0; index < SDL_NumJoysticks(); ++index) {
+    if (SDL_JoystickGetDeviceInstanceID(index) == instance) {
+      SDL_JoystickDetachVirtual(index);
+      break;
+    }
+  }
+  instance = -1;
+}
+
+}  // namespace platform

@@ -1,0 +1,37 @@
+// A game controller made in software and worked by commands, for end-to-end tests.
+#pragma once
+
+#include <string>
+
+namespace platform {
+
+// When WOBBLIX_TESTPAD names a pipe, the game reads lines from it and plugs in,
+// presses and unplugs a virtual controller through SDL's joystick layer, so the
+// controller's events travel the same road as a real one's. Lines:
+//   plug | unplug | press BUTTON | release BUTTON | stick X Y
+// BUTTON is SDL's controller button name (a, b, x, start, back, dpleft, ...);
+// X and Y are the left stick's axis values (-32768..32767).
+class virtualpad {
+ public:
+  virtualpad() = default;
+  ~virtualpad();
+  virtualpad(const virtualpad&) = delete;
+  virtualpad& operator=(const virtualpad&) = delete;
+
+  // Opens the pipe named in WOBBLIX_TESTPAD, if any; needs the joystick subsystem.
+  void open();
+  // Carries out the commands that have arrived since the last call.
+  void poll();
+  void close();
+
+ private:
+  void run(const std::string& line);
+  void unplug();
+
+  int fd = -1;
+  std::string pending;
+  void* joystick = nullptr;  // the SDL_Joystick of the plugged pad
+  int instance = -1;
+};
+
+}  // namespace platform

@@ -1,0 +1,148 @@
+// Game controllers through the real window system: SDL's virtual controller plugged in,
+// pressed and pulled out while the window runs, arriving as the game's own key codes.
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <thread>
+#include <utility>
+#include <vector>
+
+#include "engine/glwindow.h"
+
+namespace {
+
+using platform::Message;
+using platform::MessageKind;
+
+// What the game sees: (kind, key) of every message but the uninteresting ones.
+using Seen = std::vector<std::pair<MessageKind, int>>;
+
+std::pair<MessageKind, int> down(int key) { return {MessageKind::keydown, key}; }
+std::pair<MessageKind, int> up(int key) { return {MessageKind::keyup, key}; }
+const std::pair<MessageKind, int> gone{MessageKind::padgone, 0};
+
+class GamePad : public GLWindow {
+ protected:
+  void TearDown() override {
+    unplug();
+    drain();
+  }
+
+  void plug() {
+    index = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, SDL_CONTROLLER_AXIS_MAX,
+                                      SDL_CONTROLLER_BUTTON_MAX, 0);
+    ASSERT_GE(index, 0) << SDL_GetError();
+    stick = SDL_JoystickOpen(index);
+    ASSERT_NE(stick, nullptr) << SDL_GetError();
+    // The window system opens it when it hears of it.
+    EXPECT_EQ(drain(), Seen{});
+  }
+
+  void unplug() {
+    if (stick == nullptr) return;
+    const SDL_JoystickID id = SDL_JoystickInstanceID(stick);
+    SDL_JoystickClose(stick);
+    stick = nullptr;
+    for (int i = 0; i < SDL_NumJoysticks(); ++i) {
+      if (SDL_JoystickGetDeviceInstanceID(i) == id) SDL_JoystickDetachVirtual(i);
+    }
+  }
+
+  void button(SDL_GameControllerButton which, bool pressed) {
+    SDL_JoystickSetVirtualButton(stick, which, pressed ? SDL_PRESSED : SDL_RELEASED);
+  }
+  void axis(SDL_GameControllerAxis which, int value) {
+    SDL_JoystickSetVirtualAxis(stick, which, static_cast<Sint16>(value));
+  }
+
+  // Every message taken until the queue stays empty for a moment.
+  static Seen drain() {
+    Seen seen;
+    for (int quiet = 0; quiet < 5;) {
+      Message message;
+      if (kx_2d_opengl::windowsystem().peekmessage(message)) {
+        quiet = 0;
+        if (message.kind == MessageKind::keydown || message.kind == MessageKind::keyup ||
+            message.kind == MessageKind::padgone) {
+          seen.emplace_back(message.kind, message.kind == MessageKind::padgone ? 0 : message.key);
+        }
+      } else {
+        ++quiet;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+      }
+    }
+    return seen;
+  }
+
+  int index = -1;
+  SDL_Joystick* stick = nullptr;
+};
+
+TEST_F(GamePad, ButtonsAndDPadArriveAsTheGamesPadCodes) {
+  plug();
+  const std::pair<SDL_GameControllerButton, int> buttons[] = {
+      {SDL_CONTROLLER_BUTTON_A, 195},         {SDL_CONTROLLER_BUTTON_B, 196},
+      {SDL_CONTROLLER_BUTTON_X, 197},         {SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, 199},
+      {SDL_CONTROLLER_BUTTON_DPAD_UP, 203},   {SDL_CONTROLLER_BUTTON_DPAD_DOWN, 204},
+      {SDL_CONTROLLER_BUTTON_DPAD_LEFT, 205}, {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, 206},
+      {SDL_CONTROLLER_BUTTON_START, 207},     {SDL_CONTROLLER_BUTTON_BACK, 208}};
+  for (const auto& [which, code] : buttons) {
+    button(which, true);
+    EXPECT_EQ(drain(), Seen{down(code)}) << "button " << which;
+    button(which, false);
+    EXPECT_EQ(drain(), Seen{up(code)}) << "button " << which;
+  }
+  // A button the game has no use for says nothing.
+  button(SDL_CONTROLLER_BUTTON_GUIDE, true);
+  EXPECT_EQ(drain(), Seen{});
+}
+
+TEST_F(GamePad, LeftStickGivesOnePressPerPush) {
+  plug();
+  axis(SDL_CONTROLLER_AXIS_LEFTX, -4000);  // resting off-centre: nothing
+  EXPECT_EQ(drain(), Seen{});
+  axis(SDL_CONTROLLER_AXIS_LEFTX, -30000);
+  EXPECT_EQ(drain(), Seen{down(214)});
+  axis(SDL_CONTROLLER_AXIS_LEFTX, -12000);  // eases off but stays pushed
+  axis(SDL_CONTROLLER_AXIS_LEFTX, -31000);
+  EXPECT_EQ(drain(), Seen{});
+  axis(SDL_CONTROLLER_AXIS_LEFTX, 30000);  // swung across
+  EXPECT_EQ(drain(), (Seen{up(214), down(213)}));
+  axis(SDL_CONTROLLER_AXIS_LEFTX, 0);
+  EXPECT_EQ(drain(), Seen{up(213)});
+  axis(SDL_CONTROLLER_AXIS_LEFTY, 30000);
+  EXPECT_EQ(drain(), Seen{down(212)});
+  axis(SDL_CONTROLLER_AXIS_LEFTY, -30000);
+  EXPECT_EQ(drain(), (Seen{up(212), down(211)}));
+  // The right stick is not for moving.
+  axis(SDL_CONTROLLER_AXIS_RIGHTX, 30000);
+  EXPECT_EQ(drain(), Seen{});
+}
+
+TEST_F(GamePad, PluggedOutAndInAgainWhileRunning) {
+  plug();
+  button(SDL_CONTROLLER_BUTTON_A, true);
+  axis(SDL_CONTROLLER_AXIS_LEFTX, 30000);
+  // SDL reports the axes and the buttons of one update in an order of its own.
+  Seen both = drain();
+  std::sort(both.begin(), both.end());
+  EXPECT_EQ(both, (Seen{down(195), down(213)}));
+  // Pulled out while held: everything held is let go, then the game hears it is gone.
+  unplug();
+  const Seen out = drain();
+  ASSERT_FALSE(out.empty());
+  EXPECT_EQ(out.back(), gone);
+  EXPECT_EQ(std::count(out.begin(), out.end(), up(195)), 1);
+  EXPECT_EQ(std::count(out.begin(), out.end(), up(213)), 1);
+  EXPECT_EQ(out.size(), 3u);
+  // A controller plugged in later plays at once, without a restart.
+  plug();
+  button(SDL_CONTROLLER_BUTTON_START, true);
+  EXPECT_EQ(drain(), Seen{down(207)});
+  axis(SDL_CONTROLLER_AXIS_LEFTY, -30000);
+  EXPECT_EQ(drain(), Seen{down(211)});
+}
+
+}  // namespace
