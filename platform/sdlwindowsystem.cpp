@@ -8,6 +8,12 @@
 #include <deque>
 #include <map>
 #include <string>
+#include <vector>
+
+#if defined(__SANITIZE_ADDRESS__)
+#include <dlfcn.h>
+#include <link.h>
+#endif
 
 #include "platform/keymap.h"
 #include "platform/messagebox.h"
@@ -17,6 +23,25 @@
 namespace platform {
 
 namespace {
+
+// LeakSanitizer looks for leaks at exit, after Mesa has unloaded its GL driver:
+// the few blocks only the driver still pointed to then look leaked, from a
+// module no report can name. A sanitizer build keeps the drivers loaded.
+void keepgldrivers() {
+#if defined(__SANITIZE_ADDRESS__)
+  std::vector<std::string> drivers;
+  dl_iterate_phdr(
+      [](dl_phdr_info* info, size_t, void* found) {
+        const char* name = info->dlpi_name;
+        if (name != nullptr && std::strstr(name, "_dri.so") != nullptr) {
+          static_cast<std::vector<std::string>*>(found)->push_back(name);
+        }
+        return 0;
+      },
+      &drivers);
+  for (const std::string& driver : drivers) dlopen(driver.c_str(), RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+#endif
+}
 
 class SdlWindowSystem final : public WindowSystem {
  public:
@@ -121,6 +146,7 @@ class SdlWindowSystem final : public WindowSystem {
   bool createcontext() override {
     if (window == nullptr || context != nullptr) return false;
     context = SDL_GL_CreateContext(window);
+    if (context != nullptr) keepgldrivers();
     return context != nullptr;
   }
 

@@ -23,7 +23,7 @@ xvfb-run -a -s "-screen 0 800x600x24 -nolisten tcp" \
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug \
   -DWOBBLIX_SANITIZE=ON -DWOBBLIX_UNIT_ONLY=ON -DWOBBLIX_BENCHMARKS=OFF
 cmake --build build-asan -j "$jobs"
-ASAN_OPTIONS=detect_leaks=1:abort_on_error=0 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+LSAN_OPTIONS=suppressions=$PWD/tools/lsan.supp ASAN_OPTIONS=detect_leaks=1:abort_on_error=0 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   ctest --test-dir build-asan --output-on-failure -j "$jobs" -L unit
 
 # The fuzz targets (clang, libFuzzer): every committed seed and past crash once, then a short
