@@ -20,17 +20,12 @@ int main(int argc, char** argv) {
   mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);
   const commandline line = commandline::parse(argc, argv);
   switch (line.what) {
-    case commandline::action::help:
-      std::fputs(commandline::usage(), stdout);
-      return 0;
-    case commandline::action::version:
-      std::printf("%s\n", VERSIONTITLE);
-      return 0;
+    case commandline::action::help: std::fputs(commandline::usage(), stdout); return 0;
+    case commandline::action::version: std::printf("%s\n", VERSIONTITLE); return 0;
     case commandline::action::wrong:
       std::fprintf(stderr, "wobblix: unknown option '%s'\n%s", line.wrongargument.c_str(), commandline::usage());
       return 2;
-    case commandline::action::play:
-      break;
+    case commandline::action::play: break;
   }
 
   std::vector<std::string> looked;

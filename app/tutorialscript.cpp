@@ -58,37 +58,22 @@ const Step script[STEPS] = {
 
 void act(Step::Action action, fieldrules& field) {
   switch (action) {
-    case Step::none:
-      break;
+    case Step::none: break;
     case Step::speedup04:
       field.speedup(0.4f);
       field.throwpairT(2, 2);
       break;
-    case Step::pair22:
-      field.throwpairT(2, 2);
-      break;
-    case Step::right:
-      field.move(1);
-      break;
-    case Step::left:
-      field.move(2);
-      break;
-    case Step::stepdown:
-      field.move(0);
-      break;
-    case Step::drop:
-      field.down();
-      break;
+    case Step::pair22: field.throwpairT(2, 2); break;
+    case Step::right: field.move(1); break;
+    case Step::left: field.move(2); break;
+    case Step::stepdown: field.move(0); break;
+    case Step::drop: field.down(); break;
     case Step::speedup3pair12:
       field.speedup(3.0f);
       field.throwpairT(1, 2);
       break;
-    case Step::pair12:
-      field.throwpairT(1, 2);
-      break;
-    case Step::turn:
-      field.rotate();
-      break;
+    case Step::pair12: field.throwpairT(1, 2); break;
+    case Step::turn: field.rotate(); break;
     case Step::droppair21:
       field.down();
       field.throwpairT(2, 1);

@@ -6,8 +6,20 @@ class fieldrules;
 namespace tutorialscript {
 
 struct Step {
-  enum Action { none, speedup04, pair22, right, left, stepdown, drop, speedup3pair12, pair12, turn, droppair21,
-                droppair24 };
+  enum Action {
+    none,
+    speedup04,
+    pair22,
+    right,
+    left,
+    stepdown,
+    drop,
+    speedup3pair12,
+    pair12,
+    turn,
+    droppair21,
+    droppair24
+  };
   float wait;  // nominal frames; the step ends once its time exceeds this
   Action action;
   const char* line1;  // text lines shown while the step lasts, or nullptr

@@ -1,11 +1,10 @@
 // The credits page and the tutorial of the application.
-#include "app/wobbmain.h"
-
 #include "app/gamedefs.h"
-#include "engine/kx_2d_opengl.h"
-#include "engine/kx_2d_writer.h"
 #include "app/screenpages.h"
 #include "app/tutorialscript.h"
+#include "app/wobbmain.h"
+#include "engine/kx_2d_opengl.h"
+#include "engine/kx_2d_writer.h"
 #include "game/gamefield.h"
 #include "particles/kx_2d_particlemanager.h"
 

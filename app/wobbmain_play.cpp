@@ -1,11 +1,10 @@
 // The play and pause frames of the application.
-#include "app/wobbmain.h"
-
 #include "app/gamedefs.h"
+#include "app/statetable.h"
+#include "app/wobbmain.h"
+#include "engine/kx_2d_effects.h"
 #include "engine/kx_2d_opengl.h"
 #include "engine/kx_2d_writer.h"
-#include "app/statetable.h"
-#include "engine/kx_2d_effects.h"
 #include "game/gamefield.h"
 #include "persist/hscore.h"
 

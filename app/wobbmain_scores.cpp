@@ -1,7 +1,6 @@
 // The game-over frame with the name entry, and the high-score list.
-#include "app/wobbmain.h"
-
 #include "app/gamedefs.h"
+#include "app/wobbmain.h"
 #include "engine/kx_2d_opengl.h"
 #include "engine/kx_2d_writer.h"
 #include "particles/kx_2d_particlemanager.h"

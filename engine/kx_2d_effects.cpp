@@ -37,9 +37,7 @@ void kx_2d_effects::buffertex() {
   buffercontext = kx_2d_opengl::contextid();
 }
 
-bool kx_2d_effects::live() const {
-  return bloom && buffer != 0 && buffercontext == kx_2d_opengl::contextid();
-}
+bool kx_2d_effects::live() const { return bloom && buffer != 0 && buffercontext == kx_2d_opengl::contextid(); }
 
 void kx_2d_effects::startbloomdraw() {
   if (!bloom || !kx_2d_opengl::hascontext()) return;

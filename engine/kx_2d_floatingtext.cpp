@@ -16,8 +16,8 @@ kx_2d_floatingtext::kx_2d_floatingtext() {
 
 kx_2d_floatingtext::~kx_2d_floatingtext() { count = 0; }
 
-void kx_2d_floatingtext::loadtext(const char* text, float newscale, float newlife, float x, float y, float vx,
-                                  float vy, float newgrow, float r, float g, float b, float a) {
+void kx_2d_floatingtext::loadtext(const char* text, float newscale, float newlife, float x, float y, float vx, float vy,
+                                  float newgrow, float r, float g, float b, float a) {
   if (count >= SLOTS) return;
   const int slot = count;
   std::strncpy(texts[slot], text != nullptr ? text : "", TEXTLENGTH - 1);

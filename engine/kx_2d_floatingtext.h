@@ -12,8 +12,8 @@ class kx_2d_floatingtext {
   ~kx_2d_floatingtext();
 
   // Adds a text (its first 127 characters); ignored when all 32 slots are in use.
-  void loadtext(const char* text, float scale, float life, float x, float y, float vx, float vy, float grow,
-                float r, float g, float b, float a);
+  void loadtext(const char* text, float scale, float life, float x, float y, float vx, float vy, float grow, float r,
+                float g, float b, float a);
   // Ages, moves and prints every live text in the order added; a text whose life runs out is
   // printed once more, then dropped with the later ones moving down.
   void draw(const float& speedfactor, kx_2d_writer& writer);

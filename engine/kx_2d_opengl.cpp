@@ -41,8 +41,7 @@ void errorbox(const char* text) {
 }
 
 void shutdownbox(const char* text) {
-  kx_2d_opengl::windowsystem().messagebox(text, "SHUTDOWN ERROR", BoxButtons::ok, BoxIcon::information,
-                                          BoxAnswer::ok);
+  kx_2d_opengl::windowsystem().messagebox(text, "SHUTDOWN ERROR", BoxButtons::ok, BoxIcon::information, BoxAnswer::ok);
 }
 
 // One picture quad: placed by its corner, or by its centre when turned.
@@ -233,26 +232,13 @@ void kx_2d_opengl::WndProc(const platform::Message& message) {
       active = !message.minimised;
       focused = message.focused && active;
       break;
-    case platform::MessageKind::close:
-      windowsystem().postquit(0);
-      break;
-    case platform::MessageKind::keydown:
-      input.keydown(message.key);
-      break;
-    case platform::MessageKind::keyup:
-      input.keyup(message.key);
-      break;
-    case platform::MessageKind::buttondown:
-      input.buttondown(message.button);
-      break;
-    case platform::MessageKind::buttonup:
-      input.buttonup(message.button);
-      break;
-    case platform::MessageKind::size:
-      ReSizeGLScene(message.width, message.height);
-      break;
-    default:
-      break;
+    case platform::MessageKind::close: windowsystem().postquit(0); break;
+    case platform::MessageKind::keydown: input.keydown(message.key); break;
+    case platform::MessageKind::keyup: input.keyup(message.key); break;
+    case platform::MessageKind::buttondown: input.buttondown(message.button); break;
+    case platform::MessageKind::buttonup: input.buttonup(message.button); break;
+    case platform::MessageKind::size: ReSizeGLScene(message.width, message.height); break;
+    default: break;
   }
 }
 

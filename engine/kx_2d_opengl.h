@@ -94,8 +94,8 @@ class kx_2d_opengl {
   static unsigned contextid() { return currentcontext; }
   // Whether the record holds a texture of the current context that can be drawn.
   static bool drawable(const Texture& texture) {
-    return currentcontext != 0 && texture.texname != 0 && texture.context == currentcontext &&
-           texture.width > 0 && texture.height > 0;
+    return currentcontext != 0 && texture.texname != 0 && texture.context == currentcontext && texture.width > 0 &&
+           texture.height > 0;
   }
 
   // Loads a TGA picture into a GL texture with linear or nearest filtering. A missing or
@@ -113,11 +113,11 @@ class kx_2d_opengl {
   // The picture's source rectangle sx, sy, sw, sh (pixels from its top-left corner) stretched
   // to w x h at x, y (the top-left corner; the centre when rot is not 0), tinted by r, g, b,
   // with opacity a: blending is on only for a below 1.0. rot in degrees, clockwise on screen.
-  static void drawimage2d(const Texture* texture, int x, int y, int w, int h, int sx, int sy, int sw,
-                          int sh, float r, float g, float b, float a, float rot);
+  static void drawimage2d(const Texture* texture, int x, int y, int w, int h, int sx, int sy, int sw, int sh, float r,
+                          float g, float b, float a, float rot);
   // A whole texture of tw x th texels by name, always blended; the copy's bottom row is row 0.
-  static void drawimage2d(unsigned texname, int x, int y, int w, int h, int sx, int sy, int tw,
-                          int th, float r, float g, float b, float a, float rot);
+  static void drawimage2d(unsigned texname, int x, int y, int w, int h, int sx, int sy, int tw, int th, float r,
+                          float g, float b, float a, float rot);
   // Plain colour; switches texturing off first.
   static void drawrectangle(int x, int y, int w, int h, float r, float g, float b, float a);
   static void drawbox(int x, int y, int w, int h, float r, float g, float b, float a);
@@ -143,7 +143,6 @@ class kx_2d_opengl {
   static platform::WindowSystem& windowsystem();
 
  private:
-
   // What this object has made, released in reverse order by KillGLWindow.
   bool hascontextmade = false;
   bool haswindow = false;

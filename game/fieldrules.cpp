@@ -85,8 +85,7 @@ void fieldrules::move(const int& direction) {
       if (ok) pair.left();
       break;
     }
-    default:
-      break;
+    default: break;
   }
 }
 

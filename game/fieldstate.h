@@ -24,7 +24,7 @@ struct fieldstate {
   int blobs = 0;
   int specialx = 0;  // the cell of the latest special combo
   int specialy = 0;
-  int zombies = 0;   // zombies still to be thrown
+  int zombies = 0;  // zombies still to be thrown
   int level = 1;
   blob cells[FW][FH];
   int heights[FW] = {};  // per column, the row the next blob that lands in it takes

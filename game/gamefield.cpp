@@ -24,14 +24,14 @@ struct sample {
   bool cuts;
 };
 const sample samplefiles[FIELDSOUNDS] = {
-    {fieldsound::cascade1, "snd/1.ogg", false},   {fieldsound::cascade2, "snd/2.ogg", false},
-    {fieldsound::cascade3, "snd/3.ogg", false},   {fieldsound::cascade4, "snd/4.ogg", false},
-    {fieldsound::cascade5, "snd/5.ogg", false},   {fieldsound::cascade6, "snd/6.ogg", false},
-    {fieldsound::cascade7, "snd/7.ogg", false},   {fieldsound::cascade8, "snd/8.ogg", false},
-    {fieldsound::fireball, "snd/ex1.ogg", true},  {fieldsound::zombiekill, "snd/ex2.ogg", true},
-    {fieldsound::icing, "snd/ex3.ogg", true},     {fieldsound::pop, "snd/pop.ogg", false},
+    {fieldsound::cascade1, "snd/1.ogg", false},      {fieldsound::cascade2, "snd/2.ogg", false},
+    {fieldsound::cascade3, "snd/3.ogg", false},      {fieldsound::cascade4, "snd/4.ogg", false},
+    {fieldsound::cascade5, "snd/5.ogg", false},      {fieldsound::cascade6, "snd/6.ogg", false},
+    {fieldsound::cascade7, "snd/7.ogg", false},      {fieldsound::cascade8, "snd/8.ogg", false},
+    {fieldsound::fireball, "snd/ex1.ogg", true},     {fieldsound::zombiekill, "snd/ex2.ogg", true},
+    {fieldsound::icing, "snd/ex3.ogg", true},        {fieldsound::pop, "snd/pop.ogg", false},
     {fieldsound::zombieland, "snd/wall.ogg", false}, {fieldsound::highscore, "snd/app.ogg", false},
-    {fieldsound::land, "snd/set.ogg", false},     {fieldsound::alarm, "snd/alarm.ogg", false},
+    {fieldsound::land, "snd/set.ogg", false},        {fieldsound::alarm, "snd/alarm.ogg", false},
 };
 
 }  // namespace
@@ -108,9 +108,24 @@ void gamefield::effect(const char* file, int x, int y, int duration, int color, 
   // A blob's colour tints its effect over the preset's colour; its opacity stays the preset's.
   float r = -1, g = -1, b = -1, a = -1;
   switch (color) {
-    case RED: r = 1; g = 0; b = 0; a = -1; break;
-    case YELLOW: r = 1; g = 1; b = 0; a = -1; break;
-    case BLUE: r = 0; g = 0; b = 1; a = -1; break;
+    case RED:
+      r = 1;
+      g = 0;
+      b = 0;
+      a = -1;
+      break;
+    case YELLOW:
+      r = 1;
+      g = 1;
+      b = 0;
+      a = -1;
+      break;
+    case BLUE:
+      r = 0;
+      g = 0;
+      b = 1;
+      a = -1;
+      break;
     default: break;
   }
   if (listener) listener->effect(file, x, y, duration, color, delay);
@@ -125,9 +140,7 @@ void gamefield::text(fieldtext kind, const char* words, int value, int x, int y)
     case fieldtext::panic:
       texts->loadtext(words, 3.0f, 220, x, y, -0.5f, -3.5f, 0.001f, 1.0f, 0.0f, 0.0f, 0.77f);
       break;
-    case fieldtext::level:
-      texts->loadtext(words, 0.2f, 160, x, y, -0.3f, -2.9f, 0.02f, 1.0f, 0.4f, 0.0f, 0.9f);
-      break;
+    case fieldtext::level: texts->loadtext(words, 0.2f, 160, x, y, -0.3f, -2.9f, 0.02f, 1.0f, 0.4f, 0.0f, 0.9f); break;
     case fieldtext::speedswitch:
       texts->loadtext(words, 0.2f, 190, x, y, -0.3f, 2.5f, 0.02f, 0.0f, 0.0f, 0.7f, 0.9f);
       break;
@@ -178,8 +191,14 @@ void gamefield::draw(const float& dt) {
     if (markeralpha > 0.0f) {
       int m2x = 32 * x + 29, m2y = 548 - 32 * h(x);
       int m1y = 548 - 32 * h(x);
-      if (s.pair.getleft()) { m2x = 32 * x - 3; m2y = 548 - 32 * h(x - 1); }
-      if (s.pair.getright()) { m2x = 32 * x + 61; m2y = 548 - 32 * h(x + 1); }
+      if (s.pair.getleft()) {
+        m2x = 32 * x - 3;
+        m2y = 548 - 32 * h(x - 1);
+      }
+      if (s.pair.getright()) {
+        m2x = 32 * x + 61;
+        m2y = 548 - 32 * h(x + 1);
+      }
       if (s.pair.gettop()) m2y = 516 - 32 * h(x);
       if (s.pair.getbottom()) m1y = 516 - 32 * h(x);
       drawblob(m2x, m2y, s.pair.getcolor2(), 0, 0, markeralpha, 16);
@@ -212,9 +231,18 @@ void gamefield::drawblob(float x, float y, int color, float dt, int line, float 
   kx_2d_sprite* sprite = nullptr;
   bool* animated = nullptr;
   switch (color) {
-    case RED: sprite = redblob.get(); animated = &redanimated; break;
-    case YELLOW: sprite = yellowblob.get(); animated = &yellowanimated; break;
-    case BLUE: sprite = blueblob.get(); animated = &blueanimated; break;
+    case RED:
+      sprite = redblob.get();
+      animated = &redanimated;
+      break;
+    case YELLOW:
+      sprite = yellowblob.get();
+      animated = &yellowanimated;
+      break;
+    case BLUE:
+      sprite = blueblob.get();
+      animated = &blueanimated;
+      break;
     case UNI: sprite = uniblob.get(); break;
     case ZOMBIE: sprite = zombieblob.get(); break;
     default: return;

@@ -7,12 +7,10 @@
 #include "engine/kx_2d_quads.h"
 #include "services/kx_math.h"
 
-bool kx_2d_particle::init(Texture* texture, const float& offx, const float& offy,
-                          const int& life, const float& speed, const float& direction,
-                          const float& r, const float& g, const float& b, const float& a,
-                          const float& rotation, const float& size, const float& growrate,
-                          const float& faderate, const float& rotatingspeed,
-                          const float& grav_degrees, const int& x, const int& y) {
+bool kx_2d_particle::init(Texture* texture, const float& offx, const float& offy, const int& life, const float& speed,
+                          const float& direction, const float& r, const float& g, const float& b, const float& a,
+                          const float& rotation, const float& size, const float& growrate, const float& faderate,
+                          const float& rotatingspeed, const float& grav_degrees, const int& x, const int& y) {
   if (texture == nullptr) return false;
   this->texture = texture;
   this->offx = offx;
@@ -81,8 +79,8 @@ bool kx_2d_particle::draw(const int& ox, const int& oy) const {
   if (texture == nullptr) return false;
   const int s = static_cast<int>(size * 16);
   if (!inview(s, ox, oy)) return false;
-  kx_2d_opengl::drawimage2d(texture, static_cast<int>(x - ox), static_cast<int>(y - oy), s, s, 0,
-                            0, 16, 16, r, g, b, a, rotation);
+  kx_2d_opengl::drawimage2d(texture, static_cast<int>(x - ox), static_cast<int>(y - oy), s, s, 0, 0, 16, 16, r, g, b, a,
+                            rotation);
   return true;
 }
 

@@ -10,11 +10,10 @@ class kx_2d_particle {
   // Sets the particle up for flight from the emission point (x, y) plus the
   // offset; false, with nothing changed, when there is no texture. Angles in
   // degrees, 0 to the right, 90 up the screen.
-  bool init(Texture* texture, const float& offx, const float& offy, const int& life,
-            const float& speed, const float& direction, const float& r, const float& g,
-            const float& b, const float& a, const float& rotation, const float& size,
-            const float& growrate, const float& faderate, const float& rotatingspeed,
-            const float& grav_degrees, const int& x, const int& y);
+  bool init(Texture* texture, const float& offx, const float& offy, const int& life, const float& speed,
+            const float& direction, const float& r, const float& g, const float& b, const float& a,
+            const float& rotation, const float& size, const float& growrate, const float& faderate,
+            const float& rotatingspeed, const float& grav_degrees, const int& x, const int& y);
   // One step of life, spin, fade, growth and motion.
   void tick(const float& sf);
   // The motion part of tick.
@@ -53,7 +52,7 @@ class kx_2d_particle {
   float rotation = 0;       // degrees
   float life = 0;           // speed units left; dead at 0
   float startlife = 0;
-  float size = 1.0f;  // 1.0 is 16 pixels
+  float size = 1.0f;         // 1.0 is 16 pixels
   float offx = 0, offy = 0;  // displacement from the emission point
   float x = 0, y = 0;
   float gravx = 0, gravy = 0;  // unit vector towards gravity

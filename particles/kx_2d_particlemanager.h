@@ -23,8 +23,8 @@ class kx_2d_particlemanager {
   // colour (outside, e.g. -1, keep it). amount: the effect level, 0 to 2.
   // The slot of the last thrower made (not stable: earlier timed throwers
   // expire), or -1 after a failure, which a message box reports.
-  int load(const char* file, const int& x, const int& y, const float& duration, const float& r,
-           const float& g, const float& b, const float& a, const int& delay, const int& amount);
+  int load(const char* file, const int& x, const int& y, const float& duration, const float& r, const float& g,
+           const float& b, const float& a, const int& delay, const int& amount);
   // Advances and draws every thrower; removes the timed ones whose time is up.
   void draw(const int& ox, const int& oy, const float& sf);
   void rotate(int slot, const float& angle);

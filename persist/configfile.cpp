@@ -15,9 +15,7 @@ namespace {
 
 const char* const whitespace = " \n\t\v\r\f";
 
-bool isspacechar(char c) {
-  return c == ' ' || c == '\n' || c == '\t' || c == '\v' || c == '\r' || c == '\f';
-}
+bool isspacechar(char c) { return c == ' ' || c == '\n' || c == '\t' || c == '\v' || c == '\r' || c == '\f'; }
 
 // Skips leading whitespace and an optional sign; returns where the digits start.
 const char* skipsign(const char* p, const char* end, bool& negative) {
@@ -32,8 +30,7 @@ const char* skipsign(const char* p, const char* end, bool& negative) {
 
 }  // namespace
 
-ConfigFile::ConfigFile(std::string filename, std::string delimiter, std::string comment,
-                       std::string sentry)
+ConfigFile::ConfigFile(std::string filename, std::string delimiter, std::string comment, std::string sentry)
     : delimiter(std::move(delimiter)),
       comment(std::move(comment)),
       sentry(std::move(sentry)),
@@ -139,9 +136,7 @@ std::istream& operator>>(std::istream& is, ConfigFile& cf) {
   auto cutcomment = [&](std::string& line) {
     if (!comm.empty()) line.erase(std::min(line.find(comm), line.size()));
   };
-  auto hassentry = [&](const std::string& line) {
-    return !sentry.empty() && line.find(sentry) != npos;
-  };
+  auto hassentry = [&](const std::string& line) { return !sentry.empty() && line.find(sentry) != npos; };
 
   std::string nextline;  // read ahead while looking for continuation lines
   while (is || !nextline.empty()) {

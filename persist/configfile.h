@@ -16,8 +16,7 @@ class ConfigFile {
   };
 
   // Reads the file; a missing or unreadable file gives an empty object.
-  ConfigFile(std::string filename, std::string delimiter, std::string comment,
-             std::string sentry);
+  ConfigFile(std::string filename, std::string delimiter, std::string comment, std::string sentry);
   ConfigFile();
   ConfigFile(const ConfigFile&) = delete;
   ConfigFile& operator=(const ConfigFile&) = delete;

@@ -7,9 +7,7 @@ namespace platform {
 
 std::int64_t Clock::ticks() const { return static_cast<std::int64_t>(SDL_GetPerformanceCounter()); }
 
-std::int64_t Clock::ticksPerSecond() const {
-  return static_cast<std::int64_t>(SDL_GetPerformanceFrequency());
-}
+std::int64_t Clock::ticksPerSecond() const { return static_cast<std::int64_t>(SDL_GetPerformanceFrequency()); }
 
 const Clock& Clock::system() {
   static const Clock clock;

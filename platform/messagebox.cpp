@@ -28,8 +28,7 @@ Uint32 iconflags(BoxIcon icon) {
 
 }  // namespace
 
-BoxAnswer messagebox(const char* text, const char* caption, BoxButtons buttons, BoxIcon icon,
-                     BoxAnswer fallback) {
+BoxAnswer messagebox(const char* text, const char* caption, BoxButtons buttons, BoxIcon icon, BoxAnswer fallback) {
   // Every box also leaves its line on standard error, where a terminal or a
   // log keeps it after the box is gone.
   toerror(text, caption, fallback);

@@ -5,8 +5,7 @@
 
 namespace platform {
 
-BoxAnswer NullWindowSystem::messagebox(const char* text, const char* caption, BoxButtons, BoxIcon,
-                                       BoxAnswer fallback) {
+BoxAnswer NullWindowSystem::messagebox(const char* text, const char* caption, BoxButtons, BoxIcon, BoxAnswer fallback) {
   std::fprintf(stderr, "%s: %s\n", caption, text);
   return fallback;
 }

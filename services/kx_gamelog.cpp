@@ -35,9 +35,7 @@ void kx_gamelog::write(const char* path, float value) {
   appendformatted(path, "%1.2f", static_cast<double>(value), nullptr);
 }
 
-void kx_gamelog::write(const char* path, double value) {
-  appendformatted(path, "%1.2f", value, nullptr);
-}
+void kx_gamelog::write(const char* path, double value) { appendformatted(path, "%1.2f", value, nullptr); }
 
 void kx_gamelog::write(const char* path, int value) { appendformatted(path, "%d", value, nullptr); }
 

@@ -28,16 +28,17 @@ TEST_P(CommandLine, Reads) {
   EXPECT_EQ(line.wrongargument, c.wrong);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Options, CommandLine,
-    ::testing::Values(Case{{}, action::play, std::nullopt, ""}, Case{{"--fullscreen"}, action::play, true, ""},
-                      Case{{"--windowed"}, action::play, false, ""},
-                      Case{{"--fullscreen", "--windowed"}, action::play, false, ""},
-                      Case{{"--help"}, action::help, std::nullopt, ""}, Case{{"-h"}, action::help, std::nullopt, ""},
-                      Case{{"--windowed", "--version"}, action::version, false, ""},
-                      Case{{"--fulscreen"}, action::wrong, std::nullopt, "--fulscreen"},
-                      Case{{"--windowed", "level5"}, action::wrong, false, "level5"},
-                      Case{{""}, action::wrong, std::nullopt, ""}));
+INSTANTIATE_TEST_SUITE_P(Options, CommandLine,
+                         ::testing::Values(Case{{}, action::play, std::nullopt, ""},
+                                           Case{{"--fullscreen"}, action::play, true, ""},
+                                           Case{{"--windowed"}, action::play, false, ""},
+                                           Case{{"--fullscreen", "--windowed"}, action::play, false, ""},
+                                           Case{{"--help"}, action::help, std::nullopt, ""},
+                                           Case{{"-h"}, action::help, std::nullopt, ""},
+                                           Case{{"--windowed", "--version"}, action::version, false, ""},
+                                           Case{{"--fulscreen"}, action::wrong, std::nullopt, "--fulscreen"},
+                                           Case{{"--windowed", "level5"}, action::wrong, false, "level5"},
+                                           Case{{""}, action::wrong, std::nullopt, ""}));
 
 TEST(CommandLineUsage, NamesEveryOption) {
   const std::string usage = commandline::usage();

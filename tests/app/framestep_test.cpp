@@ -8,8 +8,8 @@
 namespace {
 
 TEST(FrameStep, LongFramesAreCutToFourNominalFrames) {
-  const std::pair<float, float> cases[] = {{0.5f, 0.5f}, {1.0f, 1.0f}, {3.99f, 3.99f}, {4.0f, 4.0f},
-                                           {4.01f, 4.0f}, {600.0f, 4.0f}};
+  const std::pair<float, float> cases[] = {{0.5f, 0.5f}, {1.0f, 1.0f},  {3.99f, 3.99f},
+                                           {4.0f, 4.0f}, {4.01f, 4.0f}, {600.0f, 4.0f}};
   for (const auto& [measured, step] : cases) EXPECT_FLOAT_EQ(limitstep(measured), step) << measured;
 }
 

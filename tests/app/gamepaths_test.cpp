@@ -19,8 +19,7 @@ class Places : public ::testing::Test {
  protected:
   TempDir dir;
   std::string root = dir.path().string() + "/";
-  gamepaths::Environment env{root + "prefix/games/", root + "configured/share/games/wobblix", root + "home", "",
-                             ""};
+  gamepaths::Environment env{root + "prefix/games/", root + "configured/share/games/wobblix", root + "home", "", ""};
   std::vector<std::string> looked;
 };
 
@@ -75,7 +74,7 @@ TEST_F(Places, ConfiguredFolderIsTheLastPlaceLooked) {
   fs::remove_all(root + "configured/share/games/wobblix/mus");
   EXPECT_FALSE(gamepaths::find(env, looked));
   EXPECT_EQ(looked, (std::vector<std::string>{root + "prefix/games/", root + "prefix/games/../share/games/wobblix/",
-                                               root + "configured/share/games/wobblix/"}));
+                                              root + "configured/share/games/wobblix/"}));
 }
 
 TEST_F(Places, FoldersAreMadeWhereMissing) {

@@ -13,6 +13,4 @@
 #define SKIP_WITHOUT_DATA_TREE() GTEST_SKIP() << "this build does not generate the data tree"
 #endif
 
-inline std::string treepath(const std::string& relative) {
-  return std::string(WOBBLIX_RUNTIME_DIR) + "/" + relative;
-}
+inline std::string treepath(const std::string& relative) { return std::string(WOBBLIX_RUNTIME_DIR) + "/" + relative; }

@@ -29,21 +29,38 @@ struct caller {
   std::vector<int> amounts;
 };
 const caller callers[] = {
-    {"gfx/menu.prt", 0, {1, 2}},       {"gfx/fire.prt", 0, {1}},
-    {"gfx/credits.prt", 0, {1, 2}},    {"gfx/firework1.prt", 0, {1, 2}},
-    {"gfx/firework2.prt", 0, {1, 2}},  {"gfx/firework3.prt", 0, {1, 2}},
-    {"gfx/blobexplode.prt", PLIFE, {1, 2}}, {"gfx/colortouni.prt", PLIFE, {1, 2}},
-    {"gfx/zombieexplode.prt", PLIFE, {1, 2}}, {"gfx/fireball.prt", EPLIFE, {1, 2}},
-    {"gfx/icing.prt", EPLIFE, {1, 2}}, {"gfx/zombiekill.prt", EPLIFE, {1, 2}},
+    {"gfx/menu.prt", 0, {1, 2}},
+    {"gfx/fire.prt", 0, {1}},
+    {"gfx/credits.prt", 0, {1, 2}},
+    {"gfx/firework1.prt", 0, {1, 2}},
+    {"gfx/firework2.prt", 0, {1, 2}},
+    {"gfx/firework3.prt", 0, {1, 2}},
+    {"gfx/blobexplode.prt", PLIFE, {1, 2}},
+    {"gfx/colortouni.prt", PLIFE, {1, 2}},
+    {"gfx/zombieexplode.prt", PLIFE, {1, 2}},
+    {"gfx/fireball.prt", EPLIFE, {1, 2}},
+    {"gfx/icing.prt", EPLIFE, {1, 2}},
+    {"gfx/zombiekill.prt", EPLIFE, {1, 2}},
 };
 
 // Every key the particle loader reads from a key file, and whether it is read as an integer.
-const std::map<std::string, bool> key_file_keys = {
-    {"speed", false},    {"degrees", false},      {"r", false},          {"g", false},
-    {"b", false},        {"a", false},            {"grav_degrees", false}, {"vari_dir", false},
-    {"vari_start", false}, {"faderate", false},   {"growrate", false},   {"rotatingspeed", false},
-    {"startsize", false}, {"spawnrate", true},    {"startlife", true},  {"numparticles", true},
-    {"tex", false}};
+const std::map<std::string, bool> key_file_keys = {{"speed", false},
+                                                   {"degrees", false},
+                                                   {"r", false},
+                                                   {"g", false},
+                                                   {"b", false},
+                                                   {"a", false},
+                                                   {"grav_degrees", false},
+                                                   {"vari_dir", false},
+                                                   {"vari_start", false},
+                                                   {"faderate", false},
+                                                   {"growrate", false},
+                                                   {"rotatingspeed", false},
+                                                   {"startsize", false},
+                                                   {"spawnrate", true},
+                                                   {"startlife", true},
+                                                   {"numparticles", true},
+                                                   {"tex", false}};
 
 // The entries of a file as the game reads it, through a copy (reading writes the file back).
 std::map<std::string, std::string> entries_of(const std::string& path) {
@@ -68,8 +85,10 @@ std::map<std::string, std::string> entries_of(const std::string& path) {
 bool is_number(const std::string& text, bool integer) {
   if (text.empty()) return false;
   char* end = nullptr;
-  if (integer) std::strtol(text.c_str(), &end, 10);
-  else std::strtod(text.c_str(), &end);
+  if (integer)
+    std::strtol(text.c_str(), &end, 10);
+  else
+    std::strtod(text.c_str(), &end);
   return end == text.c_str() + text.size();
 }
 

@@ -1,11 +1,10 @@
 // The soak's field checks: a sound field passes, each kind of broken field is caught, a stuck game is noticed.
-#include "fieldcheck.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "fieldcheck.h"
 #include "support/fieldfixture.h"
 
 namespace {
@@ -44,10 +43,12 @@ TEST_F(Check, BrokenFieldsAreCaught) {
        "loose blob below the stack top 2 at (0, 0)"},
       {"colour", [](fieldaccess& a) { a.cell(3, 5).setcolor(6); }, "colour 6 at (3, 5)"},
       {"height", [](fieldaccess& a) { a.height(4) = FH + 1; }, "height 18 of column 4"},
-      {"pair outside", [](fieldaccess& a) {
+      {"pair outside",
+       [](fieldaccess& a) {
          a.pair().setpos(FW - 1, 10);
          a.pairactive() = true;
-       }, "falling pair outside the grid at (18, 9)"},
+       },
+       "falling pair outside the grid at (18, 9)"},
       {"speed", [](fieldaccess& a) { a.speed() = 0.1f; }, "speed 0.100000"},
   };
   for (const Case& c : cases) {

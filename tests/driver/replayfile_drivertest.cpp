@@ -1,12 +1,11 @@
 // Replay files: reading, writing, playing back by frame, refusing broken lines; and what each key does.
-#include "replayfile.h"
-
 #include <gtest/gtest.h>
 
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "replayfile.h"
 #include "support/fieldfixture.h"
 
 namespace {

@@ -7,8 +7,8 @@
 #include <array>
 #include <chrono>
 #include <cstdlib>
-#include <thread>
 #include <ostream>
+#include <thread>
 
 #include "app/gamedefs.h"
 #include "engine/kx_2d_opengl.h"

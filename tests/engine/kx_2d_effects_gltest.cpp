@@ -1,12 +1,11 @@
 // The bloom on a real window: upright copy, the passes' offsets and opacities, state, resized window.
-#include "engine/kx_2d_effects.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <string>
 #include <vector>
 
+#include "engine/kx_2d_effects.h"
 #include "glwindow.h"
 
 namespace {
@@ -43,8 +42,10 @@ class BloomPasses : public Bloom, public ::testing::WithParamInterface<Edge> {};
 TEST_P(BloomPasses, LieAtThreeAndSixSpreadsEachWay) {
   const bool vertical = GetParam().vertical;
   // The left or the top half lit; its edge at 400 or 300.
-  if (vertical) capture(0, 0, 800, 300);
-  else capture(0, 0, 400, 600);
+  if (vertical)
+    capture(0, 0, 800, 300);
+  else
+    capture(0, 0, 400, 600);
   effects.drawbloom2(4.0f, 0.2f);
   const int edge = vertical ? 300 : 400;
   auto at = [&](int offset) { return vertical ? grey(400, edge + offset) : grey(edge + offset, 300); };

@@ -1,9 +1,8 @@
 // Drawing read back with glReadPixels: orientation, sources, rotation, blending, scaling, texture ownership.
-#include "engine/kx_2d_opengl.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/kx_2d_effects.h"
+#include "engine/kx_2d_opengl.h"
 #include "engine/kx_2d_sprite.h"
 #include "engine/kx_2d_writer.h"
 #include "glwindow.h"
@@ -142,10 +141,10 @@ TEST_F(Drawing, BoxIsAnOutline) {
         if (pixel(x, y) == white) return true;
     return false;
   };
-  EXPECT_TRUE(lit(125, 99, 125, 100));  // top
-  EXPECT_TRUE(lit(149, 120, 150, 120));  // right
-  EXPECT_TRUE(lit(125, 139, 125, 140));  // bottom
-  EXPECT_TRUE(lit(98, 120, 99, 120));   // left, one pixel out
+  EXPECT_TRUE(lit(125, 99, 125, 100));    // top
+  EXPECT_TRUE(lit(149, 120, 150, 120));   // right
+  EXPECT_TRUE(lit(125, 139, 125, 140));   // bottom
+  EXPECT_TRUE(lit(98, 120, 99, 120));     // left, one pixel out
   EXPECT_FALSE(lit(102, 103, 146, 137));  // inside
 }
 

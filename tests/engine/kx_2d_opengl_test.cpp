@@ -107,8 +107,8 @@ TEST_F(Window, OpensInOrderAndClosesInReverse) {
   gl.setfullscreen(false);
   ASSERT_TRUE(create());
   EXPECT_TRUE(kx_2d_opengl::hascontext());
-  EXPECT_EQ(fake.calls, (Calls{"startvideo", "openwindow Wobblix 1.1.2 800x600 window", "createcontext",
-                               "makecurrent", "showwindow"}));
+  EXPECT_EQ(fake.calls, (Calls{"startvideo", "openwindow Wobblix 1.1.2 800x600 window", "createcontext", "makecurrent",
+                               "showwindow"}));
   EXPECT_EQ(gl.getWWidth(), 800);
   EXPECT_EQ(gl.getWHeight(), 600);
   fake.calls.clear();
@@ -161,14 +161,15 @@ TEST_P(WindowCreateFailure, ReleasesWhatWasMadeAndSaysWhy) {
   EXPECT_EQ(fake.boxes, Calls{std::string("ERROR: ") + c.box});
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Steps, WindowCreateFailure,
-    ::testing::Values(CreateFailure{"startvideo", "No display could be opened: no display.", {}},
-                      CreateFailure{"openwindow", "Window Creation error", {}},
-                      CreateFailure{"createcontext", "Cant get rendering context", {"closewindow"}},
-                      CreateFailure{"makecurrent", "Cant activate rendering context",
-                                    {"releasecurrent", "deletecontext", "closewindow"}}),
-    [](const auto& info) { return std::string(info.param.step); });
+INSTANTIATE_TEST_SUITE_P(Steps, WindowCreateFailure,
+                         ::testing::Values(CreateFailure{"startvideo", "No display could be opened: no display.", {}},
+                                           CreateFailure{"openwindow", "Window Creation error", {}},
+                                           CreateFailure{
+                                               "createcontext", "Cant get rendering context", {"closewindow"}},
+                                           CreateFailure{"makecurrent",
+                                                         "Cant activate rendering context",
+                                                         {"releasecurrent", "deletecontext", "closewindow"}}),
+                         [](const auto& info) { return std::string(info.param.step); });
 
 TEST_F(Window, ReleaseFailuresAreReportedAndSkipped) {
   gl.setfullscreen(false);
@@ -208,8 +209,7 @@ TEST_F(Window, RefusedFullScreenAnsweredNoEndsStartUp) {
   fake.canfullscreen = false;
   fake.answer = BoxAnswer::no;
   EXPECT_FALSE(create());
-  EXPECT_EQ(fake.boxes,
-            (Calls{"Question: The Fullscreen doesnt work. Window instead?", "failed: Programm will exit"}));
+  EXPECT_EQ(fake.boxes, (Calls{"Question: The Fullscreen doesnt work. Window instead?", "failed: Programm will exit"}));
   EXPECT_EQ(fake.calls, Calls{"startvideo"});
   EXPECT_FALSE(kx_2d_opengl::hascontext());
 }

@@ -1,8 +1,7 @@
 // Sprites on a real window: the frame of the current step and line, tint, and the sheet's alpha.
-#include "engine/kx_2d_sprite.h"
-
 #include <gtest/gtest.h>
 
+#include "engine/kx_2d_sprite.h"
 #include "glwindow.h"
 #include "support/tempdir.h"
 #include "support/tgawriter.h"
@@ -20,9 +19,9 @@ class SpriteOnScreen : public GLWindow {
       for (int step = 0; step < 4; ++step) {
         const Rgb c = framecolour(step, line);
         const std::uint8_t alpha = step == 0 && line == 0 ? 0 : 255;
-        sheet.fillrect(step * 32, line * 32, 32, 32,
-                       {static_cast<std::uint8_t>(c.r), static_cast<std::uint8_t>(c.g), static_cast<std::uint8_t>(c.b),
-                        alpha});
+        sheet.fillrect(
+            step * 32, line * 32, 32, 32,
+            {static_cast<std::uint8_t>(c.r), static_cast<std::uint8_t>(c.g), static_cast<std::uint8_t>(c.b), alpha});
       }
     writetga(dir.file("sheet.tga"), sheet);
   }

@@ -1,12 +1,11 @@
 // Text on a real window: glyph cells, advances, scaled positions, numbers, floating texts' life and order.
-#include "engine/kx_2d_writer.h"
-
 #include <gtest/gtest.h>
 
 #include <cfloat>
 #include <string>
 
 #include "engine/kx_2d_floatingtext.h"
+#include "engine/kx_2d_writer.h"
 #include "glwindow.h"
 #include "support/tempdir.h"
 #include "support/tgawriter.h"

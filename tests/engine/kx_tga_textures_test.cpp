@@ -125,8 +125,8 @@ TEST(TgaFiles, BrokenFileIsNamedWithWhatIsWrong) {
   writefile(path, std::string("\0\0\2\0\0\0\0\0\0\0\0\0", 12));
   testing::internal::CaptureStderr();
   EXPECT_TRUE(kx_tga_textures::LoadTGA(&texture, path.c_str()));
-  EXPECT_EQ(testing::internal::GetCapturedStderr(), "wobblix: the picture " + path +
-                                                        " is broken (Could not read info header); a placeholder stands in\n");
+  EXPECT_EQ(testing::internal::GetCapturedStderr(),
+            "wobblix: the picture " + path + " is broken (Could not read info header); a placeholder stands in\n");
   EXPECT_EQ(texture.width, 2);
   kx_tga_textures::ReleasePixels(&texture);
 }

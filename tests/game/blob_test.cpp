@@ -27,18 +27,16 @@ TEST_P(BlobVis, LinksSelectSpriteLine) {
 }
 
 INSTANTIATE_TEST_SUITE_P(AllSixteenLinkSets, BlobVis,
-                         ::testing::Values(VisCase{1, 1, 1, 1, 15}, VisCase{1, 1, 1, 0, 12},
-                                           VisCase{1, 1, 0, 1, 13}, VisCase{1, 0, 1, 1, 11},
-                                           VisCase{0, 1, 1, 1, 14}, VisCase{1, 1, 0, 0, 9},
-                                           VisCase{0, 0, 1, 1, 10}, VisCase{1, 0, 0, 1, 5},
-                                           VisCase{1, 0, 1, 0, 6}, VisCase{0, 1, 1, 0, 8},
-                                           VisCase{0, 1, 0, 1, 7}, VisCase{0, 0, 0, 1, 4},
-                                           VisCase{0, 0, 1, 0, 2}, VisCase{0, 1, 0, 0, 3},
-                                           VisCase{1, 0, 0, 0, 1}, VisCase{0, 0, 0, 0, 0}),
+                         ::testing::Values(VisCase{1, 1, 1, 1, 15}, VisCase{1, 1, 1, 0, 12}, VisCase{1, 1, 0, 1, 13},
+                                           VisCase{1, 0, 1, 1, 11}, VisCase{0, 1, 1, 1, 14}, VisCase{1, 1, 0, 0, 9},
+                                           VisCase{0, 0, 1, 1, 10}, VisCase{1, 0, 0, 1, 5}, VisCase{1, 0, 1, 0, 6},
+                                           VisCase{0, 1, 1, 0, 8}, VisCase{0, 1, 0, 1, 7}, VisCase{0, 0, 0, 1, 4},
+                                           VisCase{0, 0, 1, 0, 2}, VisCase{0, 1, 0, 0, 3}, VisCase{1, 0, 0, 0, 1},
+                                           VisCase{0, 0, 0, 0, 0}),
                          [](const auto& info) {
                            const VisCase& c = info.param;
-                           std::string name = std::string(c.t ? "T" : "") + (c.b ? "B" : "") +
-                                              (c.l ? "L" : "") + (c.r ? "R" : "");
+                           std::string name =
+                               std::string(c.t ? "T" : "") + (c.b ? "B" : "") + (c.l ? "L" : "") + (c.r ? "R" : "");
                            return name.empty() ? std::string("none") : name;
                          });
 
@@ -153,8 +151,8 @@ TEST(Fallblob, FallMovesARowEveryThirtyTwoPixels) {
 TEST(Fallblob, TurnsCycleThroughTheFourSides) {
   fallblob pair(5, 10);
   auto side = [&] {
-    return std::string(pair.getright() ? "R" : "") + (pair.getbottom() ? "B" : "") +
-           (pair.getleft() ? "L" : "") + (pair.gettop() ? "T" : "");
+    return std::string(pair.getright() ? "R" : "") + (pair.getbottom() ? "B" : "") + (pair.getleft() ? "L" : "") +
+           (pair.gettop() ? "T" : "");
   };
   EXPECT_EQ(side(), "R");
   std::string clockwise;

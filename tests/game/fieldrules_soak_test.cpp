@@ -1,11 +1,10 @@
 // Rule faults met while soaking the field with the headless driver, each kept as a case that must not come back.
-#include "game/fieldrules.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "game/fieldrules.h"
 #include "support/fieldfixture.h"
 
 namespace {

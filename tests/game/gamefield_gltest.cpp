@@ -30,8 +30,12 @@ class FieldDrawing : public GLWindow {
     std::filesystem::create_directories(dir.path() / "tex");
     std::filesystem::create_directories(dir.path() / "gfx");
     const std::string tex = dir.file("tex/");
-    writesheet(tex + "blueblob.tga", 4, 16, [](int l) { return Picture::Pixel{std::uint8_t(lineshade(l)), 0, 255, 255}; });
-    writesheet(tex + "redblob.tga", 4, 16, [](int l) { return Picture::Pixel{255, std::uint8_t(lineshade(l)), 0, 255}; });
+    writesheet(tex + "blueblob.tga", 4, 16, [](int l) {
+      return Picture::Pixel{std::uint8_t(lineshade(l)), 0, 255, 255};
+    });
+    writesheet(tex + "redblob.tga", 4, 16, [](int l) {
+      return Picture::Pixel{255, std::uint8_t(lineshade(l)), 0, 255};
+    });
     writesheet(tex + "yellowblob.tga", 4, 16, [](int) { return Picture::Pixel{255, 255, 0, 255}; });
     writesheet(tex + "uniblob.tga", 1, 1, [](int) { return Picture::Pixel{200, 200, 200, 255}; });
     writesheet(tex + "zombieblob.tga", 1, 1, [](int) { return Picture::Pixel{90, 90, 90, 255}; });
@@ -67,9 +71,9 @@ TEST_F(FieldDrawing, LinkedBlobsUseTheirSpriteLines) {
   f->update();
   drawfield();
   // Cell (c, 0) has its top-left corner at (21 + 32c, 540).
-  EXPECT_TRUE(near(pixel(37, 556), Rgb{lineshade(4), 0, 255})) << pixel(37, 556);   // linked right
-  EXPECT_TRUE(near(pixel(69, 556), Rgb{lineshade(2), 0, 255})) << pixel(69, 556);   // linked left
-  EXPECT_TRUE(near(pixel(133, 556), Rgb{lineshade(0), 0, 255})) << pixel(133, 556); // alone
+  EXPECT_TRUE(near(pixel(37, 556), Rgb{lineshade(4), 0, 255})) << pixel(37, 556);    // linked right
+  EXPECT_TRUE(near(pixel(69, 556), Rgb{lineshade(2), 0, 255})) << pixel(69, 556);    // linked left
+  EXPECT_TRUE(near(pixel(133, 556), Rgb{lineshade(0), 0, 255})) << pixel(133, 556);  // alone
   EXPECT_EQ(pixel(101, 556), (Rgb{0, 0, 0}));
 }
 

@@ -15,10 +15,10 @@ TEST_F(Score, StepPointsUseTheLevelAndTheMultiplier) {
     bool scored;
   };
   const Case cases[] = {
-      {4, 3, 6, 42, true},    // (4 + 3) * 6
-      {9, 1, 3, 30, true},    // a red group of four with its bonus of 5
-      {20, 1, 12, 252, true}, // a special's bonus counts like blobs
-      {0, 5, 9, 0, false},    // a multiplier alone scores nothing
+      {4, 3, 6, 42, true},     // (4 + 3) * 6
+      {9, 1, 3, 30, true},     // a red group of four with its bonus of 5
+      {20, 1, 12, 252, true},  // a special's bonus counts like blobs
+      {0, 5, 9, 0, false},     // a multiplier alone scores nothing
   };
   for (const Case& c : cases) {
     fresh();

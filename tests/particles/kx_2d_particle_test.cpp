@@ -19,8 +19,8 @@ struct Launch {
 
   kx_2d_particle make(Texture* texture) const {
     kx_2d_particle p;
-    EXPECT_TRUE(p.init(texture, offx, offy, life, speed, direction, r, g, b, a, rotation, size,
-                       growrate, faderate, rotatingspeed, grav_degrees, x, y));
+    EXPECT_TRUE(p.init(texture, offx, offy, life, speed, direction, r, g, b, a, rotation, size, growrate, faderate,
+                       rotatingspeed, grav_degrees, x, y));
     return p;
   }
 };
@@ -63,11 +63,8 @@ TEST(Particle, OrientationFollowsThePath) {
     float direction, grav_degrees, start, expected;
   };
   const Case cases[] = {
-      {"straight up", 90, 90, 0, 0},
-      {"straight down", 270, 270, 0, 180},
-      {"up and right", 45, 45, 0, 45},
-      {"down and left", 225, 225, 0, 225},
-      {"sideways keeps the start", 0, 0, 33, 33},
+      {"straight up", 90, 90, 0, 0},       {"straight down", 270, 270, 0, 180},        {"up and right", 45, 45, 0, 45},
+      {"down and left", 225, 225, 0, 225}, {"sideways keeps the start", 0, 0, 33, 33},
   };
   for (const Case& c : cases) {
     Launch l;
@@ -147,10 +144,9 @@ TEST(Particle, DrawnOnlyWithinTheViewBounds) {
   };
   // Size 2: a 32-pixel square. Bounds reach 1440 right and 900 down of the offset.
   const Case cases[] = {
-      {100, 100, 0, 0, true},        {-31, 100, 0, 0, true},      {-32, 100, 0, 0, false},
-      {100, -32, 0, 0, false},       {100, -31, 0, 0, true},      {1439, 100, 0, 0, true},
-      {1440, 100, 0, 0, false},      {100, 899, 0, 0, true},      {100, 900, 0, 0, false},
-      {1500, 100, 100, 0, true},     {50, 100, 100, 0, false},    {100, 950, 0, 100, true},
+      {100, 100, 0, 0, true},  {-31, 100, 0, 0, true},    {-32, 100, 0, 0, false},  {100, -32, 0, 0, false},
+      {100, -31, 0, 0, true},  {1439, 100, 0, 0, true},   {1440, 100, 0, 0, false}, {100, 899, 0, 0, true},
+      {100, 900, 0, 0, false}, {1500, 100, 100, 0, true}, {50, 100, 100, 0, false}, {100, 950, 0, 100, true},
   };
   for (const Case& c : cases) {
     Launch l;

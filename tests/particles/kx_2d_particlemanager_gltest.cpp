@@ -1,11 +1,10 @@
 // Particles on a real window: drawn where and how they should be, textures shared and re-loaded.
-#include "particles/kx_2d_particlemanager.h"
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
 #include "engine/glwindow.h"
+#include "particles/kx_2d_particlemanager.h"
 #include "support/tempdir.h"
 #include "support/tgawriter.h"
 
@@ -20,8 +19,7 @@ class ParticlesOnScreen : public GLWindow {
     writetga("tex/white.tga", Picture(16, 16, {255, 255, 255, 255}));
     writetga("tex/other.tga", Picture(16, 16, {255, 255, 0, 255}));
     // One still particle, 32 pixels wide, that lives long.
-    writefile("gfx/dot.pe",
-              "speed = 0\nstartsize = 2\nspawnrate = 1000\nstartlife = 1000\ntex = tex/white.tga\n");
+    writefile("gfx/dot.pe", "speed = 0\nstartsize = 2\nspawnrate = 1000\nstartlife = 1000\ntex = tex/white.tga\n");
     writefile("gfx/other.pe", "speed = 0\nspawnrate = 1000\ntex = tex/other.tga\n");
     writefile("gfx/dot.prt", "files = 1\nfile1 = gfx/dot.pe\n");
     writefile("gfx/mixed.prt", "files = 3\nfile1 = gfx/dot.pe\nfile2 = gfx/other.pe\nfile3 = gfx/dot.pe\n");

@@ -24,9 +24,8 @@ struct Params {
   int delay = 0, numparticles = 0, amount = 1;
 
   void init(kx_2d_particlethrower& t) const {
-    ASSERT_TRUE(t.init(tex.c_str(), x, y, startlife, speed, degrees, grav_degrees, spawnrate,
-                       faderate, growrate, rotatingspeed, startsize, r, g, b, a, vari_start,
-                       vari_dir, delay, numparticles, amount));
+    ASSERT_TRUE(t.init(tex.c_str(), x, y, startlife, speed, degrees, grav_degrees, spawnrate, faderate, growrate,
+                       rotatingspeed, startsize, r, g, b, a, vari_start, vari_dir, delay, numparticles, amount));
   }
 };
 

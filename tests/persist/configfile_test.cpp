@@ -2,14 +2,13 @@
 #include "persist/configfile.h"
 
 #include <gtest/gtest.h>
-
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
 #include <map>
 #include <sstream>
-#include <unistd.h>
 
 #include "support/asuser.h"
 #include "support/tempdir.h"
@@ -61,8 +60,8 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{"FurtherDelimitersBelongToValue", "a = 1 = 2\n", {{"a", "1 = 2"}}},
         ParseCase{"CommentAndOuterSpacesGo", "  key   =   some  value  # note\n", {{"key", "some  value"}}},
         ParseCase{"LaterKeyWins", "k = 1\nk = 2\n", {{"k", "2"}}},
-        ParseCase{"ContinuationKeepsLeadingSpaces", "x = 1\n  more text\ny = 2\n",
-                  {{"x", "1\n  more text"}, {"y", "2"}}},
+        ParseCase{
+            "ContinuationKeepsLeadingSpaces", "x = 1\n  more text\ny = 2\n", {{"x", "1\n  more text"}, {"y", "2"}}},
         ParseCase{"BlankLineEndsValue", "x = 1\n\n  text\n", {{"x", "1"}}},
         ParseCase{"CommentLineInsideValue", "x = 1\n# remark\n  text\n", {{"x", "1\n  text"}}},
         ParseCase{"SentryEndsReading", "a = 1\nfoo EndConfigFile bar\nb = 2\n", {{"a", "1"}}},
@@ -71,12 +70,13 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{"LineWithoutDelimiterIgnored", "stray words\na = 1\n", {{"a", "1"}}},
         ParseCase{"LeadingDelimiterIsEmptyKey", "= v\n", {{"", "v"}}},
         ParseCase{"EmptyValueKept", "e =\n", {{"e", ""}}},
-        ParseCase{"CarriageReturnsTrimmed", "a = 1\r\nb = two words\r\n\r\nc = 3\r\n",
+        ParseCase{"CarriageReturnsTrimmed",
+                  "a = 1\r\nb = two words\r\n\r\nc = 3\r\n",
                   {{"a", "1"}, {"b", "two words"}, {"c", "3"}}},
-        ParseCase{"NoFinalNewline", "a = 1\nb = 2", {{"a", "1"}, {"b", "2"}}},
-        ParseCase{"EmptyFile", "", {}},
+        ParseCase{"NoFinalNewline", "a = 1\nb = 2", {{"a", "1"}, {"b", "2"}}}, ParseCase{"EmptyFile", "", {}},
         ParseCase{"ShuffledKeys", "z = 26\na = 1\nm = 13\n", {{"a", "1"}, {"m", "13"}, {"z", "26"}}},
-        ParseCase{"BinaryBytesSurvive", "a = \x01\x02\xff\n\0\0garbage\nb = 2\n"s,
+        ParseCase{"BinaryBytesSurvive",
+                  "a = \x01\x02\xff\n\0\0garbage\nb = 2\n"s,
                   {{"a", "\x01\x02\xff\n\0\0garbage"s}, {"b", "2"}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -137,11 +137,24 @@ TEST(ConfigFile, NumericReads) {
     double asdouble;
   };
   const Case cases[] = {
-      {"7 apples", 7, 7.0},   {"0.25", 0, 0.25},      {"12abc", 12, 12.0},  {" -3", -3, -3.0},
-      {"+4", 4, 4.0},         {"1.5x", 1, 1.5},       {"abc", 0, 0.0},      {"", 0, 0.0},
-      {"-", 0, 0.0},          {"2e3", 2, 2000.0},     {"2e", 2, 2.0},       {".5", 0, 0.5},
-      {"inf", 0, 0.0},        {"0x1A", 0, 0.0},       {"nan", 0, 0.0},      {"-0.75e-2", 0, -0.0075},
-      {"99999999999", 2147483647, 99999999999.0},     {"-99999999999", -2147483648, -99999999999.0},
+      {"7 apples", 7, 7.0},
+      {"0.25", 0, 0.25},
+      {"12abc", 12, 12.0},
+      {" -3", -3, -3.0},
+      {"+4", 4, 4.0},
+      {"1.5x", 1, 1.5},
+      {"abc", 0, 0.0},
+      {"", 0, 0.0},
+      {"-", 0, 0.0},
+      {"2e3", 2, 2000.0},
+      {"2e", 2, 2.0},
+      {".5", 0, 0.5},
+      {"inf", 0, 0.0},
+      {"0x1A", 0, 0.0},
+      {"nan", 0, 0.0},
+      {"-0.75e-2", 0, -0.0075},
+      {"99999999999", 2147483647, 99999999999.0},
+      {"-99999999999", -2147483648, -99999999999.0},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(ConfigFile::string_as_T<int>(c.text), c.asint) << '"' << c.text << '"';
@@ -247,9 +260,9 @@ TEST(ConfigFile, WriteBackLeavesNoTemporaryFilesAndKeepsMode) {
     ++files;
   }
   EXPECT_EQ(files, 1);
-  EXPECT_EQ(std::filesystem::status(path).permissions(),
-            std::filesystem::perms::owner_read | std::filesystem::perms::owner_write |
-                std::filesystem::perms::group_read);
+  EXPECT_EQ(std::filesystem::status(path).permissions(), std::filesystem::perms::owner_read |
+                                                             std::filesystem::perms::owner_write |
+                                                             std::filesystem::perms::group_read);
 }
 
 TEST(ConfigFile, LinkIsWrittenThrough) {

@@ -2,11 +2,10 @@
 #include "persist/hscore.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <sstream>
-
-#include <sys/stat.h>
 
 #include "support/asuser.h"
 #include "support/tempdir.h"
@@ -88,7 +87,8 @@ TEST_F(HighScores, ScoreNotAboveAnyChangesNothingAndWritesNothing) {
 
 TEST_F(HighScores, StartRewritesInConfigFileForm) {
   writefile(path, scorefile(std::vector<int>(20, 10)));
-  { hscore table(path.c_str());
+  {
+    hscore table(path.c_str());
     auto written = lines(readfile(path));
     ASSERT_EQ(written.size(), 60u);
     EXPECT_EQ(written[0], "level0 = 2");

@@ -1,8 +1,8 @@
 // Safe replacement of a file: unchanged contents are not written again; failures still fail.
 #include "persist/safefile.h"
 
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/file.h>
 #include <sys/stat.h>

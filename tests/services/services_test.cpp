@@ -34,9 +34,9 @@ TEST_P(TimerInterval, SpeedFactorCountsNominalFrames) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Rates, TimerInterval,
-                         ::testing::Values(IntervalCase{10000, 1.0f, 60.0f},   // 1/60 s
-                                           IntervalCase{20000, 2.0f, 30.0f},   // 1/30 s
-                                           IntervalCase{5000, 0.5f, 120.0f},   // 1/120 s
+                         ::testing::Values(IntervalCase{10000, 1.0f, 60.0f},    // 1/60 s
+                                           IntervalCase{20000, 2.0f, 30.0f},    // 1/30 s
+                                           IntervalCase{5000, 0.5f, 120.0f},    // 1/120 s
                                            IntervalCase{600000, 60.0f, 1.0f}),  // a stall: no clamp
                          [](const auto& info) { return "ticks" + std::to_string(info.param.ticks); });
 

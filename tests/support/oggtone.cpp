@@ -24,8 +24,7 @@ bool writepages(std::FILE* out, ogg_stream_state& stream, bool flush) {
 
 }  // namespace
 
-bool writeoggtone(const std::string& path, float seconds, float frequency, float amplitude,
-                  int rate) {
+bool writeoggtone(const std::string& path, float seconds, float frequency, float amplitude, int rate) {
   std::FILE* out = std::fopen(path.c_str(), "wb");
   if (out == nullptr) return false;
 

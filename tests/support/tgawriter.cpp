@@ -54,8 +54,7 @@ std::string encodetga(const Picture& picture, int bits, bool rle) {
       continue;
     }
     size_t raw = 1;
-    while (i + raw < order.size() && raw < 128 &&
-           (i + raw + 1 >= order.size() || order[i + raw] != order[i + raw + 1]))
+    while (i + raw < order.size() && raw < 128 && (i + raw + 1 >= order.size() || order[i + raw] != order[i + raw + 1]))
       ++raw;
     file += static_cast<char>(raw - 1);
     for (size_t k = 0; k < raw; ++k) file += filepixel(order[i + k], bits);

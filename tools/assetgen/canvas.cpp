@@ -4,8 +4,7 @@
 #include <algorithm>
 
 rgba mix(const rgba& x, const rgba& y, float t) {
-  return {x.r + (y.r - x.r) * t, x.g + (y.g - x.g) * t, x.b + (y.b - x.b) * t,
-          x.a + (y.a - x.a) * t};
+  return {x.r + (y.r - x.r) * t, x.g + (y.g - x.g) * t, x.b + (y.b - x.b) * t, x.a + (y.a - x.a) * t};
 }
 
 rgba over(const rgba& top, const rgba& bottom) {
@@ -15,11 +14,9 @@ rgba over(const rgba& top, const rgba& bottom) {
   return {ch(top.r, bottom.r), ch(top.g, bottom.g), ch(top.b, bottom.b), a};
 }
 
-canvas::canvas(int width, int height)
-    : w(width), h(height), px(static_cast<size_t>(width) * height) {}
+canvas::canvas(int width, int height) : w(width), h(height), px(static_cast<size_t>(width) * height) {}
 
-void canvas::paint(int x0, int y0, int cw, int ch, int n,
-                   const std::function<rgba(float, float)>& fn) {
+void canvas::paint(int x0, int y0, int cw, int ch, int n, const std::function<rgba(float, float)>& fn) {
   const float step = 1.0f / n;
   for (int y = 0; y < ch; ++y) {
     for (int x = 0; x < cw; ++x) {

@@ -10,8 +10,7 @@ namespace {
 constexpr float far_away = 1e12f;
 
 // Squared distance transform of one line, in place.
-void line_transform(std::vector<float>& f, int n, std::vector<float>& d, std::vector<int>& v,
-                    std::vector<float>& z) {
+void line_transform(std::vector<float>& f, int n, std::vector<float>& d, std::vector<int>& v, std::vector<float>& z) {
   int k = 0;
   v[0] = 0;
   z[0] = -std::numeric_limits<float>::infinity();

@@ -19,9 +19,7 @@ vec3 normalize(vec3 v) {
 }
 float dot(vec3 a, vec3 b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
 
-rgb lerp(rgb a, rgb b, float t) {
-  return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t};
-}
+rgb lerp(rgb a, rgb b, float t) { return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t}; }
 
 // Height of the rounded surface at a depth below the rim: a quarter circle of radius bevel.
 float height(float d, float bevel) {

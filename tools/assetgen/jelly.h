@@ -10,15 +10,15 @@ struct rgb {
 };
 
 struct jellylook {
-  rgb deep;      // the side turned away from the light
-  rgb base;      // the body colour
-  rgb light;     // the side facing the light
-  rgb glow;      // light that has passed through the body, seen at the lower right
-  rgb outline;   // the thin rim that keeps the silhouette crisp on any background
-  float bevel = 11;        // pixels over which the surface rounds off from its rim
-  float gloss = 1;         // strength of the highlights
-  float body_alpha = 1;    // below 1 for glass
-  float rim_alpha = 1;     // opacity at the rim (glass is denser there)
+  rgb deep;              // the side turned away from the light
+  rgb base;              // the body colour
+  rgb light;             // the side facing the light
+  rgb glow;              // light that has passed through the body, seen at the lower right
+  rgb outline;           // the thin rim that keeps the silhouette crisp on any background
+  float bevel = 11;      // pixels over which the surface rounds off from its rim
+  float gloss = 1;       // strength of the highlights
+  float body_alpha = 1;  // below 1 for glass
+  float rim_alpha = 1;   // opacity at the rim (glass is denser there)
   float outline_width = 1.1f;
 };
 

@@ -29,8 +29,10 @@ int midi_of(const std::string& name) {
   static const int base[] = {9, 11, 0, 2, 4, 5, 7};  // A B C D E F G
   int n = base[name[0] - 'A'];
   size_t i = 1;
-  if (i < name.size() && name[i] == '#') n++, i++;
-  else if (i < name.size() && name[i] == 'b') n--, i++;
+  if (i < name.size() && name[i] == '#')
+    n++, i++;
+  else if (i < name.size() && name[i] == 'b')
+    n--, i++;
   int octave = std::stoi(name.substr(i));
   return n + 12 * (octave + 1);
 }
@@ -220,8 +222,8 @@ buffer hat(std::uint64_t seed, float decay) {
 
 struct bus {
   buffer dry;
-  float pan = 0;       // -1 left .. 1 right
-  float send = 0;      // to the room
+  float pan = 0;   // -1 left .. 1 right
+  float send = 0;  // to the room
   float gain = 1;
   void put(const buffer& b, float seconds, float g = 1) { mix_into(dry, b, seconds, g); }
 };
@@ -310,7 +312,8 @@ stereo track() {
         drums.put(snare(200 + bar0 + b), at_beat(start + 3), 0.75f);
         if (last_bar) {
           // A small fill into the next section.
-          for (int f = 0; f < 3; ++f) drums.put(snare(300 + f + bar0), at_beat(start + 3.25f + f * 0.25f), 0.35f + 0.12f * f);
+          for (int f = 0; f < 3; ++f)
+            drums.put(snare(300 + f + bar0), at_beat(start + 3.25f + f * 0.25f), 0.35f + 0.12f * f);
         }
       } else {
         // Lighter: a kick on one and a rim-like snare ghost.
@@ -333,7 +336,8 @@ stereo track() {
       for (const note& n : phrase(theme, bar0)) {
         leadbus.put(lead(static_cast<float>(n.midi), at_beat(n.length) * 0.92f, 0.85f), at_beat(n.start));
         if (section_index == 2)
-          mallets.put(fm_bell(note_hz(static_cast<float>(n.midi + 12)), 0.9f, 1.8f, 3.0f, 0.3f), at_beat(n.start), 0.7f);
+          mallets.put(fm_bell(note_hz(static_cast<float>(n.midi + 12)), 0.9f, 1.8f, 3.0f, 0.3f), at_beat(n.start),
+                      0.7f);
       }
       if (s.arpeggio) {
         for (const note& n : phrase(counter, bar0))

@@ -201,12 +201,12 @@ buffer brass(float midi, float seconds, float hold) {
 buffer fanfare() {
   buffer out;
   const float beat = 0.15f;
-  mix_into(out, brass(67, 0.3f, 0.1f), 0, 0.8f);               // G4
-  mix_into(out, brass(67, 0.3f, 0.1f), beat, 0.8f);            // G4
-  mix_into(out, brass(67, 0.3f, 0.1f), 2 * beat, 0.8f);        // G4
-  mix_into(out, brass(72, 0.6f, 0.35f), 3 * beat, 0.9f);       // C5
-  mix_into(out, brass(76, 0.4f, 0.2f), 5.5f * beat, 0.8f);     // E5
-  mix_into(out, brass(74, 0.3f, 0.12f), 6.5f * beat, 0.75f);   // D5
+  mix_into(out, brass(67, 0.3f, 0.1f), 0, 0.8f);              // G4
+  mix_into(out, brass(67, 0.3f, 0.1f), beat, 0.8f);           // G4
+  mix_into(out, brass(67, 0.3f, 0.1f), 2 * beat, 0.8f);       // G4
+  mix_into(out, brass(72, 0.6f, 0.35f), 3 * beat, 0.9f);      // C5
+  mix_into(out, brass(76, 0.4f, 0.2f), 5.5f * beat, 0.8f);    // E5
+  mix_into(out, brass(74, 0.3f, 0.12f), 6.5f * beat, 0.75f);  // D5
   // The final chord: C major across two octaves, held and swelling.
   for (int m : {60, 67, 72, 76, 79}) mix_into(out, brass(static_cast<float>(m), 1.8f, 1.3f), 7.5f * beat, 0.55f);
   // A cymbal swell into the last chord.

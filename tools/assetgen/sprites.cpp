@@ -201,10 +201,9 @@ canvas bubble() {
 }  // namespace
 
 std::vector<particle> all() {
-  return {{"spark.tga", spark()}, {"glow.tga", glow()},   {"flame.tga", flame()},
-          {"smoke.tga", smoke()}, {"star.tga", star()},   {"ice.tga", ice()},
-          {"ring.tga", ring()},   {"drop.tga", drop()},   {"soul.tga", soul()},
-          {"debris.tga", debris()}, {"bubble.tga", bubble()}, {"burst.tga", burst()}};
+  return {{"spark.tga", spark()}, {"glow.tga", glow()},     {"flame.tga", flame()},   {"smoke.tga", smoke()},
+          {"star.tga", star()},   {"ice.tga", ice()},       {"ring.tga", ring()},     {"drop.tga", drop()},
+          {"soul.tga", soul()},   {"debris.tga", debris()}, {"bubble.tga", bubble()}, {"burst.tga", burst()}};
 }
 
 }  // namespace sprites

@@ -29,12 +29,8 @@ float oscillator::next(float hz) {
   const float dt = std::min(hz / rate, 0.49f);
   float out = 0;
   switch (kind) {
-    case sine:
-      out = std::sin(two_pi * phase);
-      break;
-    case saw:
-      out = 2 * phase - 1 - blep(phase, dt);
-      break;
+    case sine: out = std::sin(two_pi * phase); break;
+    case saw: out = 2 * phase - 1 - blep(phase, dt); break;
     case square:
     case triangle: {
       float sq = phase < width ? 1.0f : -1.0f;
@@ -113,8 +109,7 @@ biquad biquad::bandpass(float hz, float q) {
 
 biquad biquad::peak(float hz, float q, float gain_db) {
   biquad f;
-  float A = std::pow(10.0f, gain_db / 40), w = two_pi * hz / rate, alpha = std::sin(w) / (2 * q),
-        c = std::cos(w);
+  float A = std::pow(10.0f, gain_db / 40), w = two_pi * hz / rate, alpha = std::sin(w) / (2 * q), c = std::cos(w);
   float a0 = 1 + alpha / A;
   f.b0 = (1 + alpha * A) / a0;
   f.b1 = -2 * c / a0;

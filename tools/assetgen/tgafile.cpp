@@ -8,9 +8,7 @@
 
 namespace {
 
-unsigned char byte_of(float v) {
-  return static_cast<unsigned char>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
-}
+unsigned char byte_of(float v) { return static_cast<unsigned char>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
 
 // One pixel in file order: B, G, R (, A).
 std::vector<unsigned char> pixel_bytes(const canvas& picture, bool alpha) {
@@ -77,8 +75,6 @@ std::vector<unsigned char> encode(const canvas& picture, bool alpha) {
   return file;
 }
 
-void write(const std::string& path, const canvas& picture, bool alpha) {
-  outfile::write(path, encode(picture, alpha));
-}
+void write(const std::string& path, const canvas& picture, bool alpha) { outfile::write(path, encode(picture, alpha)); }
 
 }  // namespace tgafile

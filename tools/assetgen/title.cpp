@@ -25,11 +25,11 @@ constexpr float bottom_limit = 205;
 
 struct placed {
   std::unique_ptr<distancemap> sdf;
-  float x = 0, y = 0;     // screen position of the map's top-left corner
-  float scale = 1;        // screen pixels per map pixel
-  float squeeze = 1;      // horizontal
-  float angle = 0;        // radians, about the letter's centre
-  float cx = 0, cy = 0;   // centre, screen pixels
+  float x = 0, y = 0;    // screen position of the map's top-left corner
+  float scale = 1;       // screen pixels per map pixel
+  float squeeze = 1;     // horizontal
+  float angle = 0;       // radians, about the letter's centre
+  float cx = 0, cy = 0;  // centre, screen pixels
   jellylook look;
 
   float distance(float sx, float sy) const {

@@ -4,14 +4,14 @@
 //   xvfb-run -a -s "-screen 0 800x600x24 -nolisten tcp" build/tools/bench_particles/bench_particles
 // It works on a copy of the data tree's gfx/ and tex/ in a scratch folder, so
 // the write-back of every load touches only the copy.
-#include <benchmark/benchmark.h>
 #include <GL/gl.h>
+#include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <unistd.h>
 #include <memory>
 #include <string>
 #include <vector>

@@ -71,8 +71,7 @@ std::vector<Effect> effects() {
       {"zombiekill", {{"gfx/zombiekill.prt", 300, 150, big, P, P, P}}, 1, {20, 80, 200}},
       {"menu", {{"gfx/menu.prt", 350, 600, 0, P, P, P}}, 1, {60, 300}},
       {"credits", {{"gfx/credits.prt", 800, 300, 0, P, P, P}}, 1, {60, 400}},
-      {"fire", {{"gfx/fire.prt", 40, 400, 0, P, P, P}, {"gfx/fire.prt", 760, 400, 0, P, P, P}}, 1,
-       {60, 300}},
+      {"fire", {{"gfx/fire.prt", 40, 400, 0, P, P, P}, {"gfx/fire.prt", 760, 400, 0, P, P, P}}, 1, {60, 300}},
       {"fireworks",
        {{"gfx/firework1.prt", 650, 350, 0, P, P, P},
         {"gfx/firework2.prt", 350, 500, 0, P, P, P},
@@ -125,8 +124,7 @@ int main(int argc, char** argv) {
       pump();
       gl.swapbuffer();
       glFinish();
-      std::cout << "READY " << effect.name << "-" << moment << " throwers "
-                << manager.getenginecount() << std::endl;
+      std::cout << "READY " << effect.name << "-" << moment << " throwers " << manager.getenginecount() << std::endl;
       std::string line;
       if (!std::getline(std::cin, line)) return 0;
     }

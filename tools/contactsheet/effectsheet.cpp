@@ -14,9 +14,9 @@
 #include "engine/kx_2d_sprite.h"
 #include "engine/kx_2d_writer.h"
 #include "particles/kx_2d_particlemanager.h"
+#include "platform/sdlwindowsystem.h"
 #include "samplefield.h"
 #include "sheetcanvas.h"
-#include "platform/sdlwindowsystem.h"
 
 namespace effectsheet {
 
@@ -31,8 +31,8 @@ picture grab(int x, int y, int w, int h) {
   glReadPixels(x, 600 - y - h, w, h, GL_RGBA, GL_UNSIGNED_BYTE, raw.data());
   p.px.resize(raw.size());
   for (int row = 0; row < h; ++row)
-    std::copy(raw.begin() + static_cast<size_t>(h - 1 - row) * w * 4, raw.begin() + static_cast<size_t>(h - row) * w * 4,
-              p.px.begin() + static_cast<size_t>(row) * w * 4);
+    std::copy(raw.begin() + static_cast<size_t>(h - 1 - row) * w * 4,
+              raw.begin() + static_cast<size_t>(h - row) * w * 4, p.px.begin() + static_cast<size_t>(row) * w * 4);
   for (size_t i = 3; i < p.px.size(); i += 4) p.px[i] = 255;
   return p;
 }
@@ -132,8 +132,10 @@ struct playscreen {
     const char* entries[] = {"New Game", "Highscores", "Tutorial", "Credits", "Options", "Quit"};
     font.print(20, 580, "Ver. 1.1.2", 1, 1, 1, 1, 0.4f);
     for (int i = 0; i < 6; ++i) {
-      if (i == 1) fontbig.print(250, 250 + 50 * i, entries[i], 1, 1, 0, 0, 1);
-      else fontbig.print(250, 250 + 50 * i, entries[i], 1, 1, 1, 1, 0.5f);
+      if (i == 1)
+        fontbig.print(250, 250 + 50 * i, entries[i], 1, 1, 0, 0, 1);
+      else
+        fontbig.print(250, 250 + 50 * i, entries[i], 1, 1, 1, 1, 0.5f);
     }
   }
 
@@ -219,44 +221,103 @@ bool write(const std::string& root, const std::string& png) {
     cell(5, 3, cx, cy);
     const std::vector<effect> effects = {
         {"blobexplode.prt: a red blob bursts (100 frames, red, level 1)",
-         [&](kx_2d_particlemanager& m) { m.load("gfx/blobexplode.prt", cx, cy, 100, 1, 0, 0, -1, 0, 1); }, play,
-         cx - 100, cy - 120, 200, 200, {2, 8, 16, 30, 50, 80}},
+         [&](kx_2d_particlemanager& m) { m.load("gfx/blobexplode.prt", cx, cy, 100, 1, 0, 0, -1, 0, 1); },
+         play,
+         cx - 100,
+         cy - 120,
+         200,
+         200,
+         {2, 8, 16, 30, 50, 80}},
         {"blobexplode.prt: four blue blobs burst together (level 2)",
          [&](kx_2d_particlemanager& m) {
-           for (int k = 0; k < 4; ++k) m.load("gfx/blobexplode.prt", cx + 32 * (k % 2), cy - 32 * (k / 2), 100, 0, 0, 1, -1, 0, 2);
+           for (int k = 0; k < 4; ++k)
+             m.load("gfx/blobexplode.prt", cx + 32 * (k % 2), cy - 32 * (k / 2), 100, 0, 0, 1, -1, 0, 2);
          },
-         play, cx - 84, cy - 136, 200, 200, {2, 8, 16, 30, 50, 80}},
-        {"colortouni.prt: a uni blob turns yellow", [&](kx_2d_particlemanager& m) {
-           m.load("gfx/colortouni.prt", cx, cy, 100, 1, 1, 0, -1, 0, 1);
-         }, play, cx - 100, cy - 120, 200, 200, {4, 12, 24, 40, 60, 85}},
-        {"zombieexplode.prt: a zombie is destroyed", [&](kx_2d_particlemanager& m) {
-           m.load("gfx/zombieexplode.prt", cx, cy, 100, -1, -1, -1, -1, 0, 1);
-         }, play, cx - 100, cy - 130, 200, 200, {3, 10, 20, 35, 55, 85}},
-        {"fireball.prt: level 2, three centres (250 frames)", [&](kx_2d_particlemanager& m) {
+         play,
+         cx - 84,
+         cy - 136,
+         200,
+         200,
+         {2, 8, 16, 30, 50, 80}},
+        {"colortouni.prt: a uni blob turns yellow",
+         [&](kx_2d_particlemanager& m) { m.load("gfx/colortouni.prt", cx, cy, 100, 1, 1, 0, -1, 0, 1); },
+         play,
+         cx - 100,
+         cy - 120,
+         200,
+         200,
+         {4, 12, 24, 40, 60, 85}},
+        {"zombieexplode.prt: a zombie is destroyed",
+         [&](kx_2d_particlemanager& m) { m.load("gfx/zombieexplode.prt", cx, cy, 100, -1, -1, -1, -1, 0, 1); },
+         play,
+         cx - 100,
+         cy - 130,
+         200,
+         200,
+         {3, 10, 20, 35, 55, 85}},
+        {"fireball.prt: level 2, three centres (250 frames)",
+         [&](kx_2d_particlemanager& m) {
            int x0 = 37 + 32 * 8, y0 = 556 - 32 * 5;
            m.load("gfx/fireball.prt", x0 - 32, y0 + 32, 250, -1, -1, -1, -1, 0, 1);
            m.load("gfx/fireball.prt", x0, y0, 250, -1, -1, -1, -1, 0, 1);
            m.load("gfx/fireball.prt", x0 + 32, y0 - 32, 250, -1, -1, -1, -1, 0, 1);
-         }, play, 37 + 32 * 8 - 130, 556 - 32 * 5 - 190, 260, 260, {5, 20, 40, 70, 110, 170}},
-        {"icing.prt: at the combo and beside the dial", [&](kx_2d_particlemanager& m) {
+         },
+         play,
+         37 + 32 * 8 - 130,
+         556 - 32 * 5 - 190,
+         260,
+         260,
+         {5, 20, 40, 70, 110, 170}},
+        {"icing.prt: at the combo and beside the dial",
+         [&](kx_2d_particlemanager& m) {
            m.load("gfx/icing.prt", cx + 200, cy - 100, 250, -1, -1, -1, -1, 0, 1);
            m.load("gfx/icing.prt", 700, 100, 250, -1, -1, -1, -1, 0, 1);
-         }, play, 300, 0, 500, 600, {20, 60, 120}},
-        {"zombiekill.prt: at (300, 150)", [&](kx_2d_particlemanager& m) {
-           m.load("gfx/zombiekill.prt", 300, 150, 250, -1, -1, -1, -1, 0, 1);
-         }, play, 0, 0, 600, 600, {20, 60, 120}},
-        {"fire.prt: the torches of the high-score list", [&](kx_2d_particlemanager& m) {
+         },
+         play,
+         300,
+         0,
+         500,
+         600,
+         {20, 60, 120}},
+        {"zombiekill.prt: at (300, 150)",
+         [&](kx_2d_particlemanager& m) { m.load("gfx/zombiekill.prt", 300, 150, 250, -1, -1, -1, -1, 0, 1); },
+         play,
+         0,
+         0,
+         600,
+         600,
+         {20, 60, 120}},
+        {"fire.prt: the torches of the high-score list",
+         [&](kx_2d_particlemanager& m) {
            m.load("gfx/fire.prt", 40, 400, 0, -1, -1, -1, -1, 0, 1);
            m.load("gfx/fire.prt", 760, 400, 0, -1, -1, -1, -1, 0, 1);
-         }, [&] { screen->scores(); }, 0, 0, 800, 600, {200}},
-        {"credits.prt: from the right edge (level 2)", [&](kx_2d_particlemanager& m) {
-           m.load("gfx/credits.prt", 800, 300, 0, -1, -1, -1, -1, 0, 2);
-         }, [] { kx_2d_opengl::clearscreen(); }, 0, 0, 800, 600, {240}},
-        {"firework1, 2, 3.prt: the name entry (level 2)", [&](kx_2d_particlemanager& m) {
+         },
+         [&] { screen->scores(); },
+         0,
+         0,
+         800,
+         600,
+         {200}},
+        {"credits.prt: from the right edge (level 2)",
+         [&](kx_2d_particlemanager& m) { m.load("gfx/credits.prt", 800, 300, 0, -1, -1, -1, -1, 0, 2); },
+         [] { kx_2d_opengl::clearscreen(); },
+         0,
+         0,
+         800,
+         600,
+         {240}},
+        {"firework1, 2, 3.prt: the name entry (level 2)",
+         [&](kx_2d_particlemanager& m) {
            m.load("gfx/firework1.prt", 650, 350, 0, -1, -1, -1, -1, 0, 2);
            m.load("gfx/firework2.prt", 350, 500, 0, -1, -1, -1, -1, 0, 2);
            m.load("gfx/firework3.prt", 150, 200, 0, -1, -1, -1, -1, 0, 2);
-         }, [&] { screen->background(); }, 0, 0, 800, 600, {70, 200}},
+         },
+         [&] { screen->background(); },
+         0,
+         0,
+         800,
+         600,
+         {70, 200}},
     };
     for (const effect& e : effects) {
       kx_2d_particlemanager m;

@@ -101,8 +101,8 @@ void botplayer::keys(int, const fieldrules& field, std::vector<driverkey>& out) 
     // Upright with the second blob on top needs a row free above the first.
     const bool clockwise = (targetside - now + 4) % 4 != 3;
     key = targetside == top && pair.gety() >= FH - 1 ? driverkey::down
-          : clockwise                                  ? driverkey::rotate
-                                                       : driverkey::rotateback;
+          : clockwise                                ? driverkey::rotate
+                                                     : driverkey::rotateback;
   } else if (pair.getx() < targetx) {
     key = driverkey::right;
   } else if (pair.getx() > targetx) {

@@ -12,10 +12,10 @@ struct namedkey {
   const char* name;
 };
 
-const namedkey keys[] = {{driverkey::left, "left"},     {driverkey::right, "right"},
-                         {driverkey::down, "down"},     {driverkey::rotate, "rotate"},
-                         {driverkey::rotateback, "rotateback"}, {driverkey::drop, "drop"},
-                         {driverkey::panic, "panic"}};
+const namedkey keys[] = {
+    {driverkey::left, "left"},     {driverkey::right, "right"},           {driverkey::down, "down"},
+    {driverkey::rotate, "rotate"}, {driverkey::rotateback, "rotateback"}, {driverkey::drop, "drop"},
+    {driverkey::panic, "panic"}};
 
 }  // namespace
 

@@ -37,7 +37,9 @@ std::string fieldcheck::heights(const fieldrules& field) const {
       const blob& c = field.cell(x, y);
       const bool resting = c.getcolor() != EMPTY && !c.isfloating();
       if (resting != (y < h)) {
-        return std::string(resting ? "resting blob above" : c.getcolor() == EMPTY ? "hole below" : "loose blob below") +
+        return std::string(resting                 ? "resting blob above"
+                           : c.getcolor() == EMPTY ? "hole below"
+                                                   : "loose blob below") +
                " the stack top " + std::to_string(h) + " at " + at(x, y);
       }
     }

@@ -16,7 +16,7 @@ struct gamesummary {
   int zombiekills = 0;
   int icings = 0;
   int panics = 0;
-  int zombies = 0;  // thrown in (or lost over full columns)
+  int zombies = 0;                // thrown in (or lost over full columns)
   std::vector<std::string> grid;  // top row first, ".RYBUZ"
 
   std::string text() const;

@@ -60,8 +60,7 @@ bool replayfile::read(std::istream& in, std::string& error) {
     }
     const int frame = static_cast<int>(value);
     if (!presses.empty() && frame < presses.back().frame) {
-      error = where + "frame " + std::to_string(frame) + " comes after frame " +
-              std::to_string(presses.back().frame);
+      error = where + "frame " + std::to_string(frame) + " comes after frame " + std::to_string(presses.back().frame);
       return false;
     }
     presses.push_back({frame, key});
