@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "engine/kx_2d_opengl.h"
+#include "particles/presetpaths.h"
 #include "platform/windowsystem.h"
 
 namespace {
@@ -19,25 +20,8 @@ void report(const char* format, const std::string& name, const char* caption) {
                                           platform::BoxAnswer::ok);
 }
 
-// The data files were written with either slash.
-std::string pathof(std::string name) {
-  std::replace(name.begin(), name.end(), '\\', '/');
-  return name;
-}
-
-// A key file is rewritten when loaded, so a preset may only name files inside
-// the game's folder: no absolute path, no way up and out of it.
-bool insidegamefolder(const std::string& path) {
-  if (path.empty() || path.front() == '/') return false;
-  std::string::size_type start = 0;
-  while (start <= path.size()) {
-    std::string::size_type end = path.find('/', start);
-    if (end == std::string::npos) end = path.size();
-    if (path.compare(start, end - start, "..") == 0) return false;
-    start = end + 1;
-  }
-  return true;
-}
+using presetpaths::insidegamefolder;
+using presetpaths::pathof;
 
 float colour(float fromfile, const float& override) { return override < 0 || override > 1 ? fromfile : override; }
 

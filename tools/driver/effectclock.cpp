@@ -5,29 +5,15 @@
 #include <fstream>
 #include <sstream>
 
+#include "particles/presetpaths.h"
 #include "persist/configfile.h"
 
 namespace {
 
 constexpr int MAXTHROWERS = 63;  // the particle manager's slots in use
 
-std::string pathof(std::string name) {
-  std::replace(name.begin(), name.end(), '\\', '/');
-  return name;
-}
-
-// The manager stops at the first key file that would lie outside the game's folder.
-bool insidegamefolder(const std::string& path) {
-  if (path.empty() || path.front() == '/') return false;
-  std::string::size_type start = 0;
-  while (start <= path.size()) {
-    std::string::size_type end = path.find('/', start);
-    if (end == std::string::npos) end = path.size();
-    if (path.compare(start, end - start, "..") == 0) return false;
-    start = end + 1;
-  }
-  return true;
-}
+using presetpaths::insidegamefolder;
+using presetpaths::pathof;
 
 }  // namespace
 
