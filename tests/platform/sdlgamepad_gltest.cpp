@@ -31,6 +31,9 @@ class GamePad : public GLWindow {
   }
 
   void plug() {
+    // Other tests' windows share the X server and may hold the keyboard; SDL drops controller
+    // events while none of ours has it, which is not what these tests are about.
+    SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
     index = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, SDL_CONTROLLER_AXIS_MAX,
                                       SDL_CONTROLLER_BUTTON_MAX, 0);
     ASSERT_GE(index, 0) << SDL_GetError();
