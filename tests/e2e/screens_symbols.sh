@@ -29,8 +29,9 @@ await_share plain 277 0 64 28 "$blob" 0.2 1 "the preview pair"
 plain=$(centres plain)
 within "$plain" 0 0.1 || fail "plain blobs: marked share $plain in the middle of the preview"
 
-# Back to the title, then the options; Up from the first line reaches Symbols, the last.
-tap Escape Escape Down Down Down Down Return Up
+# Back to the title, then the options; Up from the first line reaches Controls, the last, and
+# once more Symbols above it.
+tap Escape Escape Down Down Down Down Return Up Up
 shot optionsoff
 expect_share optionsoff 200 370 207 16 "$yellow" 0.02 1 "the marker on the Symbols line"
 # "Symbols are OFF" is fifteen characters long, "Symbols are ON" fourteen.

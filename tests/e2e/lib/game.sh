@@ -5,9 +5,10 @@ runtime="$1"
 export SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy DBUS_SESSION_BUS_ADDRESS=disabled: WOBBLIX_NO_MSGBOX=1
 
 # Each script gets an X server of its own: tests run side by side, and every new window
-# takes the keyboard and covers the screen that the screenshots read.
+# takes the keyboard and covers the screen that the screenshots read. It does not reset when the
+# last client leaves: a game started right after another could find it busy resetting.
 xvfbdisplay=$(mktemp)
-Xvfb -displayfd 3 -screen 0 "${WOBBLIX_SCREEN:-800x600x24}" -nolisten tcp 3>"$xvfbdisplay" 2>/dev/null &
+Xvfb -displayfd 3 -screen 0 "${WOBBLIX_SCREEN:-800x600x24}" -nolisten tcp -noreset 3>"$xvfbdisplay" 2>/dev/null &
 xvfb=$!
 for _ in $(seq 100); do [ -s "$xvfbdisplay" ] && break; sleep 0.05; done
 export DISPLAY=":$(cat "$xvfbdisplay")"
