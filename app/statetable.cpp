@@ -12,7 +12,6 @@ using action = statetable::action;
 using outcome = statetable::outcome;
 
 constexpr int MENUENTRIES = 6;
-constexpr int OPTIONLINES = statetable::OPTIONLINES;
 using control = controlbindings::control;
 
 outcome to(statetable::position at, int state, std::vector<action> actions = {}) {
