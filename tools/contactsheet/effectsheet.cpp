@@ -1,8 +1,6 @@
 // Draws what the player will see: the play screen, the title, and each effect where its caller starts it.
 #include "effectsheet.h"
 
-#include <GL/gl.h>
-
 #include <cstdio>
 #include <filesystem>
 #include <functional>
@@ -15,6 +13,7 @@
 #include "engine/kx_2d_writer.h"
 #include "particles/kx_2d_particlemanager.h"
 #include "platform/sdlwindowsystem.h"
+#include "playpictures.h"
 #include "samplefield.h"
 #include "sheetcanvas.h"
 
@@ -22,56 +21,8 @@ namespace effectsheet {
 
 namespace {
 
-picture grab(int x, int y, int w, int h) {
-  picture p;
-  p.w = w;
-  p.h = h;
-  std::vector<unsigned char> raw(static_cast<size_t>(w) * h * 4);
-  kx_2d_opengl::flush();
-  glReadPixels(x, 600 - y - h, w, h, GL_RGBA, GL_UNSIGNED_BYTE, raw.data());
-  p.px.resize(raw.size());
-  for (int row = 0; row < h; ++row)
-    std::copy(raw.begin() + static_cast<size_t>(h - 1 - row) * w * 4,
-              raw.begin() + static_cast<size_t>(h - row) * w * 4, p.px.begin() + static_cast<size_t>(row) * w * 4);
-  for (size_t i = 3; i < p.px.size(); i += 4) p.px[i] = 255;
-  return p;
-}
-
 // Everything the play screen shows, drawn as the field and the shell draw it.
-struct playscreen {
-  Texture bg, dial;
-  kx_2d_sprite red{"tex/redblob.tga", 32, 32, 4, 6, true};
-  kx_2d_sprite yellow{"tex/yellowblob.tga", 32, 32, 4, 6, true};
-  kx_2d_sprite blue{"tex/blueblob.tga", 32, 32, 4, 6, true};
-  kx_2d_sprite uni{"tex/uniblob.tga", 32, 32, 1, 6, false};
-  kx_2d_sprite zombie{"tex/zombieblob.tga", 32, 32, 1, 6, false};
-  kx_2d_sprite panik{"tex/panik.tga", 32, 32, 2, 18, true};
-  kx_2d_sprite sweapon{"tex/sweapon.tga", 32, 32, 1, 6, false};
-  kx_2d_writer font{"tex/font.tga", 9, 1};
-  kx_2d_writer fontbig{"tex/fontbig.tga", 17, 2};
-
-  playscreen() {
-    kx_2d_opengl::loadlineartexture(&bg, "tex/bg.tga");
-    kx_2d_opengl::loadlineartexture(&dial, "tex/kxm.tga");
-  }
-  ~playscreen() {
-    kx_2d_opengl::releasetexture(&bg);
-    kx_2d_opengl::releasetexture(&dial);
-  }
-
-  kx_2d_sprite* sprite(int c) {
-    switch (c) {
-      case 1: return &red;
-      case 2: return &yellow;
-      case 3: return &blue;
-      case 4: return &uni;
-      case 5: return &zombie;
-      default: return nullptr;
-    }
-  }
-
-  void background() { kx_2d_opengl::drawimage2d(&bg, 0, 0, 800, 600, 0, 0, 512, 512, 1, 1, 1, 1, 0); }
-
+struct playscreen : playpictures {
   void draw(bool blobs) {
     background();
     font.print(595, 303, "  Level of   ", 1.0f, 1.0f, 0.7f, 0.7f, 0.7f);

@@ -1,9 +1,12 @@
 // Placing and labelling pictures on a contact sheet.
 #include "sheetcanvas.h"
 
+#include <GL/gl.h>
+
 #include <algorithm>
 #include <cmath>
 
+#include "engine/kx_2d_opengl.h"
 #include "engine/kx_tga_textures.h"
 #include "pngfile.h"
 
@@ -92,3 +95,18 @@ void sheet::simulate(int x0, int y0, int cw, int ch, const float m[9]) {
 }
 
 bool sheet::save(const std::string& path) { return pngfile::write(path, w, h, px); }
+
+picture grab(int x, int y, int w, int h) {
+  picture p;
+  p.w = w;
+  p.h = h;
+  std::vector<unsigned char> raw(static_cast<size_t>(w) * h * 4);
+  kx_2d_opengl::flush();
+  glReadPixels(x, 600 - y - h, w, h, GL_RGBA, GL_UNSIGNED_BYTE, raw.data());
+  p.px.resize(raw.size());
+  for (int row = 0; row < h; ++row)
+    std::copy(raw.begin() + static_cast<size_t>(h - 1 - row) * w * 4,
+              raw.begin() + static_cast<size_t>(h - row) * w * 4, p.px.begin() + static_cast<size_t>(row) * w * 4);
+  for (size_t i = 3; i < p.px.size(); i += 4) p.px[i] = 255;
+  return p;
+}

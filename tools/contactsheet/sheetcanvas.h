@@ -14,6 +14,10 @@ struct picture {
 // Decodes a TGA file with the game's own loader; false when the loader fails.
 bool decode(const std::string& path, picture& out);
 
+// Reads back a rectangle of what GL has drawn (y counted from the top), every queued quad
+// included, as an opaque picture.
+picture grab(int x, int y, int w, int h);
+
 class sheet {
  public:
   sheet(int w, int h);

@@ -1,8 +1,6 @@
 // A crowded mid-game moment, just after a group burst, drawn at effect levels 0, 1 and 2 (glow at its peak).
 #include "wellshots.h"
 
-#include <GL/gl.h>
-
 #include <cstdio>
 #include <filesystem>
 #include <vector>
@@ -14,8 +12,10 @@
 #include "engine/kx_2d_writer.h"
 #include "particles/kx_2d_particlemanager.h"
 #include "platform/sdlwindowsystem.h"
+#include "playpictures.h"
 #include "pngfile.h"
 #include "samplefield.h"
+#include "sheetcanvas.h"
 
 namespace wellshots {
 
@@ -38,39 +38,11 @@ const samplefield well({
     "ZZZYZZZZUZZZRZZZZZ",
 });
 
-struct scene {
-  Texture bg{}, dial{};
-  kx_2d_sprite red{"tex/redblob.tga", 32, 32, 4, 6, true};
-  kx_2d_sprite yellow{"tex/yellowblob.tga", 32, 32, 4, 6, true};
-  kx_2d_sprite blue{"tex/blueblob.tga", 32, 32, 4, 6, true};
-  kx_2d_sprite uni{"tex/uniblob.tga", 32, 32, 1, 6, false};
-  kx_2d_sprite zombie{"tex/zombieblob.tga", 32, 32, 1, 6, false};
-  kx_2d_sprite panik{"tex/panik.tga", 32, 32, 2, 18, true};
-  kx_2d_sprite sweapon{"tex/sweapon.tga", 32, 32, 1, 6, false};
-  kx_2d_writer font{"tex/font.tga", 9, 1};
+struct scene : playpictures {
   kx_2d_writer fieldbig{"tex/fontbig.tga", 16, 2};  // the field's own big font
   kx_2d_particlemanager particles;
   kx_2d_floatingtext texts;
 
-  scene() {
-    kx_2d_opengl::loadlineartexture(&bg, "tex/bg.tga");
-    kx_2d_opengl::loadlineartexture(&dial, "tex/kxm.tga");
-  }
-  ~scene() {
-    kx_2d_opengl::releasetexture(&bg);
-    kx_2d_opengl::releasetexture(&dial);
-  }
-
-  kx_2d_sprite* sprite(int c) {
-    switch (c) {
-      case 1: return &red;
-      case 2: return &yellow;
-      case 3: return &blue;
-      case 4: return &uni;
-      case 5: return &zombie;
-      default: return nullptr;
-    }
-  }
   void blob(int c, int x, int y, int line, int size, float alpha) {
     kx_2d_sprite* s = sprite(c);
     if (c <= 3) s->setLine(line);
@@ -113,7 +85,6 @@ struct scene {
     texts.draw(dt, fieldbig);
   }
 
-  void background() { kx_2d_opengl::drawimage2d(&bg, 0, 0, 800, 600, 0, 0, 512, 512, 1, 1, 1, 1, 0); }
   void info() {
     font.print(615, 430, "level:", 1, 1, 1, 1, 1);
     font.print(615, 460, 9, 1, 1, 1, 1, 1);
@@ -123,13 +94,8 @@ struct scene {
 };
 
 bool save(const std::string& path) {
-  std::vector<unsigned char> raw(800 * 600 * 4), top(raw.size());
-  glReadPixels(0, 0, 800, 600, GL_RGBA, GL_UNSIGNED_BYTE, raw.data());
-  for (int row = 0; row < 600; ++row)
-    std::copy(raw.begin() + static_cast<size_t>(599 - row) * 3200, raw.begin() + static_cast<size_t>(600 - row) * 3200,
-              top.begin() + static_cast<size_t>(row) * 3200);
-  for (size_t i = 3; i < top.size(); i += 4) top[i] = 255;
-  return pngfile::write(path, 800, 600, top);
+  const picture screen = grab(0, 0, 800, 600);
+  return pngfile::write(path, screen.w, screen.h, screen.px);
 }
 
 }  // namespace
