@@ -26,6 +26,8 @@ int kx_2d_opengl::vpw = kx_2d_opengl::GAMEWIDTH;
 int kx_2d_opengl::vph = kx_2d_opengl::GAMEHEIGHT;
 unsigned kx_2d_opengl::currentcontext = 0;
 bool kx_2d_opengl::vsync = false;
+bool kx_2d_opengl::partialredraw = true;
+int kx_2d_opengl::keptage = 0;
 
 namespace {
 
@@ -38,6 +40,31 @@ unsigned contextsmade = 0;
 
 void errorbox(const char* text) {
   kx_2d_opengl::windowsystem().messagebox(text, "ERROR", BoxButtons::ok, BoxIcon::exclamation, BoxAnswer::ok);
+}
+
+// Whether the back buffer still holds what was presented, and from how many frames back: two
+// frames are cleared to two near-black shades and presented, then the back buffer is read. Only
+// the software renderers are asked: their back buffer is plain memory copied out at every swap,
+// while a graphics card's may be swapped among several in ways that change while the game runs
+// (and filling its pixels costs next to nothing anyway).
+int measurekeptage(platform::WindowSystem& system) {
+  const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+  const std::string name = renderer != nullptr ? renderer : "";
+  if (name.find("llvmpipe") == std::string::npos && name.find("softpipe") == std::string::npos) return 0;
+  GLfloat clearcolour[4];
+  glGetFloatv(GL_COLOR_CLEAR_VALUE, clearcolour);
+  for (const float shade : {1.0f, 2.0f}) {
+    glClearColor(shade / 255.0f, 0.0f, 0.0f, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT);
+    system.swap();
+  }
+  unsigned char found[4] = {0, 0, 0, 0};
+  glPixelStorei(GL_PACK_ALIGNMENT, 1);
+  glReadPixels(0, 0, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, found);
+  glClearColor(clearcolour[0], clearcolour[1], clearcolour[2], clearcolour[3]);
+  if (found[0] == 2) return 1;
+  if (found[0] == 1) return 2;
+  return 0;
 }
 
 void shutdownbox(const char* text) {
@@ -129,6 +156,7 @@ bool kx_2d_opengl::CreateGLWindow(const char* title, int width, int height, int 
   int clientheight = height;
   system.clientsize(clientwidth, clientheight);
   ReSizeGLScene(clientwidth, clientheight);
+  keptage = measurekeptage(system);
   return true;
 }
 
@@ -207,6 +235,8 @@ void kx_2d_opengl::ReSizeGLScene(int width, int height) {
   vpy = (height - vph) / 2;
   if (!hascontext()) return;
   kx_2d_quads::flush();
+  // A new size brings new buffers, whose pixels are not the last frame's.
+  kx_2d_quads::forgetframes();
   glViewport(vpx, vpy, vpw, vph);
   glMatrixMode(GL_PROJECTION);
   glLoadIdentity();
@@ -257,7 +287,7 @@ void kx_2d_opengl::waitmessage(int timeoutms) { windowsystem().waitmessage(timeo
 
 void kx_2d_opengl::swapbuffer() {
   if (!hascontext()) return;
-  kx_2d_quads::flush();
+  kx_2d_quads::finishframe(partialredraw ? keptage : 0, {vpx, vpy, vpw, vph});
   clearbars();
   windowsystem().swap();
 }
@@ -378,8 +408,4 @@ void kx_2d_opengl::initstate() {
   kx_2d_quads::forgetstate();
 }
 
-void kx_2d_opengl::clearscreen() {
-  if (!hascontext()) return;
-  kx_2d_quads::flush();
-  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-}
+void kx_2d_opengl::clearscreen() { kx_2d_quads::clear(); }

@@ -53,6 +53,12 @@ class kx_2d_opengl {
 
   // Presents the frame, with black bars around a scaled picture.
   void swapbuffer();
+  // Where the back buffer keeps its picture across presenting (the software renderers do), a
+  // frame is drawn only where it changed; off, every frame is drawn whole. On by default.
+  static void setpartialredraw(bool on) { partialredraw = on; }
+  // How many frames old the back buffer's picture is when a frame begins, as measured when the
+  // window was made: 1 or 2, or 0 when it is not kept or this is not a software renderer.
+  static int keptframeage() { return keptage; }
   // Whether the swap waits for the display's refresh (none under Xvfb).
   static bool getvsync() { return vsync; }
   // Paints the bars around the picture black: nothing else draws there.
@@ -166,4 +172,6 @@ class kx_2d_opengl {
   static int vph;
   static unsigned currentcontext;
   static bool vsync;
+  static bool partialredraw;
+  static int keptage;
 };

@@ -3,10 +3,13 @@
 
 #include <GL/gl.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
+#include "engine/kx_2d_damage.h"
 #include "engine/kx_2d_opengl.h"
 
 namespace {
@@ -32,6 +35,8 @@ struct Quad {
 };
 
 struct Batch {
+  bool clear = false;  // a clear of the whole frame, not quads
+  float clearcolour[4] = {0, 0, 0, 0};
   unsigned texname = 0;
   kx_2d_quads::Blend blend = kx_2d_quads::Blend::keep;
   Box box{};
@@ -50,6 +55,16 @@ unsigned bound = 0;
 
 kx_2d_quads::Stats counted;
 bool drawing = true;
+
+// Frames drawn so far, as tile fingerprints; whether this frame has gone to GL only at its end.
+kx_2d_damage damage;
+bool whole = true;
+kx_2d_quads::View lastview{};
+// The changed rectangles of the frame being finished; kept so a steady frame allocates nothing.
+std::vector<kx_2d_damage::Rect> changed;
+
+// Also outside the picture; a clear covers it all.
+constexpr Box EVERYWHERE{-1e9f, -1e9f, 1e9f, 1e9f};
 
 void settexturing(bool on) {
   if (texturingknown && texturingon == on) return;
@@ -74,6 +89,7 @@ void setbound(unsigned texname) {
 Batch* joinable(unsigned texname, kx_2d_quads::Blend blend, const Box& box) {
   for (std::size_t i = used; i-- > 0;) {
     Batch& batch = batches[i];
+    if (batch.clear) return nullptr;
     if (batch.texname == texname && batch.blend == blend) return &batch;
     // Drawn before a quad queued earlier that it covers would change the picture.
     if (!batch.box.overlaps(box)) continue;
@@ -84,7 +100,24 @@ Batch* joinable(unsigned texname, kx_2d_quads::Blend blend, const Box& box) {
   return nullptr;
 }
 
-void send(const Batch& batch, bool blendfound, bool& blendon, GLenum& destination) {
+void sendclear(const Batch& batch) {
+  GLfloat found[4];
+  glGetFloatv(GL_COLOR_CLEAR_VALUE, found);
+  glClearColor(batch.clearcolour[0], batch.clearcolour[1], batch.clearcolour[2], batch.clearcolour[3]);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  glClearColor(found[0], found[1], found[2], found[3]);
+}
+
+// Sends a batch, or of it only the quads that reach within when it is given.
+void send(const Batch& batch, bool blendfound, bool& blendon, GLenum& destination, const Box* within) {
+  if (batch.clear) {
+    sendclear(batch);
+    return;
+  }
+  auto reaches = [within](const Quad& quad) { return within == nullptr || quad.box.overlaps(*within); };
+  if (within != nullptr &&
+      (!batch.box.overlaps(*within) || std::none_of(batch.quads.begin(), batch.quads.end(), reaches)))
+    return;
   settexturing(batch.texname != 0);
   if (batch.texname != 0) setbound(batch.texname);
   const bool wantblend = batch.blend == kx_2d_quads::Blend::keep ? blendfound : true;
@@ -107,6 +140,7 @@ void send(const Batch& batch, bool blendfound, bool& blendon, GLenum& destinatio
   glBegin(GL_TRIANGLES);
   float colour[4] = {-1.0f, -1.0f, -1.0f, -1.0f};
   for (const Quad& quad : batch.quads) {
+    if (!reaches(quad)) continue;
     if (quad.r != colour[0] || quad.g != colour[1] || quad.b != colour[2] || quad.a != colour[3]) {
       glColor4f(quad.r, quad.g, quad.b, quad.a);
       colour[0] = quad.r;
@@ -126,6 +160,81 @@ void send(const Batch& batch, bool blendfound, bool& blendon, GLenum& destinatio
   counted.quads += static_cast<int>(batch.quads.size());
 }
 
+bool blendingnow() { return glIsEnabled(GL_BLEND) == GL_TRUE; }
+
+// Sends the queue (inside within alone, if given) and leaves the blending as it found it.
+void sendqueue(const Box* within) {
+  const bool blendfound = blendingnow();
+  GLint source = GL_SRC_ALPHA;
+  GLint found = GL_ONE_MINUS_SRC_ALPHA;
+  glGetIntegerv(GL_BLEND_SRC, &source);
+  glGetIntegerv(GL_BLEND_DST, &found);
+  // Only the two functions with the source's alpha are known; any other is replaced when needed.
+  if (source != GL_SRC_ALPHA) found = GL_ZERO;
+  bool blendon = blendfound;
+  GLenum destination = static_cast<GLenum>(found);
+  glPushMatrix();
+  glLoadIdentity();
+  for (std::size_t i = 0; i < used; ++i) send(batches[i], blendfound, blendon, destination, within);
+  glPopMatrix();
+  // Opaque drawing outside the queue expects blending as it left it, and the usual function.
+  if (blendon != blendfound) {
+    if (blendfound)
+      glEnable(GL_BLEND);
+    else
+      glDisable(GL_BLEND);
+  }
+  if (destination != static_cast<GLenum>(found)) glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+}
+
+// The frame's tile fingerprints: each quad with everything that decides its pixels.
+void fingerprint() {
+  damage.beginframe();
+  const bool blendfound = blendingnow();
+  for (std::size_t i = 0; i < used; ++i) {
+    const Batch& batch = batches[i];
+    if (batch.clear) {
+      const std::uint64_t f = kx_2d_damage::mix(1, batch.clearcolour, sizeof batch.clearcolour);
+      damage.add({EVERYWHERE.left, EVERYWHERE.top, EVERYWHERE.right, EVERYWHERE.bottom}, f);
+      continue;
+    }
+    const struct {
+      unsigned texname;
+      int blend;
+      bool blended;
+    } state{batch.texname, static_cast<int>(batch.blend), batch.blend != kx_2d_quads::Blend::keep || blendfound};
+    const std::uint64_t base = kx_2d_damage::mix(2, &state, sizeof state);
+    for (const Quad& quad : batch.quads) {
+      std::uint64_t f = kx_2d_damage::mix(base, quad.corners, sizeof quad.corners);
+      const float colour[4] = {quad.r, quad.g, quad.b, quad.a};
+      f = kx_2d_damage::mix(f, colour, sizeof colour);
+      damage.add({quad.box.left, quad.box.top, quad.box.right, quad.box.bottom}, f);
+    }
+  }
+}
+
+// Draws the queue again inside each changed rectangle, cut to its pixels.
+void sendchanged(const kx_2d_quads::View& view) {
+  const float sx = static_cast<float>(view.w) / static_cast<float>(kx_2d_opengl::GAMEWIDTH);
+  const float sy = static_cast<float>(view.h) / static_cast<float>(kx_2d_opengl::GAMEHEIGHT);
+  // Pixels reach a little past the rectangle when cut outwards; whatever covers them is sent too.
+  const float margin = 2.0f / std::fmin(sx, sy) + 1.0f;
+  glEnable(GL_SCISSOR_TEST);
+  for (const kx_2d_damage::Rect& r : changed) {
+    const int left = static_cast<int>(std::floor(static_cast<float>(view.x) + r.left * sx)) - 1;
+    const int right = static_cast<int>(std::ceil(static_cast<float>(view.x) + r.right * sx)) + 1;
+    const int bottom =
+        static_cast<int>(std::floor(static_cast<float>(view.y) + (kx_2d_opengl::GAMEHEIGHT - r.bottom) * sy)) - 1;
+    const int top =
+        static_cast<int>(std::ceil(static_cast<float>(view.y) + (kx_2d_opengl::GAMEHEIGHT - r.top) * sy)) + 1;
+    glScissor(left, bottom, right - left, top - bottom);
+    const Box within{r.left - margin, r.top - margin, r.right + margin, r.bottom + margin};
+    sendqueue(&within);
+    counted.redrawn += static_cast<long>((r.right - r.left) * (r.bottom - r.top));
+  }
+  glDisable(GL_SCISSOR_TEST);
+}
+
 }  // namespace
 
 void kx_2d_quads::add(unsigned texname, Blend blend, const Corner (&corners)[4], float r, float g, float b, float a) {
@@ -137,6 +246,7 @@ void kx_2d_quads::add(unsigned texname, Blend blend, const Corner (&corners)[4],
   if (batch == nullptr) {
     if (used == batches.size()) batches.emplace_back();
     batch = &batches[used++];
+    batch->clear = false;
     batch->texname = texname;
     batch->blend = blend;
     batch->box = quad.box;
@@ -171,29 +281,50 @@ void kx_2d_quads::flush() {
     used = 0;
     return;
   }
-  const bool blendfound = glIsEnabled(GL_BLEND) == GL_TRUE;
-  GLint source = GL_SRC_ALPHA;
-  GLint found = GL_ONE_MINUS_SRC_ALPHA;
-  glGetIntegerv(GL_BLEND_SRC, &source);
-  glGetIntegerv(GL_BLEND_DST, &found);
-  // Only the two functions with the source's alpha are known; any other is replaced when needed.
-  if (source != GL_SRC_ALPHA) found = GL_ZERO;
-  bool blendon = blendfound;
-  GLenum destination = static_cast<GLenum>(found);
-  glPushMatrix();
-  glLoadIdentity();
-  for (std::size_t i = 0; i < used; ++i) send(batches[i], blendfound, blendon, destination);
-  glPopMatrix();
+  // Part of the frame is on its way already: it is drawn whole.
+  whole = false;
+  sendqueue(nullptr);
   used = 0;
-  // Opaque drawing outside the queue expects blending as it left it, and the usual function.
-  if (blendon != blendfound) {
-    if (blendfound)
-      glEnable(GL_BLEND);
-    else
-      glDisable(GL_BLEND);
-  }
-  if (destination != static_cast<GLenum>(found)) glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
 }
+
+void kx_2d_quads::clear() {
+  if (!kx_2d_opengl::hascontext()) return;
+  if (used == batches.size()) batches.emplace_back();
+  Batch& batch = batches[used++];
+  batch.clear = true;
+  glGetFloatv(GL_COLOR_CLEAR_VALUE, batch.clearcolour);
+  batch.texname = 0;
+  batch.blend = Blend::keep;
+  batch.box = EVERYWHERE;
+  batch.quads.clear();
+}
+
+void kx_2d_quads::finishframe(int age, const View& view) {
+  if (!kx_2d_opengl::hascontext()) {
+    used = 0;
+    return;
+  }
+  ++counted.frames;
+  bool partial = false;
+  if (whole) {
+    fingerprint();
+    partial = age > 0 && view == lastview && damage.changedsince(age, changed);
+    damage.endframe();
+    lastview = view;
+  } else {
+    damage.forget();
+  }
+  if (partial) {
+    ++counted.partial;
+    sendchanged(view);
+  } else {
+    sendqueue(nullptr);
+  }
+  used = 0;
+  whole = true;
+}
+
+void kx_2d_quads::forgetframes() { damage.forget(); }
 
 void kx_2d_quads::setdrawing(bool on) { drawing = on; }
 
@@ -203,6 +334,8 @@ void kx_2d_quads::discard() {
 }
 
 void kx_2d_quads::forgetstate() {
+  damage.forget();
+  whole = false;
   texturingknown = false;
   boundknown = false;
 }
@@ -210,16 +343,23 @@ void kx_2d_quads::forgetstate() {
 void kx_2d_quads::bind(unsigned texname) {
   if (!kx_2d_opengl::hascontext()) return;
   flush();
+  // A picture may be about to change under its old name.
+  damage.forget();
+  whole = false;
   setbound(texname);
 }
 
 void kx_2d_quads::texturing(bool on) {
   if (!kx_2d_opengl::hascontext()) return;
   flush();
+  // Drawing outside the queue follows.
+  whole = false;
   settexturing(on);
 }
 
 void kx_2d_quads::deleting(unsigned texname) {
+  damage.forget();
+  whole = false;
   for (std::size_t i = 0; i < used; ++i) {
     if (batches[i].texname == texname) {
       flush();

@@ -6,9 +6,13 @@
 // batch began, so the picture on screen is the same as drawing each quad in turn, while the
 // software renderer sees few state changes (each one copies its whole pipeline state).
 //
-// The queue goes to GL at flush: before the frame is presented or cleared, before the viewport
-// changes or the frame buffer is copied, and before anything reads pixels. Code that uses GL
-// directly after drawing calls kx_2d_opengl::flush() first.
+// The queue goes to GL at flush: before the viewport changes or the frame buffer is copied, and
+// before anything reads pixels; code that uses GL directly after drawing calls
+// kx_2d_opengl::flush() first. A clear is queued in order with the quads.
+//
+// A frame that went to GL whole when it was finished (no flush in between) can be drawn only
+// where it differs from the frame still in the back buffer: finishframe compares the two and
+// draws inside the changed rectangles alone. The pixels are the same as drawing it all.
 class kx_2d_quads {
  public:
   // keep: blending as found at flush (opaque draws never switch it);
@@ -23,6 +27,14 @@ class kx_2d_quads {
     int batches = 0;
     int quads = 0;
     int switches = 0;  // texture bindings, texturing and blending changes
+    int frames = 0;    // finished
+    int partial = 0;   // of them, drawn only where they changed
+    long redrawn = 0;  // game pixels inside the rectangles drawn again in partial frames
+  };
+  // Where the game picture lies in the window, in pixels from the bottom-left.
+  struct View {
+    int x, y, w, h;
+    bool operator==(const View&) const = default;
   };
 
   // Corners top-left, top-right, bottom-left, bottom-right; texname 0 draws plain colour.
@@ -36,6 +48,13 @@ class kx_2d_quads {
                      float s1, float t1, float r, float g, float b, float a);
 
   static void flush();
+  // Clears to the clear colour found now, in its place among the quads.
+  static void clear();
+  // Sends the frame. age: how many frames back the back buffer's picture was finished, if it is
+  // kept across presenting (1: the last one); 0 when unknown, and everything is drawn.
+  static void finishframe(int age, const View& view);
+  // The back buffer's picture can no longer be trusted (a new size): the next frame is drawn whole.
+  static void forgetframes();
   // While off, quads are dropped: owners still advance their animations, nothing is drawn.
   static void setdrawing(bool on);
   // The context is gone: the queue and everything known about the GL state go with it.

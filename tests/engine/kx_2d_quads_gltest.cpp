@@ -97,6 +97,7 @@ TEST_F(Queue, OneThrowersParticlesGoInOneBatch) {
   thrower.start();
   for (int frame = 0; frame < 30; ++frame) thrower.tick(0, 0, 1.0f);
   kx_2d_opengl::clearscreen();
+  kx_2d_opengl::flush();
   kx_2d_quads::resetstats();
   thrower.tick(0, 0, 1.0f);
   ASSERT_GT(thrower.getdrawn(), 10);

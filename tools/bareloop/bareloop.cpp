@@ -24,6 +24,8 @@ int main(int argc, char** argv) {
   kx_2d_opengl::setwindowsystem(&platform::sdlwindowsystem());
   kx_2d_opengl gl;
   gl.setfullscreen(false);
+  // A floor of drawing every frame whole: the game draws only what changed where it can.
+  kx_2d_opengl::setpartialredraw(false);
   if (!gl.CreateGLWindow("Wobblix bare loop", 800, 600, 16)) return 1;
   Texture picture;
   kx_2d_opengl::loadlineartexture(&picture, "tex/bg.tga");

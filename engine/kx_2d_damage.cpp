@@ -1,0 +1,146 @@
+// Tile fingerprints of drawn frames, compared to find the rectangles that must be drawn again.
+#include "engine/kx_2d_damage.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+namespace {
+
+// Tile index range touched by [low, high] along an axis of count tiles; empty when low > high.
+void tilespan(float low, float high, int count, int& first, int& last) {
+  const float size = static_cast<float>(kx_2d_damage::TILE);
+  first = std::max(0, static_cast<int>(std::floor(low / size)));
+  last = std::min(count - 1, static_cast<int>(std::floor(high / size)));
+}
+
+struct Span {
+  int top, bottom, left, right;  // tiles, inclusive
+  long area() const { return static_cast<long>(bottom - top + 1) * (right - left + 1); }
+};
+
+kx_2d_damage::Rect torect(const Span& s) {
+  const auto t = static_cast<float>(kx_2d_damage::TILE);
+  return {s.left * t, s.top * t, (s.right + 1) * t, (s.bottom + 1) * t};
+}
+
+// Runs of changed tiles in each row, joined downwards where a run below spans the same columns.
+std::vector<Span> runs(const std::vector<bool>& changed) {
+  std::vector<Span> spans;
+  std::vector<std::size_t> open;  // spans that reached the previous row
+  for (int row = 0; row < kx_2d_damage::ROWS; ++row) {
+    std::vector<std::size_t> reached;
+    for (int col = 0; col < kx_2d_damage::COLUMNS;) {
+      if (!changed[static_cast<std::size_t>(row * kx_2d_damage::COLUMNS + col)]) {
+        ++col;
+        continue;
+      }
+      int end = col;
+      while (end + 1 < kx_2d_damage::COLUMNS &&
+             changed[static_cast<std::size_t>(row * kx_2d_damage::COLUMNS + end + 1)])
+        ++end;
+      auto above = std::find_if(open.begin(), open.end(), [&](std::size_t i) {
+        return spans[i].left == col && spans[i].right == end && spans[i].bottom == row - 1;
+      });
+      if (above != open.end()) {
+        spans[*above].bottom = row;
+        reached.push_back(*above);
+      } else {
+        spans.push_back({row, row, col, end});
+        reached.push_back(spans.size() - 1);
+      }
+      col = end + 1;
+    }
+    open = std::move(reached);
+  }
+  return spans;
+}
+
+// Too many runs: one band per row from its first to its last changed tile, then neighbouring
+// bands joined where that adds the least area, until few enough remain.
+std::vector<Span> bands(const std::vector<bool>& changed, std::size_t most) {
+  std::vector<Span> spans;
+  for (int row = 0; row < kx_2d_damage::ROWS; ++row) {
+    int left = kx_2d_damage::COLUMNS;
+    int right = -1;
+    for (int col = 0; col < kx_2d_damage::COLUMNS; ++col) {
+      if (!changed[static_cast<std::size_t>(row * kx_2d_damage::COLUMNS + col)]) continue;
+      left = std::min(left, col);
+      right = col;
+    }
+    if (right >= 0) spans.push_back({row, row, left, right});
+  }
+  while (spans.size() > most) {
+    std::size_t best = 0;
+    long bestgain = -1;
+    for (std::size_t i = 0; i + 1 < spans.size(); ++i) {
+      const Span joined{spans[i].top, spans[i + 1].bottom, std::min(spans[i].left, spans[i + 1].left),
+                        std::max(spans[i].right, spans[i + 1].right)};
+      const long gain = joined.area() - spans[i].area() - spans[i + 1].area();
+      if (bestgain < 0 || gain < bestgain) {
+        bestgain = gain;
+        best = i;
+      }
+    }
+    Span& a = spans[best];
+    const Span& b = spans[best + 1];
+    a = {a.top, b.bottom, std::min(a.left, b.left), std::max(a.right, b.right)};
+    spans.erase(spans.begin() + static_cast<std::ptrdiff_t>(best) + 1);
+  }
+  return spans;
+}
+
+}  // namespace
+
+void kx_2d_damage::beginframe() { current.fill(0); }
+
+void kx_2d_damage::add(const Rect& box, std::uint64_t fingerprint) {
+  int left = 0, right = 0, top = 0, bottom = 0;
+  tilespan(box.left, box.right, COLUMNS, left, right);
+  tilespan(box.top, box.bottom, ROWS, top, bottom);
+  for (int row = top; row <= bottom; ++row) {
+    for (int col = left; col <= right; ++col) {
+      std::uint64_t& tile = current[static_cast<std::size_t>(row * COLUMNS + col)];
+      tile = mix(tile, &fingerprint, sizeof fingerprint);
+    }
+  }
+}
+
+void kx_2d_damage::endframe() {
+  newest = (newest + 1) % KEPT;
+  kept[static_cast<std::size_t>(newest)] = current;
+  known = std::min(known + 1, KEPT);
+}
+
+void kx_2d_damage::forget() { known = 0; }
+
+bool kx_2d_damage::changedsince(int age, std::vector<Rect>& changed) const {
+  changed.clear();
+  if (age < 1 || age > known) return false;
+  const Grid& then = kept[static_cast<std::size_t>((newest - (age - 1) + KEPT) % KEPT)];
+  std::vector<bool> differs(current.size());
+  bool any = false;
+  for (std::size_t i = 0; i < current.size(); ++i) {
+    differs[i] = current[i] != then[i];
+    any = any || differs[i];
+  }
+  if (!any) return true;
+  std::vector<Span> spans = runs(differs);
+  if (spans.size() > MAXRECTS) spans = bands(differs, MAXRECTS);
+  for (const Span& s : spans) changed.push_back(torect(s));
+  return true;
+}
+
+std::uint64_t kx_2d_damage::mix(std::uint64_t fingerprint, const void* bytes, std::size_t count) {
+  // FNV-1a over the bytes, then a final stir so that nearby inputs spread over all bits.
+  const auto* p = static_cast<const unsigned char*>(bytes);
+  std::uint64_t h = fingerprint ^ 0xcbf29ce484222325ULL;
+  for (std::size_t i = 0; i < count; ++i) {
+    h ^= p[i];
+    h *= 0x100000001b3ULL;
+  }
+  h ^= h >> 33;
+  h *= 0xff51afd7ed558ccdULL;
+  h ^= h >> 33;
+  return h;
+}

@@ -1,0 +1,172 @@
+// Drawing only what changed, on a real window: every presented frame equals the one drawn whole.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "engine/kx_2d_quads.h"
+#include "engine/kx_2d_writer.h"
+#include "glwindow.h"
+#include "support/tempdir.h"
+#include "support/tgawriter.h"
+
+namespace {
+
+using Frame = std::vector<unsigned char>;
+
+class PartialRedraw : public GLWindow {
+ protected:
+  PartialRedraw() {
+    // A background with detail everywhere, so a pixel left from the wrong frame shows.
+    Picture background(64, 64);
+    for (int y = 0; y < 64; ++y)
+      for (int x = 0; x < 64; ++x)
+        background.fillrect(x, y, 1, 1,
+                            {static_cast<unsigned char>(x * 4), static_cast<unsigned char>(y * 4),
+                             static_cast<unsigned char>((x ^ y) * 4), 255});
+    writetga(dir.file("background.tga"), background);
+    // A soft round blob: edges blend with whatever lies under them.
+    Picture blob(32, 32, {0, 0, 0, 0});
+    for (int y = 0; y < 32; ++y)
+      for (int x = 0; x < 32; ++x) {
+        const float d = std::hypot(x - 15.5f, y - 15.5f) / 16.0f;
+        const auto alpha = static_cast<unsigned char>(d < 1.0f ? 255.0f * (1.0f - d * d) : 0.0f);
+        blob.fillrect(x, y, 1, 1, {255, 200, 80, alpha});
+      }
+    writetga(dir.file("blob.tga"), blob);
+    Picture glyphs(256, 256, {255, 255, 255, 255});
+    writetga(dir.file("font.tga"), glyphs);
+    EXPECT_TRUE(kx_2d_opengl::loadlineartexture(&backgroundpicture, dir.file("background.tga").c_str()));
+    EXPECT_TRUE(kx_2d_opengl::loadlineartexture(&blobpicture, dir.file("blob.tga").c_str()));
+  }
+  ~PartialRedraw() override {
+    kx_2d_opengl::releasetexture(&backgroundpicture);
+    kx_2d_opengl::releasetexture(&blobpicture);
+    kx_2d_opengl::setpartialredraw(true);
+  }
+
+  // Frame n of a scene that changes a little each frame, the way the game's screens do: a
+  // still background and grid, a few things moving, turning and fading, a text that changes
+  // now and then, two overlapping quads that trade places, a clear on some frames.
+  void drawscene(int n, kx_2d_writer& font) {
+    if (n % 7 == 3) {
+      glClearColor(0.2f, 0.1f, 0.3f, 1.0f);
+      kx_2d_opengl::clearscreen();
+      glClearColor(0, 0, 0, 0);
+    } else {
+      kx_2d_opengl::drawimage2d(&backgroundpicture, 0, 0, 800, 600, 0, 0, 64, 64, 1, 1, 1, 1, 0);
+    }
+    for (int c = 0; c < 10; ++c)
+      for (int r = 0; r < 6; ++r) {
+        // One cell turns blue for a few frames.
+        const bool lit = c == 4 && r == 2 && n >= 10 && n < 14;
+        kx_2d_opengl::drawimage2d(&blobpicture, 40 + 32 * c, 300 + 32 * r, 32, 32, 0, 0, 32, 32, lit ? 0.2f : 1.0f, 1,
+                                  1, 0.9f, 0);
+      }
+    // Falling, turning and fading things.
+    kx_2d_opengl::drawimage2d(&blobpicture, 500, 10 + 7 * n, 32, 32, 0, 0, 32, 32, 1, 1, 1, 1.0f, 0);
+    kx_2d_opengl::drawimage2d(&blobpicture, 600 + n, 200, 48, 48, 0, 0, 32, 32, 1, 0.5f, 1, 0.8f,
+                              static_cast<float>(n * 13));
+    kx_2d_quads::rect(blobpicture.texname, kx_2d_quads::Blend::additive, 100.5f + 2.25f * n, 80.0f, 120, 120, 0, 1, 1,
+                      0, 0.5f, 0.5f, 1, 1.0f - 0.02f * static_cast<float>(n));
+    // Two overlapping quads whose order swaps halfway.
+    const bool swapped = n >= 20;
+    for (int i = 0; i < 2; ++i) {
+      const bool first = (i == 0) != swapped;
+      kx_2d_opengl::drawrectangle(first ? 300 : 330, first ? 100 : 130, 80, 80, first ? 1.0f : 0.0f, 0.3f,
+                                  first ? 0.0f : 1.0f, 0.7f);
+    }
+    font.print(600, 560, n / 10, 1, 1, 1, 1, 1);
+    font.print(20, 20, "still text", 1, 1, 1, 1, 0.5f);
+  }
+
+  // Every frame as presented: the back buffer still holds it after the swap.
+  std::vector<Frame> play(bool partial, int width, int height) {
+    kx_2d_opengl::setpartialredraw(partial);
+    kx_2d_writer font(dir.file("font.tga").c_str(), 9, 1);
+    std::vector<Frame> frames;
+    for (int n = 0; n < FRAMES; ++n) {
+      drawscene(n, font);
+      gl->swapbuffer();
+      Frame frame(static_cast<std::size_t>(width) * height * 3);
+      glPixelStorei(GL_PACK_ALIGNMENT, 1);
+      glReadPixels(0, 0, width, height, GL_RGB, GL_UNSIGNED_BYTE, frame.data());
+      frames.push_back(std::move(frame));
+    }
+    return frames;
+  }
+
+  void expectsameframes(int width, int height) {
+    const std::vector<Frame> whole = play(false, width, height);
+    kx_2d_quads::resetstats();
+    const std::vector<Frame> partial = play(true, width, height);
+    const kx_2d_quads::Stats stats = kx_2d_quads::stats();
+    for (int n = 0; n < FRAMES; ++n) {
+      int differing = 0;
+      for (std::size_t i = 0; i < whole[n].size(); ++i) differing += whole[n][i] != partial[n][i] ? 1 : 0;
+      EXPECT_EQ(differing, 0) << "frame " << n;
+    }
+    // It really drew less: all but the first frame, and each clear frame and the one after
+    // it, went partly; together well under half of what drawing them whole would cover.
+    EXPECT_GE(stats.partial, FRAMES - 1 - 2 * (FRAMES / 7));
+    EXPECT_LT(stats.redrawn, static_cast<long>(stats.frames) * 800 * 600 / 2);
+  }
+
+  static constexpr int FRAMES = 30;
+  TempDir dir;
+  Texture backgroundpicture;
+  Texture blobpicture;
+};
+
+TEST_F(PartialRedraw, TheSoftwareRendererKeepsTheLastFrame) { EXPECT_EQ(kx_2d_opengl::keptframeage(), 1); }
+
+TEST_F(PartialRedraw, EveryFrameEqualsTheWholeOne) {
+  ASSERT_GT(kx_2d_opengl::keptframeage(), 0);
+  expectsameframes(800, 600);
+}
+
+TEST_F(PartialRedraw, EveryFrameEqualsTheWholeOneInAScaledWindow) {
+  ASSERT_GT(kx_2d_opengl::keptframeage(), 0);
+  // Scaled by 1.3 with bars at the sides: tiles no longer fall on whole pixels.
+  ASSERT_TRUE(resizeclient(1100, 780));
+  expectsameframes(1100, 780);
+  ASSERT_TRUE(resizeclient(800, 600));
+}
+
+TEST_F(PartialRedraw, AFlushInTheFrameDrawsItWhole) {
+  ASSERT_GT(kx_2d_opengl::keptframeage(), 0);
+  kx_2d_writer font(dir.file("font.tga").c_str(), 9, 1);
+  drawscene(0, font);
+  gl->swapbuffer();
+  kx_2d_quads::resetstats();
+  drawscene(1, font);
+  // Someone reads or draws by hand in the middle of the frame.
+  kx_2d_opengl::flush();
+  gl->swapbuffer();
+  drawscene(2, font);
+  gl->swapbuffer();
+  // The flushed frame went whole and is not known in tiles, so the next one goes whole too.
+  EXPECT_EQ(kx_2d_quads::stats().frames, 2);
+  EXPECT_EQ(kx_2d_quads::stats().partial, 0);
+  drawscene(3, font);
+  gl->swapbuffer();
+  EXPECT_EQ(kx_2d_quads::stats().partial, 1);
+}
+
+TEST_F(PartialRedraw, ALoadedPictureDrawsTheNextFrameWhole) {
+  ASSERT_GT(kx_2d_opengl::keptframeage(), 0);
+  kx_2d_writer font(dir.file("font.tga").c_str(), 9, 1);
+  drawscene(0, font);
+  gl->swapbuffer();
+  // A picture may come back under a name that was drawn before, with other pixels.
+  Texture another;
+  ASSERT_TRUE(kx_2d_opengl::loadnearesttexture(&another, dir.file("blob.tga").c_str()));
+  kx_2d_quads::resetstats();
+  drawscene(1, font);
+  gl->swapbuffer();
+  EXPECT_EQ(kx_2d_quads::stats().partial, 0);
+  kx_2d_opengl::releasetexture(&another);
+}
+
+}  // namespace
