@@ -124,11 +124,29 @@ bool kx_2d_damage::changedsince(int age, std::vector<Rect>& changed) const {
     differs[i] = current[i] != then[i];
     any = any || differs[i];
   }
-  if (!any) return true;
-  std::vector<Span> spans = runs(differs);
-  if (spans.size() > MAXRECTS) spans = bands(differs, MAXRECTS);
-  for (const Span& s : spans) changed.push_back(torect(s));
+  if (any) rectsfor(differs, changed);
   return true;
+}
+
+void kx_2d_damage::rectsfor(const std::vector<bool>& marked, std::vector<Rect>& out) {
+  out.clear();
+  std::vector<Span> spans = runs(marked);
+  if (spans.size() > MAXRECTS) spans = bands(marked, MAXRECTS);
+  for (const Span& s : spans) out.push_back(torect(s));
+}
+
+void kx_2d_damage::covering(const std::vector<Rect>& boxes, int grow, std::vector<Rect>& out) {
+  std::vector<bool> marked(static_cast<std::size_t>(COLUMNS * ROWS));
+  for (const Rect& box : boxes) {
+    int left = 0, right = 0, top = 0, bottom = 0;
+    tilespan(box.left, box.right, COLUMNS, left, right);
+    tilespan(box.top, box.bottom, ROWS, top, bottom);
+    if (left > right || top > bottom) continue;
+    for (int row = std::max(0, top - grow); row <= std::min(ROWS - 1, bottom + grow); ++row)
+      for (int col = std::max(0, left - grow); col <= std::min(COLUMNS - 1, right + grow); ++col)
+        marked[static_cast<std::size_t>(row * COLUMNS + col)] = true;
+  }
+  rectsfor(marked, out);
 }
 
 std::uint64_t kx_2d_damage::mix(std::uint64_t fingerprint, const void* bytes, std::size_t count) {

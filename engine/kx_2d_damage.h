@@ -36,10 +36,17 @@ class kx_2d_damage {
   static constexpr int MAXRECTS = 128;
   bool changedsince(int age, std::vector<Rect>& changed) const;
 
+  // Tile rectangles that do not overlap, covering every box grown by grow whole tiles each way,
+  // at most MAXRECTS of them.
+  static void covering(const std::vector<Rect>& boxes, int grow, std::vector<Rect>& out);
+
   // Mixes more bytes into a fingerprint.
   static std::uint64_t mix(std::uint64_t fingerprint, const void* bytes, std::size_t count);
 
  private:
+  // The rectangles for the tiles marked in a mask of COLUMNS x ROWS.
+  static void rectsfor(const std::vector<bool>& marked, std::vector<Rect>& out);
+
   using Grid = std::array<std::uint64_t, COLUMNS * ROWS>;
   Grid current{};
   std::array<Grid, KEPT> kept{};

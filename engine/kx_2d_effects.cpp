@@ -3,6 +3,7 @@
 
 #include <GL/gl.h>
 
+#include <cmath>
 #include <cstddef>
 #include <vector>
 
@@ -42,12 +43,18 @@ bool kx_2d_effects::live() const { return bloom && buffer != 0 && buffercontext 
 void kx_2d_effects::startbloomdraw() {
   if (!bloom || !kx_2d_opengl::hascontext()) return;
   // Inside the game picture, so the copy is the same in a window, scaled or in full screen.
+  startedblack = kx_2d_quads::endsinblackclear();
   kx_2d_quads::flush();
   glViewport(kx_2d_opengl::viewportx(), kx_2d_opengl::viewporty(), width, height);
 }
 
 void kx_2d_effects::applybloom(const float& /*speedfactor*/) {
   if (!live()) return;
+  // Without an alpha channel in the frame, adding black changes no stored value at all.
+  GLint alphabits = 0;
+  glGetIntegerv(GL_ALPHA_BITS, &alphabits);
+  litknown = startedblack && alphabits == 0;
+  if (litknown) kx_2d_quads::queuedarea(0, lit);
   kx_2d_quads::bind(buffer);
   // Frame-buffer rows count from the bottom, so the copy's row 0 is the picture's bottom row.
   glCopyTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, kx_2d_opengl::viewportx(), kx_2d_opengl::viewporty(), width, height, 0);
@@ -74,6 +81,23 @@ void kx_2d_effects::drawbloom() {
 
 void kx_2d_effects::drawbloom2(float spread, float alpha) {
   if (!live()) return;
+  if (litknown) {
+    // The background and field go as they are; the passes after them only where they add light.
+    kx_2d_quads::flush();
+    // Each copy texel covers about three game pixels, which the linear filter spreads by as much again.
+    constexpr float BLUR = 8.0f;
+    const int grow = static_cast<int>(std::ceil((6.0f * std::fabs(spread) + BLUR) / kx_2d_damage::TILE));
+    // The copy repeats: at the picture's edges the filter mixes in the texels of the opposite edge.
+    wrapped.clear();
+    for (const kx_2d_damage::Rect& r : lit)
+      for (const float dx : {-1.0f, 0.0f, 1.0f})
+        for (const float dy : {-1.0f, 0.0f, 1.0f}) {
+          const float x = dx * kx_2d_opengl::GAMEWIDTH;
+          const float y = dy * kx_2d_opengl::GAMEHEIGHT;
+          wrapped.push_back({r.left + x, r.top + y, r.right + x, r.bottom + y});
+        }
+    kx_2d_damage::covering(wrapped, grow, reach);
+  }
   const int near = static_cast<int>(spread * 3.0f);
   const int far = static_cast<int>(spread * 6.0f);
   const int nearback = static_cast<int>(spread * -3.0f);
@@ -86,4 +110,5 @@ void kx_2d_effects::drawbloom2(float spread, float alpha) {
   drawpass(0, far, alpha * 0.5f);
   drawpass(0, nearback, alpha);
   drawpass(0, farback, alpha * 0.5f);
+  if (litknown) kx_2d_quads::flushwithin(reach);
 }

@@ -1,6 +1,10 @@
 // The bloom glow: the field drawn small into a corner, copied to a texture, added back blurred.
 #pragma once
 
+#include <vector>
+
+#include "engine/kx_2d_damage.h"
+
 class kx_2d_effects {
  public:
   kx_2d_effects();
@@ -35,4 +39,11 @@ class kx_2d_effects {
   int height = 256;
   unsigned buffer = 0;
   unsigned buffercontext = 0;  // the GL context the glow texture belongs to
+  // Whether the copy began black, and then where it can be other than black: the glow adds
+  // nothing anywhere else, so its passes are drawn only there.
+  bool startedblack = false;
+  bool litknown = false;
+  std::vector<kx_2d_damage::Rect> lit;
+  std::vector<kx_2d_damage::Rect> wrapped;
+  std::vector<kx_2d_damage::Rect> reach;
 };

@@ -96,6 +96,8 @@ class kx_2d_opengl {
   // bottom-left (the frame buffer's own coordinates).
   static int viewportx() { return vpx; }
   static int viewporty() { return vpy; }
+  static int viewportwidth() { return vpw; }
+  static int viewportheight() { return vph; }
   // A nonzero number for each context made; 0 while there is none.
   static unsigned contextid() { return currentcontext; }
   // Whether the record holds a texture of the current context that can be drawn.

@@ -160,6 +160,11 @@ void send(const Batch& batch, bool blendfound, bool& blendon, GLenum& destinatio
   counted.quads += static_cast<int>(batch.quads.size());
 }
 
+kx_2d_quads::View currentview() {
+  return {kx_2d_opengl::viewportx(), kx_2d_opengl::viewporty(), kx_2d_opengl::viewportwidth(),
+          kx_2d_opengl::viewportheight()};
+}
+
 bool blendingnow() { return glIsEnabled(GL_BLEND) == GL_TRUE; }
 
 // Sends the queue (inside within alone, if given) and leaves the blending as it found it.
@@ -325,6 +330,49 @@ void kx_2d_quads::finishframe(int age, const View& view) {
 }
 
 void kx_2d_quads::forgetframes() { damage.forget(); }
+
+bool kx_2d_quads::endsinblackclear() {
+  if (used == 0 || !batches[used - 1].clear) return false;
+  const float* c = batches[used - 1].clearcolour;
+  return c[0] == 0.0f && c[1] == 0.0f && c[2] == 0.0f;
+}
+
+void kx_2d_quads::queuedarea(int grow, std::vector<kx_2d_damage::Rect>& area) {
+  std::vector<kx_2d_damage::Rect> boxes;
+  for (std::size_t i = 0; i < used; ++i) {
+    if (batches[i].clear) {
+      area.assign(1, {0, 0, kx_2d_opengl::GAMEWIDTH, kx_2d_opengl::GAMEHEIGHT});
+      return;
+    }
+    for (const Quad& quad : batches[i].quads)
+      boxes.push_back({quad.box.left, quad.box.top, quad.box.right, quad.box.bottom});
+  }
+  kx_2d_damage::covering(boxes, grow, area);
+}
+
+void kx_2d_quads::flushwithin(const std::vector<kx_2d_damage::Rect>& area) {
+  if (used == 0) return;
+  if (!kx_2d_opengl::hascontext()) {
+    used = 0;
+    return;
+  }
+  whole = false;
+  const View view = currentview();
+  // Each edge lands on the same pixel for both rectangles that share it: no pixel twice, none left out.
+  auto column = [&](float x) { return view.x + static_cast<int>(std::lround(x * view.w / kx_2d_opengl::GAMEWIDTH)); };
+  auto row = [&](float y) {
+    return view.y + view.h - static_cast<int>(std::lround(y * view.h / kx_2d_opengl::GAMEHEIGHT));
+  };
+  glEnable(GL_SCISSOR_TEST);
+  for (const kx_2d_damage::Rect& r : area) {
+    const float right = std::fmin(r.right, kx_2d_opengl::GAMEWIDTH);
+    const float bottom = std::fmin(r.bottom, kx_2d_opengl::GAMEHEIGHT);
+    glScissor(column(r.left), row(bottom), column(right) - column(r.left), row(r.top) - row(bottom));
+    sendqueue(nullptr);
+  }
+  glDisable(GL_SCISSOR_TEST);
+  used = 0;
+}
 
 void kx_2d_quads::setdrawing(bool on) { drawing = on; }
 

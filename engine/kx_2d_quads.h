@@ -1,6 +1,10 @@
 // The engine's one way to put quads on screen: queued, batched by picture and blending, sent at flush.
 #pragma once
 
+#include <vector>
+
+#include "engine/kx_2d_damage.h"
+
 // Sprites, glyphs, particles, pictures, plain rectangles and the glow all end here. A quad joins
 // the latest batch of the same picture and blending unless it overlaps a quad queued after that
 // batch began, so the picture on screen is the same as drawing each quad in turn, while the
@@ -53,6 +57,14 @@ class kx_2d_quads {
   // Sends the frame. age: how many frames back the back buffer's picture was finished, if it is
   // kept across presenting (1: the last one); 0 when unknown, and everything is drawn.
   static void finishframe(int age, const View& view);
+  // Whether the last thing queued is a clear to black.
+  static bool endsinblackclear();
+  // Whole-tile rectangles (game coordinates) that do not overlap, around everything queued now,
+  // grown by grow tiles each way; one for the whole picture when a clear is queued.
+  static void queuedarea(int grow, std::vector<kx_2d_damage::Rect>& area);
+  // Sends the queue drawing only inside rectangles that do not overlap, as queuedarea makes them:
+  // a pixel outside them keeps its colour, one inside is drawn once.
+  static void flushwithin(const std::vector<kx_2d_damage::Rect>& area);
   // The back buffer's picture can no longer be trusted (a new size): the next frame is drawn whole.
   static void forgetframes();
   // While off, quads are dropped: owners still advance their animations, nothing is drawn.

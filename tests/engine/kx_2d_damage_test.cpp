@@ -130,3 +130,31 @@ TEST(Damage, ScatteredChangesStayWithinTheLimitAndCoverEveryChangedTile) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Covering, GrownBoxesAreCoveredByRectanglesThatDoNotOverlap) {
+  // Two boxes whose grown tiles meet, and one at the corner whose growth is cut by the picture's edge.
+  const std::vector<Rect> boxes{{40, 40, 50, 50}, {70, 60, 75, 90}, {790, 590, 800, 600}};
+  std::vector<Rect> rects;
+  kx_2d_damage::covering(boxes, 1, rects);
+  long sum = 0;
+  for (std::size_t i = 0; i < rects.size(); ++i) {
+    sum += area({rects[i]});
+    for (std::size_t j = i + 1; j < rects.size(); ++j) {
+      const Rect& a = rects[i];
+      const Rect& b = rects[j];
+      EXPECT_FALSE(a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom) << i << ", " << j;
+    }
+  }
+  // Tiles 1..4 x 1..6 for the first two (columns 2..3 x 2..3 and 3..5 x 2..6, grown), and 48..49 x 35..37.
+  EXPECT_TRUE(covered(rects, 1, 1));
+  EXPECT_TRUE(covered(rects, 5, 6));
+  EXPECT_TRUE(covered(rects, 49, 37));
+  EXPECT_TRUE(covered(rects, 48, 35));
+  EXPECT_FALSE(covered(rects, 47, 37));
+  EXPECT_FALSE(covered(rects, 10, 10));
+  EXPECT_LE(sum, static_cast<long>((5 * 7 + 2 * 3) * T * T));
+}
+
+}  // namespace

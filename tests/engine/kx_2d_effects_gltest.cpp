@@ -121,3 +121,48 @@ TEST_F(Bloom, GlowIsTheSameInAResizedWindow) {
 }
 
 }  // namespace
+
+namespace {
+
+// A glow frame as the game draws it: the field into the corner after a clear, then background,
+// field and the passes. Sent before the copy begins, the clear is not seen by it, and the passes
+// are drawn over the whole picture: the picture must be the same.
+std::vector<unsigned char> glowframe(kx_2d_effects& effects, bool clearseen, float spread) {
+  auto field = [] {
+    kx_2d_opengl::drawrectangle(200, 150, 40, 30, 1, 0.5f, 0.2f, 1.0f);
+    kx_2d_opengl::drawrectangle(500, 400, 20, 60, 0.3f, 0.9f, 1, 0.8f);
+    kx_2d_opengl::drawrectangle(790, 590, 10, 10, 1, 1, 1, 1.0f);  // at the corner: the reach is cut there
+  };
+  effects.setBloom(true);
+  kx_2d_opengl::clearscreen();
+  if (!clearseen) kx_2d_opengl::flush();
+  effects.startbloomdraw();
+  field();
+  effects.applybloom(1.0f);
+  effects.stopbloomdraw();
+  // A background with a colour everywhere, so a pass drawn twice or left out anywhere shows.
+  kx_2d_opengl::drawrectangle(0, 0, 800, 600, 0.2f, 0.3f, 0.4f, 1.0f);
+  field();
+  effects.drawbloom2(spread, 0.3f);
+  kx_2d_opengl::flush();
+  std::vector<unsigned char> frame(800 * 600 * 3);
+  glPixelStorei(GL_PACK_ALIGNMENT, 1);
+  glReadPixels(0, 0, 800, 600, GL_RGB, GL_UNSIGNED_BYTE, frame.data());
+  return frame;
+}
+
+class GlowReach : public Bloom, public ::testing::WithParamInterface<float> {};
+
+TEST_P(GlowReach, PassesOnlyWhereTheCopyIsLitLookTheSame) {
+  const std::vector<unsigned char> everywhere = glowframe(effects, false, GetParam());
+  const std::vector<unsigned char> limited = glowframe(effects, true, GetParam());
+  int differing = 0;
+  for (std::size_t i = 0; i < everywhere.size(); ++i) differing += everywhere[i] != limited[i] ? 1 : 0;
+  EXPECT_EQ(differing, 0);
+  // The passes did add light next to the field, so the comparison saw the glow.
+  EXPECT_NE(pixel(195, 160), (Rgb{51, 77, 102}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Spreads, GlowReach, ::testing::Values(0.5f, 2.0f, 5.0f));
+
+}  // namespace
