@@ -1,6 +1,4 @@
 // Program entry: read the options, find the data tree and the player's folders, run the application.
-#include <malloc.h>
-
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -10,14 +8,11 @@
 #include "app/gamepaths.h"
 #include "app/wobbmain.h"
 #include "engine/kx_2d_opengl.h"
+#include "platform/memory.h"
 #include "platform/sdlwindowsystem.h"
 
 int main(int argc, char** argv) {
-  // Every frame frees what the GL driver allocated for it, and by default the
-  // C library hands that memory back to the system, so the next frame faults
-  // it in again: thousands of page faults a second. Keeping it costs a few MB.
-  mallopt(M_TRIM_THRESHOLD, 64 * 1024 * 1024);
-  mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);
+  platform::keepfreedmemory();
   const commandline line = commandline::parse(argc, argv);
   switch (line.what) {
     case commandline::action::help: std::fputs(commandline::usage(), stdout); return 0;

@@ -7,11 +7,14 @@
 
 namespace {
 
-// Tile index range touched by [low, high] along an axis of count tiles; empty when low > high.
+// Tile index range touched by [low, high] along an axis of count tiles, or by a hair's breadth
+// more, so that rounding when pixels are cut out never puts a pixel in a tile its quads missed;
+// empty when nothing of it lies on the picture.
 void tilespan(float low, float high, int count, int& first, int& last) {
+  constexpr float HAIR = 0.01f;  // game pixels
   const float size = static_cast<float>(kx_2d_damage::TILE);
-  first = std::max(0, static_cast<int>(std::floor(low / size)));
-  last = std::min(count - 1, static_cast<int>(std::floor(high / size)));
+  first = std::max(0, static_cast<int>(std::floor((low - HAIR) / size)));
+  last = std::min(count - 1, static_cast<int>(std::floor((high + HAIR) / size)));
 }
 
 struct Span {
@@ -124,14 +127,14 @@ bool kx_2d_damage::changedsince(int age, std::vector<Rect>& changed) const {
     differs[i] = current[i] != then[i];
     any = any || differs[i];
   }
-  if (any) rectsfor(differs, changed);
+  if (any) rectsfor(differs, MAXRECTS, changed);
   return true;
 }
 
-void kx_2d_damage::rectsfor(const std::vector<bool>& marked, std::vector<Rect>& out) {
+void kx_2d_damage::rectsfor(const std::vector<bool>& marked, std::size_t most, std::vector<Rect>& out) {
   out.clear();
   std::vector<Span> spans = runs(marked);
-  if (spans.size() > MAXRECTS) spans = bands(marked, MAXRECTS);
+  if (spans.size() > most) spans = bands(marked, most);
   for (const Span& s : spans) out.push_back(torect(s));
 }
 
@@ -146,19 +149,23 @@ void kx_2d_damage::covering(const std::vector<Rect>& boxes, int grow, std::vecto
       for (int col = std::max(0, left - grow); col <= std::min(COLUMNS - 1, right + grow); ++col)
         marked[static_cast<std::size_t>(row * COLUMNS + col)] = true;
   }
-  rectsfor(marked, out);
+  rectsfor(marked, MAXRECTS, out);
 }
 
 std::uint64_t kx_2d_damage::mix(std::uint64_t fingerprint, const void* bytes, std::size_t count) {
-  // FNV-1a over the bytes, then a final stir so that nearby inputs spread over all bits.
+  // Eight bytes at a time, each multiplied in and turned, then a final stir so that nearby inputs
+  // spread over all bits: a frame mixes tens of thousands of times.
+  constexpr std::uint64_t K = 0x9e3779b97f4a7c15ULL;
   const auto* p = static_cast<const unsigned char*>(bytes);
-  std::uint64_t h = fingerprint ^ 0xcbf29ce484222325ULL;
-  for (std::size_t i = 0; i < count; ++i) {
-    h ^= p[i];
-    h *= 0x100000001b3ULL;
+  std::uint64_t h = fingerprint ^ (count * K);
+  for (std::size_t i = 0; i < count; i += 8) {
+    std::uint64_t word = 0;
+    std::memcpy(&word, p + i, std::min<std::size_t>(8, count - i));
+    h = (h ^ word) * K;
+    h ^= h >> 29;
   }
-  h ^= h >> 33;
+  h ^= h >> 32;
   h *= 0xff51afd7ed558ccdULL;
-  h ^= h >> 33;
+  h ^= h >> 29;
   return h;
 }

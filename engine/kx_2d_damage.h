@@ -32,7 +32,8 @@ class kx_2d_damage {
   void forget();
 
   // The tile-aligned rectangles whose pixels differ from the frame age frames back (1: the last
-  // one), fewest for the tiles, at most MAXRECTS. False when that frame is not known.
+  // one), that do not overlap: fewest for the tiles, at most MAXRECTS. False when that frame is
+  // not known.
   static constexpr int MAXRECTS = 128;
   bool changedsince(int age, std::vector<Rect>& changed) const;
 
@@ -45,7 +46,7 @@ class kx_2d_damage {
 
  private:
   // The rectangles for the tiles marked in a mask of COLUMNS x ROWS.
-  static void rectsfor(const std::vector<bool>& marked, std::vector<Rect>& out);
+  static void rectsfor(const std::vector<bool>& marked, std::size_t most, std::vector<Rect>& out);
 
   using Grid = std::array<std::uint64_t, COLUMNS * ROWS>;
   Grid current{};

@@ -167,29 +167,93 @@ kx_2d_quads::View currentview() {
 
 bool blendingnow() { return glIsEnabled(GL_BLEND) == GL_TRUE; }
 
-// Sends the queue (inside within alone, if given) and leaves the blending as it found it.
-void sendqueue(const Box* within) {
-  const bool blendfound = blendingnow();
-  GLint source = GL_SRC_ALPHA;
-  GLint found = GL_ONE_MINUS_SRC_ALPHA;
-  glGetIntegerv(GL_BLEND_SRC, &source);
-  glGetIntegerv(GL_BLEND_DST, &found);
-  // Only the two functions with the source's alpha are known; any other is replaced when needed.
-  if (source != GL_SRC_ALPHA) found = GL_ZERO;
-  bool blendon = blendfound;
-  GLenum destination = static_cast<GLenum>(found);
-  glPushMatrix();
-  glLoadIdentity();
-  for (std::size_t i = 0; i < used; ++i) send(batches[i], blendfound, blendon, destination, within);
-  glPopMatrix();
-  // Opaque drawing outside the queue expects blending as it left it, and the usual function.
-  if (blendon != blendfound) {
-    if (blendfound)
-      glEnable(GL_BLEND);
-    else
-      glDisable(GL_BLEND);
+// The blending found when sending begins, what the batches switch it to, and the restoring.
+struct Blending {
+  bool found = blendingnow();
+  bool on = found;
+  GLenum foundfunction = GL_ONE_MINUS_SRC_ALPHA;
+  GLenum function = GL_ONE_MINUS_SRC_ALPHA;
+  Blending() {
+    GLint source = GL_SRC_ALPHA;
+    GLint destination = GL_ONE_MINUS_SRC_ALPHA;
+    glGetIntegerv(GL_BLEND_SRC, &source);
+    glGetIntegerv(GL_BLEND_DST, &destination);
+    // Only the two functions with the source's alpha are known; any other is replaced when needed.
+    if (source != GL_SRC_ALPHA) destination = GL_ZERO;
+    foundfunction = function = static_cast<GLenum>(destination);
+    glPushMatrix();
+    glLoadIdentity();
   }
-  if (destination != static_cast<GLenum>(found)) glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+  // Opaque drawing outside the queue expects blending as it left it, and the usual function.
+  void restore() const {
+    glPopMatrix();
+    if (on != found) {
+      if (found)
+        glEnable(GL_BLEND);
+      else
+        glDisable(GL_BLEND);
+    }
+    if (function != foundfunction) glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+  }
+};
+
+void sendqueue() {
+  Blending blending;
+  for (std::size_t i = 0; i < used; ++i) send(batches[i], blending.found, blending.on, blending.function, nullptr);
+  blending.restore();
+}
+
+// A rectangle of the picture as pixels: the scissor, and a box that every quad covering one of
+// those pixels overlaps.
+struct Cut {
+  int x, y, w, h;
+  Box reach;
+};
+std::vector<Cut> cuts;
+
+// Rectangles that share an edge share no pixel: each edge goes to the pixel boundary nearest to
+// it, the same for both. A pixel thus lies in the rectangle of its centre, give or take the
+// rounding, which the tiles allow for (kx_2d_damage counts a quad for every tile it nearly touches).
+void cutsfor(const std::vector<kx_2d_damage::Rect>& rects, const kx_2d_quads::View& view) {
+  const float sx = static_cast<float>(view.w) / static_cast<float>(kx_2d_opengl::GAMEWIDTH);
+  const float sy = static_cast<float>(view.h) / static_cast<float>(kx_2d_opengl::GAMEHEIGHT);
+  auto column = [&](float x) { return view.x + static_cast<int>(std::lround(x * sx)); };
+  auto row = [&](float y) { return view.y + static_cast<int>(std::lround((kx_2d_opengl::GAMEHEIGHT - y) * sy)); };
+  // A pixel's footprint in game coordinates, and then some.
+  const float margin = 2.0f / std::fmin(sx, sy) + 1.0f;
+  cuts.clear();
+  for (const kx_2d_damage::Rect& r : rects) {
+    const float right = std::fmin(r.right, kx_2d_opengl::GAMEWIDTH);
+    const float bottom = std::fmin(r.bottom, kx_2d_opengl::GAMEHEIGHT);
+    const Cut cut{column(r.left),
+                  row(bottom),
+                  column(right) - column(r.left),
+                  row(r.top) - row(bottom),
+                  {r.left - margin, r.top - margin, right + margin, bottom + margin}};
+    if (cut.w > 0 && cut.h > 0) cuts.push_back(cut);
+  }
+}
+
+// Sends the queue inside the rectangles alone, batch by batch: a batch's state is set once for
+// all of them, which the rectangles allow because they share no pixel.
+void sendinside(const std::vector<kx_2d_damage::Rect>& rects, const kx_2d_quads::View& view) {
+  cutsfor(rects, view);
+  Blending blending;
+  glEnable(GL_SCISSOR_TEST);
+  std::size_t scissored = cuts.size();
+  for (std::size_t i = 0; i < used; ++i) {
+    const Batch& batch = batches[i];
+    for (std::size_t c = 0; c < cuts.size(); ++c) {
+      if (!batch.clear && !batch.box.overlaps(cuts[c].reach)) continue;
+      if (c != scissored) {
+        glScissor(cuts[c].x, cuts[c].y, cuts[c].w, cuts[c].h);
+        scissored = c;
+      }
+      send(batch, blending.found, blending.on, blending.function, &cuts[c].reach);
+    }
+  }
+  glDisable(GL_SCISSOR_TEST);
+  blending.restore();
 }
 
 // The frame's tile fingerprints: each quad with everything that decides its pixels.
@@ -216,28 +280,6 @@ void fingerprint() {
       damage.add({quad.box.left, quad.box.top, quad.box.right, quad.box.bottom}, f);
     }
   }
-}
-
-// Draws the queue again inside each changed rectangle, cut to its pixels.
-void sendchanged(const kx_2d_quads::View& view) {
-  const float sx = static_cast<float>(view.w) / static_cast<float>(kx_2d_opengl::GAMEWIDTH);
-  const float sy = static_cast<float>(view.h) / static_cast<float>(kx_2d_opengl::GAMEHEIGHT);
-  // Pixels reach a little past the rectangle when cut outwards; whatever covers them is sent too.
-  const float margin = 2.0f / std::fmin(sx, sy) + 1.0f;
-  glEnable(GL_SCISSOR_TEST);
-  for (const kx_2d_damage::Rect& r : changed) {
-    const int left = static_cast<int>(std::floor(static_cast<float>(view.x) + r.left * sx)) - 1;
-    const int right = static_cast<int>(std::ceil(static_cast<float>(view.x) + r.right * sx)) + 1;
-    const int bottom =
-        static_cast<int>(std::floor(static_cast<float>(view.y) + (kx_2d_opengl::GAMEHEIGHT - r.bottom) * sy)) - 1;
-    const int top =
-        static_cast<int>(std::ceil(static_cast<float>(view.y) + (kx_2d_opengl::GAMEHEIGHT - r.top) * sy)) + 1;
-    glScissor(left, bottom, right - left, top - bottom);
-    const Box within{r.left - margin, r.top - margin, r.right + margin, r.bottom + margin};
-    sendqueue(&within);
-    counted.redrawn += static_cast<long>((r.right - r.left) * (r.bottom - r.top));
-  }
-  glDisable(GL_SCISSOR_TEST);
 }
 
 }  // namespace
@@ -288,7 +330,7 @@ void kx_2d_quads::flush() {
   }
   // Part of the frame is on its way already: it is drawn whole.
   whole = false;
-  sendqueue(nullptr);
+  sendqueue();
   used = 0;
 }
 
@@ -321,9 +363,11 @@ void kx_2d_quads::finishframe(int age, const View& view) {
   }
   if (partial) {
     ++counted.partial;
-    sendchanged(view);
+    sendinside(changed, view);
+    for (const kx_2d_damage::Rect& r : changed)
+      counted.redrawn += static_cast<long>((r.right - r.left) * (r.bottom - r.top));
   } else {
-    sendqueue(nullptr);
+    sendqueue();
   }
   used = 0;
   whole = true;
@@ -357,20 +401,7 @@ void kx_2d_quads::flushwithin(const std::vector<kx_2d_damage::Rect>& area) {
     return;
   }
   whole = false;
-  const View view = currentview();
-  // Each edge lands on the same pixel for both rectangles that share it: no pixel twice, none left out.
-  auto column = [&](float x) { return view.x + static_cast<int>(std::lround(x * view.w / kx_2d_opengl::GAMEWIDTH)); };
-  auto row = [&](float y) {
-    return view.y + view.h - static_cast<int>(std::lround(y * view.h / kx_2d_opengl::GAMEHEIGHT));
-  };
-  glEnable(GL_SCISSOR_TEST);
-  for (const kx_2d_damage::Rect& r : area) {
-    const float right = std::fmin(r.right, kx_2d_opengl::GAMEWIDTH);
-    const float bottom = std::fmin(r.bottom, kx_2d_opengl::GAMEHEIGHT);
-    glScissor(column(r.left), row(bottom), column(right) - column(r.left), row(r.top) - row(bottom));
-    sendqueue(nullptr);
-  }
-  glDisable(GL_SCISSOR_TEST);
+  sendinside(area, currentview());
   used = 0;
 }
 

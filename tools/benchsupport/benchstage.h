@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/kx_2d_opengl.h"
+#include "platform/memory.h"
 #include "platform/sdlwindowsystem.h"
 
 namespace bench {
@@ -48,6 +49,8 @@ class GameFolder {
 // One 800 x 600 window with the game's GL state, for the whole run.
 struct Stage {
   Stage() {
+    // As the game runs: the frames' costs include how the allocator treats them.
+    platform::keepfreedmemory();
     kx_2d_opengl::setwindowsystem(&platform::sdlwindowsystem());
     gl.setfullscreen(false);
     ready = gl.CreateGLWindow("Wobblix benchmark", 800, 600, 24);
