@@ -34,14 +34,12 @@ std::vector<Span> runs(const std::vector<bool>& changed) {
   for (int row = 0; row < kx_2d_damage::ROWS; ++row) {
     std::vector<std::size_t> reached;
     for (int col = 0; col < kx_2d_damage::COLUMNS;) {
-      if (!changed[static_cast<std::size_t>(row * kx_2d_damage::COLUMNS + col)]) {
+      if (!changed[kx_2d_damage::tile(row, col)]) {
         ++col;
         continue;
       }
       int end = col;
-      while (end + 1 < kx_2d_damage::COLUMNS &&
-             changed[static_cast<std::size_t>(row * kx_2d_damage::COLUMNS + end + 1)])
-        ++end;
+      while (end + 1 < kx_2d_damage::COLUMNS && changed[kx_2d_damage::tile(row, end + 1)]) ++end;
       auto above = std::find_if(open.begin(), open.end(), [&](std::size_t i) {
         return spans[i].left == col && spans[i].right == end && spans[i].bottom == row - 1;
       });
@@ -67,7 +65,7 @@ std::vector<Span> bands(const std::vector<bool>& changed, std::size_t most) {
     int left = kx_2d_damage::COLUMNS;
     int right = -1;
     for (int col = 0; col < kx_2d_damage::COLUMNS; ++col) {
-      if (!changed[static_cast<std::size_t>(row * kx_2d_damage::COLUMNS + col)]) continue;
+      if (!changed[kx_2d_damage::tile(row, col)]) continue;
       left = std::min(left, col);
       right = col;
     }
@@ -103,8 +101,8 @@ void kx_2d_damage::add(const Rect& box, std::uint64_t fingerprint) {
   tilespan(box.top, box.bottom, ROWS, top, bottom);
   for (int row = top; row <= bottom; ++row) {
     for (int col = left; col <= right; ++col) {
-      std::uint64_t& tile = current[static_cast<std::size_t>(row * COLUMNS + col)];
-      tile = mix(tile, &fingerprint, sizeof fingerprint);
+      std::uint64_t& print = current[tile(row, col)];
+      print = mix(print, &fingerprint, sizeof fingerprint);
     }
   }
 }
@@ -139,7 +137,7 @@ void kx_2d_damage::rectsfor(const std::vector<bool>& marked, std::size_t most, s
 }
 
 void kx_2d_damage::covering(const std::vector<Rect>& boxes, int grow, std::vector<Rect>& out) {
-  std::vector<bool> marked(static_cast<std::size_t>(COLUMNS * ROWS));
+  std::vector<bool> marked(TILES);
   for (const Rect& box : boxes) {
     int left = 0, right = 0, top = 0, bottom = 0;
     tilespan(box.left, box.right, COLUMNS, left, right);
@@ -147,7 +145,7 @@ void kx_2d_damage::covering(const std::vector<Rect>& boxes, int grow, std::vecto
     if (left > right || top > bottom) continue;
     for (int row = std::max(0, top - grow); row <= std::min(ROWS - 1, bottom + grow); ++row)
       for (int col = std::max(0, left - grow); col <= std::min(COLUMNS - 1, right + grow); ++col)
-        marked[static_cast<std::size_t>(row * COLUMNS + col)] = true;
+        marked[tile(row, col)] = true;
   }
   rectsfor(marked, MAXRECTS, out);
 }

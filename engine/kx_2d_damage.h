@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -17,6 +18,11 @@ class kx_2d_damage {
   static constexpr int ROWS = (600 + TILE - 1) / TILE;
   // Frames kept for comparison: enough for a back buffer two or three frames old.
   static constexpr int KEPT = 3;
+  static constexpr std::size_t TILES = static_cast<std::size_t>(COLUMNS) * ROWS;
+  // The index of a tile in a row-by-row list of all of them.
+  static constexpr std::size_t tile(int row, int column) {
+    return static_cast<std::size_t>(row) * COLUMNS + static_cast<std::size_t>(column);
+  }
 
   struct Rect {
     float left, top, right, bottom;  // game coordinates
@@ -48,7 +54,7 @@ class kx_2d_damage {
   // The rectangles for the tiles marked in a mask of COLUMNS x ROWS.
   static void rectsfor(const std::vector<bool>& marked, std::size_t most, std::vector<Rect>& out);
 
-  using Grid = std::array<std::uint64_t, COLUMNS * ROWS>;
+  using Grid = std::array<std::uint64_t, TILES>;
   Grid current{};
   std::array<Grid, KEPT> kept{};
   int known = 0;   // how many kept frames are trustworthy

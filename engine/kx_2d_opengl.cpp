@@ -44,13 +44,14 @@ void errorbox(const char* text) {
 
 // Whether the back buffer still holds what was presented, and from how many frames back: two
 // frames are cleared to two near-black shades and presented, then the back buffer is read. Only
-// the software renderers are asked: their back buffer is plain memory copied out at every swap,
-// while a graphics card's may be swapped among several in ways that change while the game runs
-// (and filling its pixels costs next to nothing anyway).
+// the software renderers on X11 are asked: their back buffer is plain memory copied out at every
+// swap, while a graphics card's, or one handed to a Wayland compositor, may be traded among
+// several in ways that change while the game runs (and on a card filling pixels costs little).
 int measurekeptage(platform::WindowSystem& system) {
   const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
   const std::string name = renderer != nullptr ? renderer : "";
-  if (name.find("llvmpipe") == std::string::npos && name.find("softpipe") == std::string::npos) return 0;
+  const bool software = name.find("llvmpipe") != std::string::npos || name.find("softpipe") != std::string::npos;
+  if (!software || !system.swapcopies()) return 0;
   GLfloat clearcolour[4];
   glGetFloatv(GL_COLOR_CLEAR_VALUE, clearcolour);
   for (const float shade : {1.0f, 2.0f}) {

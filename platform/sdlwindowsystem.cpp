@@ -151,6 +151,10 @@ class SdlWindowSystem final : public WindowSystem {
   }
 
   bool makecurrent() override { return context != nullptr && SDL_GL_MakeCurrent(window, context) == 0; }
+  bool swapcopies() const override {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    return driver != nullptr && std::string(driver) == "x11";
+  }
   bool syncswaps() override { return SDL_GL_SetSwapInterval(1) == 0 && SDL_GL_GetSwapInterval() == 1; }
 
   bool releasecurrent() override { return SDL_GL_MakeCurrent(window, nullptr) == 0; }

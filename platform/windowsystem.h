@@ -42,6 +42,9 @@ class WindowSystem {
   virtual void swap() = 0;
   // Asks every swap to wait for the display's refresh; false when the driver cannot.
   virtual bool syncswaps() { return false; }
+  // Whether presenting copies the back buffer to the window and keeps it (as the X11 software
+  // renderers do), rather than trading buffers with a compositor that may keep any of them.
+  virtual bool swapcopies() const { return false; }
   // The client area in pixels (what the GL context draws into).
   virtual void clientsize(int& width, int& height) = 0;
   // Asks the window to take a new client size; a size message follows.
