@@ -176,11 +176,13 @@ BENCHMARK(BM_DrawFullField)->UseRealTime()->Unit(benchmark::kMillisecond);
 // The busiest cascade's frames as the play frame makes them at effect level 0, 1 or 2: a full
 // field whose bottom row bursts (20 blobs, four groups, their effects and score texts), each
 // frame the step, the background, the field (at level 2 drawn twice with the glow's copy while
-// the glow lasts) and the swap, until the effects have run out. One iteration is the whole
-// cascade; the counters give the frames' median and 99th percentile in ms of wall time.
+// the glow lasts) and the swap, drawn only where it changed as the game draws it, until the
+// effects have run out. One iteration is the whole cascade; the counters give the frames' median
+// and 99th percentile in ms of wall time.
 void BM_CascadeFrames(benchmark::State& state) {
   if (!bench::prepare(state)) return;
   const int level = static_cast<int>(state.range(0));
+  kx_2d_opengl::setpartialredraw(true);
   Texture bg;
   kx_2d_opengl::loadlineartexture(&bg, "tex/bg.tga");
   kx_2d_effects effects;
@@ -229,6 +231,7 @@ void BM_CascadeFrames(benchmark::State& state) {
     }
   }
   kx_2d_opengl::releasetexture(&bg);
+  kx_2d_opengl::setpartialredraw(false);
   std::sort(frames.begin(), frames.end());
   if (frames.empty()) return;
   state.counters["frames"] = static_cast<double>(frames.size()) / state.iterations();

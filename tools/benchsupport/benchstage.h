@@ -53,6 +53,9 @@ struct Stage {
     platform::keepfreedmemory();
     kx_2d_opengl::setwindowsystem(&platform::sdlwindowsystem());
     gl.setfullscreen(false);
+    // A benchmark that draws the same frame again measures drawing it, not finding nothing changed;
+    // those that play frames as the game shows them switch partial drawing on.
+    kx_2d_opengl::setpartialredraw(false);
     ready = gl.CreateGLWindow("Wobblix benchmark", 800, 600, 24);
     if (ready) {
       glClearColor(0, 0, 0, 0);
