@@ -9,12 +9,12 @@ namespace {
 
 // Tile index range touched by [low, high] along an axis of count tiles, or by a hair's breadth
 // more, so that rounding when pixels are cut out never puts a pixel in a tile its quads missed;
-// empty when nothing of it lies on the picture.
-void tilespan(float low, float high, int count, int& first, int& last) {
+// grown by grow tiles each way, then cut to the picture: empty when nothing of it lies there.
+void tilespan(float low, float high, int count, int grow, int& first, int& last) {
   constexpr float HAIR = 0.01f;  // game pixels
   const float size = static_cast<float>(kx_2d_damage::TILE);
-  first = std::max(0, static_cast<int>(std::floor((low - HAIR) / size)));
-  last = std::min(count - 1, static_cast<int>(std::floor((high + HAIR) / size)));
+  first = std::max(0, static_cast<int>(std::floor((low - HAIR) / size)) - grow);
+  last = std::min(count - 1, static_cast<int>(std::floor((high + HAIR) / size)) + grow);
 }
 
 struct Span {
@@ -97,8 +97,8 @@ void kx_2d_damage::beginframe() { current.fill(0); }
 
 void kx_2d_damage::add(const Rect& box, std::uint64_t fingerprint) {
   int left = 0, right = 0, top = 0, bottom = 0;
-  tilespan(box.left, box.right, COLUMNS, left, right);
-  tilespan(box.top, box.bottom, ROWS, top, bottom);
+  tilespan(box.left, box.right, COLUMNS, 0, left, right);
+  tilespan(box.top, box.bottom, ROWS, 0, top, bottom);
   for (int row = top; row <= bottom; ++row) {
     for (int col = left; col <= right; ++col) {
       std::uint64_t& print = current[tile(row, col)];
@@ -140,12 +140,10 @@ void kx_2d_damage::covering(const std::vector<Rect>& boxes, int grow, std::vecto
   std::vector<bool> marked(TILES);
   for (const Rect& box : boxes) {
     int left = 0, right = 0, top = 0, bottom = 0;
-    tilespan(box.left, box.right, COLUMNS, left, right);
-    tilespan(box.top, box.bottom, ROWS, top, bottom);
-    if (left > right || top > bottom) continue;
-    for (int row = std::max(0, top - grow); row <= std::min(ROWS - 1, bottom + grow); ++row)
-      for (int col = std::max(0, left - grow); col <= std::min(COLUMNS - 1, right + grow); ++col)
-        marked[tile(row, col)] = true;
+    tilespan(box.left, box.right, COLUMNS, grow, left, right);
+    tilespan(box.top, box.bottom, ROWS, grow, top, bottom);
+    for (int row = top; row <= bottom; ++row)
+      for (int col = left; col <= right; ++col) marked[tile(row, col)] = true;
   }
   rectsfor(marked, MAXRECTS, out);
 }

@@ -68,10 +68,26 @@ void kx_2d_effects::stopbloomdraw() {
 void kx_2d_effects::drawpass(int x, int y, float opacity) {
   // Added at opacity 0 (or less) a pass changes no pixel, yet would cost a full-screen fill.
   if (opacity <= 0.0f) return;
+  // What is queued before it goes as it is; the pass only where it adds light.
+  if (litknown) kx_2d_quads::flush();
   // The copy's bottom row is row 0: the whole texture, upside up.
   kx_2d_quads::rect(buffer, kx_2d_quads::Blend::additive, static_cast<float>(x), static_cast<float>(y),
                     static_cast<float>(kx_2d_opengl::GAMEWIDTH), static_cast<float>(kx_2d_opengl::GAMEHEIGHT), 0.0f,
                     1.0f, 1.0f, 0.0f, 1.0f, 1.0f, 1.0f, opacity);
+  if (!litknown) return;
+  // The lit tiles moved with the pass, and repeated at the opposite edges: the copy wraps, so
+  // there the filter mixes in the texels of the other side. Each copy texel covers about three
+  // game pixels, which the linear filter spreads by as much again: less than a tile.
+  wrapped.clear();
+  for (const kx_2d_damage::Rect& r : lit)
+    for (const float dx : {-1.0f, 0.0f, 1.0f})
+      for (const float dy : {-1.0f, 0.0f, 1.0f}) {
+        const float sx = dx * kx_2d_opengl::GAMEWIDTH + static_cast<float>(x);
+        const float sy = dy * kx_2d_opengl::GAMEHEIGHT + static_cast<float>(y);
+        wrapped.push_back({r.left + sx, r.top + sy, r.right + sx, r.bottom + sy});
+      }
+  kx_2d_damage::covering(wrapped, 1, reach);
+  kx_2d_quads::flushwithin(reach);
 }
 
 void kx_2d_effects::drawbloom() {
@@ -81,23 +97,6 @@ void kx_2d_effects::drawbloom() {
 
 void kx_2d_effects::drawbloom2(float spread, float alpha) {
   if (!live()) return;
-  if (litknown) {
-    // The background and field go as they are; the passes after them only where they add light.
-    kx_2d_quads::flush();
-    // Each copy texel covers about three game pixels, which the linear filter spreads by as much again.
-    constexpr float BLUR = 8.0f;
-    const int grow = static_cast<int>(std::ceil((6.0f * std::fabs(spread) + BLUR) / kx_2d_damage::TILE));
-    // The copy repeats: at the picture's edges the filter mixes in the texels of the opposite edge.
-    wrapped.clear();
-    for (const kx_2d_damage::Rect& r : lit)
-      for (const float dx : {-1.0f, 0.0f, 1.0f})
-        for (const float dy : {-1.0f, 0.0f, 1.0f}) {
-          const float x = dx * kx_2d_opengl::GAMEWIDTH;
-          const float y = dy * kx_2d_opengl::GAMEHEIGHT;
-          wrapped.push_back({r.left + x, r.top + y, r.right + x, r.bottom + y});
-        }
-    kx_2d_damage::covering(wrapped, grow, reach);
-  }
   const int near = static_cast<int>(spread * 3.0f);
   const int far = static_cast<int>(spread * 6.0f);
   const int nearback = static_cast<int>(spread * -3.0f);
@@ -110,5 +109,4 @@ void kx_2d_effects::drawbloom2(float spread, float alpha) {
   drawpass(0, far, alpha * 0.5f);
   drawpass(0, nearback, alpha);
   drawpass(0, farback, alpha * 0.5f);
-  if (litknown) kx_2d_quads::flushwithin(reach);
 }

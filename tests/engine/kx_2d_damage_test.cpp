@@ -158,3 +158,17 @@ TEST(Covering, GrownBoxesAreCoveredByRectanglesThatDoNotOverlap) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Covering, ABoxJustOffThePictureReachesOntoItWhenGrown) {
+  std::vector<Rect> rects;
+  kx_2d_damage::covering({{-17, 100, -1, 110}}, 1, rects);
+  EXPECT_TRUE(covered(rects, 0, 100 / static_cast<int>(T)));
+  kx_2d_damage::covering({{-17, 100, -1, 110}}, 0, rects);
+  EXPECT_TRUE(rects.empty());
+  kx_2d_damage::covering({{-40, 100, -33, 110}}, 1, rects);
+  EXPECT_TRUE(rects.empty());
+}
+
+}  // namespace
