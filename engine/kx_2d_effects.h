@@ -44,6 +44,7 @@ class kx_2d_effects {
   bool startedblack = false;
   bool litknown = false;
   std::vector<kx_2d_damage::Rect> lit;
+  // Where one pass can add light; kept between frames so a glow frame allocates nothing.
   std::vector<kx_2d_damage::Rect> wrapped;
   std::vector<kx_2d_damage::Rect> reach;
 };

@@ -129,6 +129,7 @@ class kx_2d_opengl {
   // Plain colour; switches texturing off first.
   static void drawrectangle(int x, int y, int w, int h, float r, float g, float b, float a);
   static void drawbox(int x, int y, int w, int h, float r, float g, float b, float a);
+  // Clears colour and depth, queued in order with the draws.
   static void clearscreen();
   // The game's 2D state in a new context: alpha test, no depth test, no
   // dithering, blending for straight alpha.
@@ -137,9 +138,10 @@ class kx_2d_opengl {
   // it off first: switching it off and on around every picture makes the software renderer
   // rebuild its pipeline each time (a frame of 306 sprites took 80 ms instead of 6).
   static void texturing(bool on);
-  // Draws are queued and sent in batches (see kx_2d_quads); this sends them now. Presenting,
-  // clearing, viewport changes and the glow's copy do it themselves; code that reads pixels or
-  // uses GL directly after drawing calls it first.
+  // Draws are queued and sent in batches (see kx_2d_quads); this sends them now, and the frame
+  // is then drawn whole. Presenting, viewport changes and the glow's copy do it themselves (a
+  // clear is queued with the draws); code that reads pixels or uses GL directly after drawing
+  // calls it first.
   static void flush();
   // While off, draws put nothing on screen but still advance what they animate (sprite steps,
   // particles, floating texts): a pass whose picture nobody would see.
