@@ -156,24 +156,25 @@ bool write(const std::string& root, const std::string& png) {
   }
   const picture& uni = *find("uniblob.tga");
   const picture& zombie = *find("zombieblob.tga");
-  s.text(*font, gap, group_y, "Linked groups as the field draws them (frame 1, 2x)");
-  sample_group(s, sheets, uni, zombie, gap, group_y + label);
-  s.text(*font, 2 * gap + group_w, group_y, "The same with symbols");
-  sample_group(s, symbols, uni, zombie, 2 * gap + group_w, group_y + label);
-  const int sim_y = group_y + group_h;
-  s.text(*font, gap, sim_y, "Plain, as seen with protanopia");
-  sample_group(s, sheets, uni, zombie, gap, sim_y + label);
-  s.simulate(gap, sim_y + label, group_w, 7 * 64, protanopia);
-  s.text(*font, 2 * gap + group_w, sim_y, "Symbols, as seen with protanopia");
-  sample_group(s, symbols, uni, zombie, 2 * gap + group_w, sim_y + label);
-  s.simulate(2 * gap + group_w, sim_y + label, group_w, 7 * 64, protanopia);
-  const int deu_y = sim_y + group_h;
-  s.text(*font, gap, deu_y, "Plain, as seen with deuteranopia");
-  sample_group(s, sheets, uni, zombie, gap, deu_y + label);
-  s.simulate(gap, deu_y + label, group_w, 7 * 64, deuteranopia);
-  s.text(*font, 2 * gap + group_w, deu_y, "Symbols, as seen with deuteranopia");
-  sample_group(s, symbols, uni, zombie, 2 * gap + group_w, deu_y + label);
-  s.simulate(2 * gap + group_w, deu_y + label, group_w, 7 * 64, deuteranopia);
+  struct Vision {
+    const char* plain;
+    const char* withsymbols;
+    const float* matrix;  // none: normal colour vision
+  };
+  const Vision visions[3] = {{"Linked groups as the field draws them (frame 1, 2x)", "The same with symbols", nullptr},
+                             {"Plain, as seen with protanopia", "Symbols, as seen with protanopia", protanopia},
+                             {"Plain, as seen with deuteranopia", "Symbols, as seen with deuteranopia", deuteranopia}};
+  for (int v = 0; v < 3; ++v) {
+    const int top = group_y + v * group_h;
+    const int lefts[2] = {gap, 2 * gap + group_w};
+    const picture* const* const sets[2] = {sheets, symbols};
+    const char* const captions[2] = {visions[v].plain, visions[v].withsymbols};
+    for (int k = 0; k < 2; ++k) {
+      s.text(*font, lefts[k], top, captions[k]);
+      sample_group(s, sets[k], uni, zombie, lefts[k], top + label);
+      if (visions[v].matrix != nullptr) s.simulate(lefts[k], top + label, group_w, 7 * 64, visions[v].matrix);
+    }
+  }
   return s.save(png);
 }
 
