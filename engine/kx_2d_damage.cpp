@@ -125,14 +125,14 @@ bool kx_2d_damage::changedsince(int age, std::vector<Rect>& changed) const {
     differs[i] = current[i] != then[i];
     any = any || differs[i];
   }
-  if (any) rectsfor(differs, MAXRECTS, changed);
+  if (any) rectsfor(differs, changed);
   return true;
 }
 
-void kx_2d_damage::rectsfor(const std::vector<bool>& marked, std::size_t most, std::vector<Rect>& out) {
+void kx_2d_damage::rectsfor(const std::vector<bool>& marked, std::vector<Rect>& out) {
   out.clear();
   std::vector<Span> spans = runs(marked);
-  if (spans.size() > most) spans = bands(marked, most);
+  if (spans.size() > MAXRECTS) spans = bands(marked, MAXRECTS);
   for (const Span& s : spans) out.push_back(torect(s));
 }
 
@@ -145,7 +145,7 @@ void kx_2d_damage::covering(const std::vector<Rect>& boxes, int grow, std::vecto
     for (int row = top; row <= bottom; ++row)
       for (int col = left; col <= right; ++col) marked[tile(row, col)] = true;
   }
-  rectsfor(marked, MAXRECTS, out);
+  rectsfor(marked, out);
 }
 
 std::uint64_t kx_2d_damage::mix(std::uint64_t fingerprint, const void* bytes, std::size_t count) {

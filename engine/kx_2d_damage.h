@@ -52,7 +52,7 @@ class kx_2d_damage {
 
  private:
   // The rectangles for the tiles marked in a mask of COLUMNS x ROWS.
-  static void rectsfor(const std::vector<bool>& marked, std::size_t most, std::vector<Rect>& out);
+  static void rectsfor(const std::vector<bool>& marked, std::vector<Rect>& out);
 
   using Grid = std::array<std::uint64_t, TILES>;
   Grid current{};

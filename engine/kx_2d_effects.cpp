@@ -54,7 +54,7 @@ void kx_2d_effects::applybloom(const float& /*speedfactor*/) {
   GLint alphabits = 0;
   glGetIntegerv(GL_ALPHA_BITS, &alphabits);
   litknown = startedblack && alphabits == 0;
-  if (litknown) kx_2d_quads::queuedarea(0, lit);
+  if (litknown) kx_2d_quads::queuedarea(lit);
   kx_2d_quads::bind(buffer);
   // Frame-buffer rows count from the bottom, so the copy's row 0 is the picture's bottom row.
   glCopyTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, kx_2d_opengl::viewportx(), kx_2d_opengl::viewporty(), width, height, 0);

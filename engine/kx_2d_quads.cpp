@@ -66,6 +66,14 @@ std::vector<kx_2d_damage::Rect> changed;
 // Also outside the picture; a clear covers it all.
 constexpr Box EVERYWHERE{-1e9f, -1e9f, 1e9f, 1e9f};
 
+kx_2d_damage::Rect rectof(const Box& box) { return {box.left, box.top, box.right, box.bottom}; }
+
+// The kept frames no longer tell what the back buffer holds, and this frame is drawn whole.
+void distrust() {
+  damage.forget();
+  whole = false;
+}
+
 void settexturing(bool on) {
   if (texturingknown && texturingon == on) return;
   if (on)
@@ -167,7 +175,8 @@ kx_2d_quads::View currentview() {
 
 bool blendingnow() { return glIsEnabled(GL_BLEND) == GL_TRUE; }
 
-// The blending found when sending begins, what the batches switch it to, and the restoring.
+// What sending needs set and then put back: the blending found, what the batches switch it to,
+// and an identity model-view, since the corners are already in game coordinates.
 struct Blending {
   bool found = blendingnow();
   bool on = found;
@@ -264,7 +273,7 @@ void fingerprint() {
     const Batch& batch = batches[i];
     if (batch.clear) {
       const std::uint64_t f = kx_2d_damage::mix(1, batch.clearcolour, sizeof batch.clearcolour);
-      damage.add({EVERYWHERE.left, EVERYWHERE.top, EVERYWHERE.right, EVERYWHERE.bottom}, f);
+      damage.add(rectof(EVERYWHERE), f);
       continue;
     }
     const struct {
@@ -277,7 +286,7 @@ void fingerprint() {
       std::uint64_t f = kx_2d_damage::mix(base, quad.corners, sizeof quad.corners);
       const float colour[4] = {quad.r, quad.g, quad.b, quad.a};
       f = kx_2d_damage::mix(f, colour, sizeof colour);
-      damage.add({quad.box.left, quad.box.top, quad.box.right, quad.box.bottom}, f);
+      damage.add(rectof(quad.box), f);
     }
   }
 }
@@ -353,9 +362,10 @@ void kx_2d_quads::finishframe(int age, const View& view) {
   }
   ++counted.frames;
   bool partial = false;
-  if (whole) {
+  // Fingerprints only where a kept back buffer can use them.
+  if (whole && age > 0) {
     fingerprint();
-    partial = age > 0 && view == lastview && damage.changedsince(age, changed);
+    partial = view == lastview && damage.changedsince(age, changed);
     damage.endframe();
     lastview = view;
   } else {
@@ -381,17 +391,16 @@ bool kx_2d_quads::endsinblackclear() {
   return c[0] == 0.0f && c[1] == 0.0f && c[2] == 0.0f;
 }
 
-void kx_2d_quads::queuedarea(int grow, std::vector<kx_2d_damage::Rect>& area) {
+void kx_2d_quads::queuedarea(std::vector<kx_2d_damage::Rect>& area) {
   std::vector<kx_2d_damage::Rect> boxes;
   for (std::size_t i = 0; i < used; ++i) {
     if (batches[i].clear) {
       area.assign(1, {0, 0, kx_2d_opengl::GAMEWIDTH, kx_2d_opengl::GAMEHEIGHT});
       return;
     }
-    for (const Quad& quad : batches[i].quads)
-      boxes.push_back({quad.box.left, quad.box.top, quad.box.right, quad.box.bottom});
+    for (const Quad& quad : batches[i].quads) boxes.push_back(rectof(quad.box));
   }
-  kx_2d_damage::covering(boxes, grow, area);
+  kx_2d_damage::covering(boxes, 0, area);
 }
 
 void kx_2d_quads::flushwithin(const std::vector<kx_2d_damage::Rect>& area) {
@@ -413,8 +422,7 @@ void kx_2d_quads::discard() {
 }
 
 void kx_2d_quads::forgetstate() {
-  damage.forget();
-  whole = false;
+  distrust();
   texturingknown = false;
   boundknown = false;
 }
@@ -423,8 +431,7 @@ void kx_2d_quads::bind(unsigned texname) {
   if (!kx_2d_opengl::hascontext()) return;
   flush();
   // A picture may be about to change under its old name.
-  damage.forget();
-  whole = false;
+  distrust();
   setbound(texname);
 }
 
@@ -437,8 +444,7 @@ void kx_2d_quads::texturing(bool on) {
 }
 
 void kx_2d_quads::deleting(unsigned texname) {
-  damage.forget();
-  whole = false;
+  distrust();
   for (std::size_t i = 0; i < used; ++i) {
     if (batches[i].texname == texname) {
       flush();

@@ -59,9 +59,9 @@ class kx_2d_quads {
   static void finishframe(int age, const View& view);
   // Whether the last thing queued is a clear to black.
   static bool endsinblackclear();
-  // Whole-tile rectangles (game coordinates) that do not overlap, around everything queued now,
-  // grown by grow tiles each way; one for the whole picture when a clear is queued.
-  static void queuedarea(int grow, std::vector<kx_2d_damage::Rect>& area);
+  // Whole-tile rectangles (game coordinates) that do not overlap, around everything queued now;
+  // one for the whole picture when a clear is queued.
+  static void queuedarea(std::vector<kx_2d_damage::Rect>& area);
   // Sends the queue drawing only inside rectangles that do not overlap, as queuedarea makes them:
   // a pixel outside them keeps its colour, one inside is drawn once.
   static void flushwithin(const std::vector<kx_2d_damage::Rect>& area);
