@@ -17,6 +17,16 @@ void tilespan(float low, float high, int count, int grow, int& first, int& last)
   last = std::min(count - 1, static_cast<int>(std::floor((high + HAIR) / size)) + grow);
 }
 
+// Calls visit with the index of every tile the box touches, grown by grow tiles each way.
+template <typename Visit>
+void eachtile(const kx_2d_damage::Rect& box, int grow, Visit visit) {
+  int left = 0, right = 0, top = 0, bottom = 0;
+  tilespan(box.left, box.right, kx_2d_damage::COLUMNS, grow, left, right);
+  tilespan(box.top, box.bottom, kx_2d_damage::ROWS, grow, top, bottom);
+  for (int row = top; row <= bottom; ++row)
+    for (int col = left; col <= right; ++col) visit(kx_2d_damage::tile(row, col));
+}
+
 struct Span {
   int top, bottom, left, right;  // tiles, inclusive
   long area() const { return static_cast<long>(bottom - top + 1) * (right - left + 1); }
@@ -96,24 +106,24 @@ std::vector<Span> bands(const std::vector<bool>& changed, std::size_t most) {
 void kx_2d_damage::beginframe() { current.fill(0); }
 
 void kx_2d_damage::add(const Rect& box, std::uint64_t fingerprint) {
-  int left = 0, right = 0, top = 0, bottom = 0;
-  tilespan(box.left, box.right, COLUMNS, 0, left, right);
-  tilespan(box.top, box.bottom, ROWS, 0, top, bottom);
-  for (int row = top; row <= bottom; ++row) {
-    for (int col = left; col <= right; ++col) {
-      std::uint64_t& print = current[tile(row, col)];
-      print = mix(print, &fingerprint, sizeof fingerprint);
-    }
-  }
+  eachtile(box, 0, [&](std::size_t i) { current[i] = mix(current[i], &fingerprint, sizeof fingerprint); });
+}
+
+void kx_2d_damage::spoil(const Rect& box) {
+  eachtile(box, 0, [&](std::size_t i) { spoiled[i] = true; });
 }
 
 void kx_2d_damage::endframe() {
+  spoiled.fill(false);
   newest = (newest + 1) % KEPT;
   kept[static_cast<std::size_t>(newest)] = current;
   known = std::min(known + 1, KEPT);
 }
 
-void kx_2d_damage::forget() { known = 0; }
+void kx_2d_damage::forget() {
+  known = 0;
+  spoiled.fill(false);
+}
 
 bool kx_2d_damage::changedsince(int age, std::vector<Rect>& changed) const {
   changed.clear();
@@ -122,7 +132,7 @@ bool kx_2d_damage::changedsince(int age, std::vector<Rect>& changed) const {
   std::vector<bool> differs(current.size());
   bool any = false;
   for (std::size_t i = 0; i < current.size(); ++i) {
-    differs[i] = current[i] != then[i];
+    differs[i] = current[i] != then[i] || spoiled[i];
     any = any || differs[i];
   }
   if (any) rectsfor(differs, changed);
@@ -138,13 +148,7 @@ void kx_2d_damage::rectsfor(const std::vector<bool>& marked, std::vector<Rect>& 
 
 void kx_2d_damage::covering(const std::vector<Rect>& boxes, int grow, std::vector<Rect>& out) {
   std::vector<bool> marked(TILES);
-  for (const Rect& box : boxes) {
-    int left = 0, right = 0, top = 0, bottom = 0;
-    tilespan(box.left, box.right, COLUMNS, grow, left, right);
-    tilespan(box.top, box.bottom, ROWS, grow, top, bottom);
-    for (int row = top; row <= bottom; ++row)
-      for (int col = left; col <= right; ++col) marked[tile(row, col)] = true;
-  }
+  for (const Rect& box : boxes) eachtile(box, grow, [&](std::size_t i) { marked[i] = true; });
   rectsfor(marked, out);
 }
 

@@ -32,6 +32,9 @@ class kx_2d_damage {
   void beginframe();
   // Something drawn over box, described by its fingerprint.
   void add(const Rect& box, std::uint64_t fingerprint);
+  // Pixels under box were drawn over in this frame outside what add describes (a picture drawn
+  // aside, to be copied): its tiles count as changed, whatever their fingerprints.
+  void spoil(const Rect& box);
   // The frame is complete: it becomes the newest kept one.
   void endframe();
   // What the kept frames hold can no longer be trusted (a picture or the view changed).
@@ -56,6 +59,7 @@ class kx_2d_damage {
 
   using Grid = std::array<std::uint64_t, TILES>;
   Grid current{};
+  std::array<bool, TILES> spoiled{};
   std::array<Grid, KEPT> kept{};
   int known = 0;   // how many kept frames are trustworthy
   int newest = 0;  // the index of the last kept frame

@@ -42,9 +42,13 @@ bool kx_2d_effects::live() const { return bloom && buffer != 0 && buffercontext 
 
 void kx_2d_effects::startbloomdraw() {
   if (!bloom || !kx_2d_opengl::hascontext()) return;
-  // Inside the game picture, so the copy is the same in a window, scaled or in full screen.
   startedblack = kx_2d_quads::endsinblackclear();
-  kx_2d_quads::flush();
+  // Drawn aside, the copy leaves the rest of the back buffer as it was, and the frame can still
+  // be drawn only where it changed; the corner must lie inside the game picture for that.
+  aside = kx_2d_opengl::viewportwidth() >= width && kx_2d_opengl::viewportheight() >= height &&
+          kx_2d_quads::beginaside();
+  if (!aside) kx_2d_quads::flush();
+  // Inside the game picture, so the copy is the same in a window, scaled or in full screen.
   glViewport(kx_2d_opengl::viewportx(), kx_2d_opengl::viewporty(), width, height);
 }
 
@@ -55,26 +59,54 @@ void kx_2d_effects::applybloom(const float& /*speedfactor*/) {
   glGetIntegerv(GL_ALPHA_BITS, &alphabits);
   litknown = startedblack && alphabits == 0;
   if (litknown) kx_2d_quads::queuedarea(lit);
-  kx_2d_quads::bind(buffer);
+  ++copies;
+  if (aside) {
+    kx_2d_quads::sendaside(corner());
+    kx_2d_quads::bindcopy(buffer);
+  } else {
+    kx_2d_quads::bind(buffer);
+  }
   // Frame-buffer rows count from the bottom, so the copy's row 0 is the picture's bottom row.
   glCopyTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, kx_2d_opengl::viewportx(), kx_2d_opengl::viewporty(), width, height, 0);
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
 }
 
+kx_2d_damage::Rect kx_2d_effects::corner() const {
+  // In game coordinates, and a pixel more for rounding.
+  const float right =
+      static_cast<float>(width * kx_2d_opengl::GAMEWIDTH) / static_cast<float>(kx_2d_opengl::viewportwidth());
+  const float top = static_cast<float>(kx_2d_opengl::GAMEHEIGHT) -
+                    static_cast<float>(height * kx_2d_opengl::GAMEHEIGHT) /
+                        static_cast<float>(kx_2d_opengl::viewportheight());
+  return {0.0f, top - 2.0f, right + 2.0f, static_cast<float>(kx_2d_opengl::GAMEHEIGHT)};
+}
+
 void kx_2d_effects::stopbloomdraw() {
-  if (bloom) kx_2d_opengl::gameviewport();
+  if (!bloom) return;
+  if (!aside) {
+    kx_2d_opengl::gameviewport();
+    return;
+  }
+  // What is queued now is the frame's, and keeps its place in the queue.
+  kx_2d_quads::sendaside(corner());
+  aside = false;
+  glViewport(kx_2d_opengl::viewportx(), kx_2d_opengl::viewporty(), kx_2d_opengl::viewportwidth(),
+             kx_2d_opengl::viewportheight());
 }
 
 void kx_2d_effects::drawpass(int x, int y, float opacity) {
   // Added at opacity 0 (or less) a pass changes no pixel, yet would cost a full-screen fill.
   if (opacity <= 0.0f) return;
-  // What is queued before it goes as it is; the pass only where it adds light.
-  if (litknown) kx_2d_quads::flush();
+  const auto left = static_cast<float>(x);
+  const auto top = static_cast<float>(y);
+  const auto w = static_cast<float>(kx_2d_opengl::GAMEWIDTH);
+  const auto h = static_cast<float>(kx_2d_opengl::GAMEHEIGHT);
   // The copy's bottom row is row 0: the whole texture, upside up.
-  kx_2d_quads::rect(buffer, kx_2d_quads::Blend::additive, static_cast<float>(x), static_cast<float>(y),
-                    static_cast<float>(kx_2d_opengl::GAMEWIDTH), static_cast<float>(kx_2d_opengl::GAMEHEIGHT), 0.0f,
-                    1.0f, 1.0f, 0.0f, 1.0f, 1.0f, 1.0f, opacity);
-  if (!litknown) return;
+  if (!litknown) {
+    kx_2d_quads::rect(buffer, kx_2d_quads::Blend::additive, left, top, w, h, 0.0f, 1.0f, 1.0f, 0.0f, 1.0f, 1.0f, 1.0f,
+                      opacity);
+    return;
+  }
   // The lit tiles moved with the pass, and repeated at the opposite edges: the copy wraps, so
   // there the filter mixes in the texels of the other side. Each copy texel covers about three
   // game pixels, which the linear filter spreads by as much again: less than a tile.
@@ -87,7 +119,9 @@ void kx_2d_effects::drawpass(int x, int y, float opacity) {
         wrapped.push_back({r.left + sx, r.top + sy, r.right + sx, r.bottom + sy});
       }
   kx_2d_damage::covering(wrapped, 1, reach);
-  kx_2d_quads::flushwithin(reach);
+  // Only where it adds light.
+  kx_2d_quads::confinedrect(buffer, kx_2d_quads::Blend::additive, left, top, w, h, 0.0f, 1.0f, 1.0f, 0.0f, 1.0f, 1.0f,
+                            1.0f, opacity, reach, copies);
 }
 
 void kx_2d_effects::drawbloom() {

@@ -1,6 +1,7 @@
 // The bloom glow: the field drawn small into a corner, copied to a texture, added back blurred.
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/kx_2d_damage.h"
@@ -33,6 +34,8 @@ class kx_2d_effects {
   // On, with a glow texture of the current context.
   bool live() const;
   void drawpass(int x, int y, float opacity);
+  // The part of the game picture the copy is drawn over.
+  kx_2d_damage::Rect corner() const;
 
   bool bloom = false;
   int width = 256;
@@ -43,6 +46,10 @@ class kx_2d_effects {
   // nothing anywhere else, so its passes are drawn only there.
   bool startedblack = false;
   bool litknown = false;
+  // Whether this frame's copy is drawn aside (see kx_2d_quads::beginaside).
+  bool aside = false;
+  // Copies taken so far: the glow texture's contents change under the same name.
+  std::uint64_t copies = 0;
   std::vector<kx_2d_damage::Rect> lit;
   // Where one pass can add light; kept between frames so a glow frame allocates nothing.
   std::vector<kx_2d_damage::Rect> wrapped;

@@ -41,11 +41,31 @@ struct Batch {
   kx_2d_quads::Blend blend = kx_2d_quads::Blend::keep;
   Box box{};
   std::vector<Quad> quads;  // kept between frames, so a steady frame allocates nothing
+  // When not empty, the quads are drawn only inside these rectangles.
+  std::vector<kx_2d_damage::Rect> within;
+  std::uint64_t version = 0;  // of the picture's contents
 };
 
 // Batches in use are batches[0 .. used - 1].
 std::vector<Batch> batches;
 std::size_t used = 0;
+// The first batch of the picture drawn aside, while one is queued.
+constexpr std::size_t NOASIDE = static_cast<std::size_t>(-1);
+std::size_t aside = NOASIDE;
+
+// The next batch, empty.
+Batch& newbatch() {
+  if (used == batches.size()) batches.emplace_back();
+  Batch& batch = batches[used++];
+  batch.clear = false;
+  batch.texname = 0;
+  batch.blend = kx_2d_quads::Blend::keep;
+  batch.box = {};
+  batch.quads.clear();
+  batch.within.clear();
+  batch.version = 0;
+  return batch;
+}
 
 // What the queue knows of the GL state; unknown after a new context or foreign changes.
 bool texturingknown = false;
@@ -67,6 +87,20 @@ std::vector<kx_2d_damage::Rect> changed;
 constexpr Box EVERYWHERE{-1e9f, -1e9f, 1e9f, 1e9f};
 
 kx_2d_damage::Rect rectof(const Box& box) { return {box.left, box.top, box.right, box.bottom}; }
+
+kx_2d_damage::Rect overlap(const kx_2d_damage::Rect& a, const kx_2d_damage::Rect& b) {
+  return {std::fmax(a.left, b.left), std::fmax(a.top, b.top), std::fmin(a.right, b.right),
+          std::fmin(a.bottom, b.bottom)};
+}
+
+bool empty(const kx_2d_damage::Rect& r) { return r.right <= r.left || r.bottom <= r.top; }
+
+Quad quadof(const kx_2d_quads::Corner (&corners)[4], float r, float g, float b, float a) {
+  Quad quad{{corners[0], corners[1], corners[2], corners[3]}, r, g, b, a, {}};
+  quad.box = {corners[0].x, corners[0].y, corners[0].x, corners[0].y};
+  for (const kx_2d_quads::Corner& c : corners) quad.box.grow({c.x, c.y, c.x, c.y});
+  return quad;
+}
 
 // The kept frames no longer tell what the back buffer holds, and this frame is drawn whole.
 void distrust() {
@@ -95,9 +129,10 @@ void setbound(unsigned texname) {
 
 // The batch a new quad of this kind may join, or nullptr for a new one.
 Batch* joinable(unsigned texname, kx_2d_quads::Blend blend, const Box& box) {
-  for (std::size_t i = used; i-- > 0;) {
+  const std::size_t first = aside == NOASIDE ? 0 : aside;
+  for (std::size_t i = used; i-- > first;) {
     Batch& batch = batches[i];
-    if (batch.clear) return nullptr;
+    if (batch.clear || !batch.within.empty()) return nullptr;
     if (batch.texname == texname && batch.blend == blend) return &batch;
     // Drawn before a quad queued earlier that it covers would change the picture.
     if (!batch.box.overlaps(box)) continue;
@@ -206,54 +241,90 @@ struct Blending {
   }
 };
 
-void sendqueue() {
-  Blending blending;
-  for (std::size_t i = 0; i < used; ++i) send(batches[i], blending.found, blending.on, blending.function, nullptr);
-  blending.restore();
-}
-
 // A rectangle of the picture as pixels: the scissor, and a box that every quad covering one of
 // those pixels overlaps.
 struct Cut {
   int x, y, w, h;
   Box reach;
+  kx_2d_damage::Rect area;  // game coordinates
 };
 std::vector<Cut> cuts;
 
 // Rectangles that share an edge share no pixel: each edge goes to the pixel boundary nearest to
 // it, the same for both. A pixel thus lies in the rectangle of its centre, give or take the
 // rounding, which the tiles allow for (kx_2d_damage counts a quad for every tile it nearly touches).
-void cutsfor(const std::vector<kx_2d_damage::Rect>& rects, const kx_2d_quads::View& view) {
+// False when the rectangle holds no pixel.
+bool cutof(const kx_2d_damage::Rect& r, const kx_2d_quads::View& view, Cut& cut) {
   const float sx = static_cast<float>(view.w) / static_cast<float>(kx_2d_opengl::GAMEWIDTH);
   const float sy = static_cast<float>(view.h) / static_cast<float>(kx_2d_opengl::GAMEHEIGHT);
   auto column = [&](float x) { return view.x + static_cast<int>(std::lround(x * sx)); };
   auto row = [&](float y) { return view.y + static_cast<int>(std::lround((kx_2d_opengl::GAMEHEIGHT - y) * sy)); };
   // A pixel's footprint in game coordinates, and then some.
   const float margin = 2.0f / std::fmin(sx, sy) + 1.0f;
+  const float right = std::fmin(r.right, kx_2d_opengl::GAMEWIDTH);
+  const float bottom = std::fmin(r.bottom, kx_2d_opengl::GAMEHEIGHT);
+  cut = {column(r.left),
+         row(bottom),
+         column(right) - column(r.left),
+         row(r.top) - row(bottom),
+         {r.left - margin, r.top - margin, right + margin, bottom + margin},
+         r};
+  return cut.w > 0 && cut.h > 0;
+}
+
+void cutsfor(const std::vector<kx_2d_damage::Rect>& rects, const kx_2d_quads::View& view) {
   cuts.clear();
-  for (const kx_2d_damage::Rect& r : rects) {
-    const float right = std::fmin(r.right, kx_2d_opengl::GAMEWIDTH);
-    const float bottom = std::fmin(r.bottom, kx_2d_opengl::GAMEHEIGHT);
-    const Cut cut{column(r.left),
-                  row(bottom),
-                  column(right) - column(r.left),
-                  row(r.top) - row(bottom),
-                  {r.left - margin, r.top - margin, right + margin, bottom + margin}};
-    if (cut.w > 0 && cut.h > 0) cuts.push_back(cut);
+  Cut cut{};
+  for (const kx_2d_damage::Rect& r : rects)
+    if (cutof(r, view, cut)) cuts.push_back(cut);
+}
+
+// Sends a batch confined to its own rectangles, of them only what lies in area; the scissor
+// test is on, and left cutting out something else.
+void sendconfined(const Batch& batch, const kx_2d_damage::Rect& area, const kx_2d_quads::View& view,
+                  Blending& blending) {
+  Cut cut{};
+  for (const kx_2d_damage::Rect& r : batch.within) {
+    if (!cutof(overlap(r, area), view, cut) || !batch.box.overlaps(cut.reach)) continue;
+    glScissor(cut.x, cut.y, cut.w, cut.h);
+    send(batch, blending.found, blending.on, blending.function, &cut.reach);
   }
 }
 
-// Sends the queue inside the rectangles alone, batch by batch: a batch's state is set once for
-// all of them, which the rectangles allow because they share no pixel.
-void sendinside(const std::vector<kx_2d_damage::Rect>& rects, const kx_2d_quads::View& view) {
+constexpr kx_2d_damage::Rect PICTURE{0, 0, kx_2d_opengl::GAMEWIDTH, kx_2d_opengl::GAMEHEIGHT};
+
+void sendqueue() {
+  Blending blending;
+  for (std::size_t i = 0; i < used; ++i) {
+    const Batch& batch = batches[i];
+    if (batch.within.empty()) {
+      send(batch, blending.found, blending.on, blending.function, nullptr);
+      continue;
+    }
+    glEnable(GL_SCISSOR_TEST);
+    sendconfined(batch, PICTURE, currentview(), blending);
+    glDisable(GL_SCISSOR_TEST);
+  }
+  blending.restore();
+}
+
+// Sends batches [first, last) inside the rectangles alone, batch by batch: a batch's state is
+// set once for all of them, which the rectangles allow because they share no pixel.
+void sendinside(const std::vector<kx_2d_damage::Rect>& rects, const kx_2d_quads::View& view, std::size_t first,
+                std::size_t last) {
   cutsfor(rects, view);
   Blending blending;
   glEnable(GL_SCISSOR_TEST);
   std::size_t scissored = cuts.size();
-  for (std::size_t i = 0; i < used; ++i) {
+  for (std::size_t i = first; i < last; ++i) {
     const Batch& batch = batches[i];
     for (std::size_t c = 0; c < cuts.size(); ++c) {
       if (!batch.clear && !batch.box.overlaps(cuts[c].reach)) continue;
+      if (!batch.within.empty()) {
+        sendconfined(batch, cuts[c].area, view, blending);
+        scissored = cuts.size();
+        continue;
+      }
       if (c != scissored) {
         glScissor(cuts[c].x, cuts[c].y, cuts[c].w, cuts[c].h);
         scissored = c;
@@ -281,12 +352,21 @@ void fingerprint() {
       int blend;
       bool blended;
     } state{batch.texname, static_cast<int>(batch.blend), batch.blend != kx_2d_quads::Blend::keep || blendfound};
-    const std::uint64_t base = kx_2d_damage::mix(2, &state, sizeof state);
+    std::uint64_t base = kx_2d_damage::mix(2, &state, sizeof state);
+    base = kx_2d_damage::mix(base, &batch.version, sizeof batch.version);
     for (const Quad& quad : batch.quads) {
       std::uint64_t f = kx_2d_damage::mix(base, quad.corners, sizeof quad.corners);
       const float colour[4] = {quad.r, quad.g, quad.b, quad.a};
       f = kx_2d_damage::mix(f, colour, sizeof colour);
-      damage.add(rectof(quad.box), f);
+      if (batch.within.empty()) {
+        damage.add(rectof(quad.box), f);
+        continue;
+      }
+      // Pulled in from the tile edges, so the neighbouring tiles are not counted.
+      for (const kx_2d_damage::Rect& r : batch.within) {
+        const kx_2d_damage::Rect in = overlap({r.left + 0.5f, r.top + 0.5f, r.right - 0.5f, r.bottom - 0.5f}, rectof(quad.box));
+        if (!empty(in)) damage.add(in, f);
+      }
     }
   }
 }
@@ -295,18 +375,13 @@ void fingerprint() {
 
 void kx_2d_quads::add(unsigned texname, Blend blend, const Corner (&corners)[4], float r, float g, float b, float a) {
   if (!drawing || !kx_2d_opengl::hascontext()) return;
-  Quad quad{{corners[0], corners[1], corners[2], corners[3]}, r, g, b, a, {}};
-  quad.box = {corners[0].x, corners[0].y, corners[0].x, corners[0].y};
-  for (const Corner& c : corners) quad.box.grow({c.x, c.y, c.x, c.y});
+  const Quad quad = quadof(corners, r, g, b, a);
   Batch* batch = joinable(texname, blend, quad.box);
   if (batch == nullptr) {
-    if (used == batches.size()) batches.emplace_back();
-    batch = &batches[used++];
-    batch->clear = false;
+    batch = &newbatch();
     batch->texname = texname;
     batch->blend = blend;
     batch->box = quad.box;
-    batch->quads.clear();
   }
   batch->box.grow(quad.box);
   batch->quads.push_back(quad);
@@ -318,6 +393,22 @@ void kx_2d_quads::rect(unsigned texname, Blend blend, float x, float y, float w,
   const float bottom = y + h;
   const Corner corners[4] = {{x, y, s0, t0}, {right, y, s1, t0}, {x, bottom, s0, t1}, {right, bottom, s1, t1}};
   add(texname, blend, corners, r, g, b, a);
+}
+
+void kx_2d_quads::confinedrect(unsigned texname, Blend blend, float x, float y, float w, float h, float s0, float t0,
+                               float s1, float t1, float r, float g, float b, float a,
+                               const std::vector<kx_2d_damage::Rect>& area, std::uint64_t version) {
+  if (!drawing || !kx_2d_opengl::hascontext() || area.empty()) return;
+  const float right = x + w;
+  const float bottom = y + h;
+  const Corner corners[4] = {{x, y, s0, t0}, {right, y, s1, t0}, {x, bottom, s0, t1}, {right, bottom, s1, t1}};
+  Batch& batch = newbatch();
+  batch.texname = texname;
+  batch.blend = blend;
+  batch.quads.push_back(quadof(corners, r, g, b, a));
+  batch.box = batch.quads.back().box;
+  batch.within = area;
+  batch.version = version;
 }
 
 void kx_2d_quads::turned(unsigned texname, Blend blend, float x, float y, float hw, float hh, float rot, float s0,
@@ -341,18 +432,15 @@ void kx_2d_quads::flush() {
   whole = false;
   sendqueue();
   used = 0;
+  aside = NOASIDE;
 }
 
 void kx_2d_quads::clear() {
   if (!kx_2d_opengl::hascontext()) return;
-  if (used == batches.size()) batches.emplace_back();
-  Batch& batch = batches[used++];
+  Batch& batch = newbatch();
   batch.clear = true;
   glGetFloatv(GL_COLOR_CLEAR_VALUE, batch.clearcolour);
-  batch.texname = 0;
-  batch.blend = Blend::keep;
   batch.box = EVERYWHERE;
-  batch.quads.clear();
 }
 
 void kx_2d_quads::finishframe(int age, const View& view) {
@@ -362,6 +450,9 @@ void kx_2d_quads::finishframe(int age, const View& view) {
   }
   ++counted.frames;
   bool partial = false;
+  // A picture aside never sent is drawn with the frame, at the frame's size.
+  if (aside != NOASIDE) whole = false;
+  aside = NOASIDE;
   // Fingerprints only where a kept back buffer can use them.
   if (whole && age > 0) {
     fingerprint();
@@ -373,7 +464,7 @@ void kx_2d_quads::finishframe(int age, const View& view) {
   }
   if (partial) {
     ++counted.partial;
-    sendinside(changed, view);
+    sendinside(changed, view, 0, used);
     for (const kx_2d_damage::Rect& r : changed)
       counted.redrawn += static_cast<long>((r.right - r.left) * (r.bottom - r.top));
   } else {
@@ -391,11 +482,23 @@ bool kx_2d_quads::endsinblackclear() {
   return c[0] == 0.0f && c[1] == 0.0f && c[2] == 0.0f;
 }
 
+bool kx_2d_quads::beginaside() {
+  if (!kx_2d_opengl::hascontext() || used != 1 || !batches[0].clear || aside != NOASIDE) return false;
+  float colour[4];
+  std::copy(std::begin(batches[0].clearcolour), std::end(batches[0].clearcolour), colour);
+  Batch& batch = newbatch();
+  batch.clear = true;
+  std::copy(std::begin(colour), std::end(colour), batch.clearcolour);
+  batch.box = EVERYWHERE;
+  aside = 1;
+  return true;
+}
+
 void kx_2d_quads::queuedarea(std::vector<kx_2d_damage::Rect>& area) {
   std::vector<kx_2d_damage::Rect> boxes;
-  for (std::size_t i = 0; i < used; ++i) {
+  for (std::size_t i = aside == NOASIDE ? 0 : aside + 1; i < used; ++i) {
     if (batches[i].clear) {
-      area.assign(1, {0, 0, kx_2d_opengl::GAMEWIDTH, kx_2d_opengl::GAMEHEIGHT});
+      area.assign(1, PICTURE);
       return;
     }
     for (const Quad& quad : batches[i].quads) boxes.push_back(rectof(quad.box));
@@ -403,21 +506,35 @@ void kx_2d_quads::queuedarea(std::vector<kx_2d_damage::Rect>& area) {
   kx_2d_damage::covering(boxes, 0, area);
 }
 
-void kx_2d_quads::flushwithin(const std::vector<kx_2d_damage::Rect>& area) {
-  if (used == 0) return;
-  if (!kx_2d_opengl::hascontext()) {
-    used = 0;
-    return;
+void kx_2d_quads::sendaside(const kx_2d_damage::Rect& spoiled) {
+  if (aside == NOASIDE) return;
+  if (kx_2d_opengl::hascontext()) {
+    // The viewport set for the picture aside, not the game's.
+    GLint viewport[4] = {0, 0, 0, 0};
+    glGetIntegerv(GL_VIEWPORT, viewport);
+    sendinside({PICTURE}, {viewport[0], viewport[1], viewport[2], viewport[3]}, aside, used);
+    damage.spoil(spoiled);
   }
-  whole = false;
-  sendinside(area, currentview());
-  used = 0;
+  used = aside;
+  aside = NOASIDE;
+}
+
+void kx_2d_quads::bindcopy(unsigned texname) {
+  if (!kx_2d_opengl::hascontext()) return;
+  for (std::size_t i = 0; i < used; ++i) {
+    if (batches[i].texname == texname) {
+      flush();
+      break;
+    }
+  }
+  setbound(texname);
 }
 
 void kx_2d_quads::setdrawing(bool on) { drawing = on; }
 
 void kx_2d_quads::discard() {
   used = 0;
+  aside = NOASIDE;
   forgetstate();
 }
 

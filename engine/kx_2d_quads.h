@@ -1,6 +1,7 @@
 // The engine's one way to put quads on screen: queued, batched by picture and blending, sent at flush.
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/kx_2d_damage.h"
@@ -59,12 +60,28 @@ class kx_2d_quads {
   static void finishframe(int age, const View& view);
   // Whether the last thing queued is a clear to black.
   static bool endsinblackclear();
-  // Whole-tile rectangles (game coordinates) that do not overlap, around everything queued now;
-  // one for the whole picture when a clear is queued.
+
+  // A picture drawn aside, in a corner of the back buffer, to be copied into a texture (the
+  // glow), while the frame stays queued. When the queue holds the frame's clear alone, it stays
+  // queued for the frame, a copy of it begins the picture aside, and this returns true; else
+  // nothing changes and it returns false.
+  static bool beginaside();
+  // Whole-tile rectangles (game coordinates) that do not overlap, around everything queued in the
+  // picture aside past its clear, or in the queue when there is none; one for the whole picture
+  // when a clear is among them.
   static void queuedarea(std::vector<kx_2d_damage::Rect>& area);
-  // Sends the queue drawing only inside rectangles that do not overlap, as queuedarea makes them:
-  // a pixel outside them keeps its colour, one inside is drawn once.
-  static void flushwithin(const std::vector<kx_2d_damage::Rect>& area);
+  // Sends the picture aside, inside the current viewport alone. The frame can still be drawn
+  // only where it changed: the tiles under spoiled (game coordinates) count as changed.
+  static void sendaside(const kx_2d_damage::Rect& spoiled);
+  // Binds a picture about to be filled from the frame buffer, without sending the queue (unless
+  // something queued draws it): the quads drawing it carry the copy's version (see confinedrect).
+  static void bindcopy(unsigned texname);
+  // Like rect, drawn only inside rectangles that do not overlap (game coordinates, as
+  // queuedarea makes them), in a batch of its own. version tells apart the contents the picture
+  // had under the same name, when it is filled anew from the frame buffer.
+  static void confinedrect(unsigned texname, Blend blend, float x, float y, float w, float h, float s0, float t0,
+                           float s1, float t1, float r, float g, float b, float a,
+                           const std::vector<kx_2d_damage::Rect>& area, std::uint64_t version);
   // The back buffer's picture can no longer be trusted (a new size): the next frame is drawn whole.
   static void forgetframes();
   // While off, quads are dropped: owners still advance their animations, nothing is drawn.

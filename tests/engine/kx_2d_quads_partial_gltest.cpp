@@ -3,8 +3,10 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "engine/kx_2d_effects.h"
 #include "engine/kx_2d_quads.h"
 #include "engine/kx_2d_writer.h"
 #include "glwindow.h"
@@ -81,13 +83,43 @@ class PartialRedraw : public GLWindow {
     font.print(20, 20, "still text", 1, 1, 1, 1, 0.5f);
   }
 
+  // Frame n of play with the glow, as the game draws it: after a burst at frame 5 the field is
+  // drawn small into a corner and copied, then the frame is drawn with the glow added around
+  // the field, steady for five frames (while a blob moves through the field, so only the copy
+  // changes), then fading until frame 20. Another blob moves where the copy's corner lies.
+  void drawglowscene(int n, kx_2d_effects& effects) {
+    const float glow = n >= 5 && n < 20 ? std::fmin(2.0f, 2.5f - 0.1f * static_cast<float>(n - 5)) : 0.0f;
+    auto field = [&] {
+      for (int c = 0; c < 6; ++c)
+        for (int r = 0; r < 4; ++r)
+          kx_2d_opengl::drawimage2d(&blobpicture, 300 + 32 * c, 400 + 32 * r, 32, 32, 0, 0, 32, 32, 1, 1, 1, 0.9f, 0);
+      kx_2d_opengl::drawimage2d(&blobpicture, 350, 100 + 9 * n, 32, 32, 0, 0, 32, 32, 0.3f, 0.6f, 1, 1.0f, 0);
+      kx_2d_opengl::drawimage2d(&blobpicture, 20 + 5 * n, 500, 32, 32, 0, 0, 32, 32, 1, 0.4f, 0.2f, 1.0f, 0);
+    };
+    effects.setBloom(true);
+    if (glow > 0) {
+      kx_2d_opengl::clearscreen();
+      effects.startbloomdraw();
+      field();
+      effects.applybloom(1.0f);
+      effects.stopbloomdraw();
+    }
+    kx_2d_opengl::drawimage2d(&backgroundpicture, 0, 0, 800, 600, 0, 0, 64, 64, 1, 1, 1, 1, 0);
+    field();
+    effects.drawbloom2(glow, glow / 10);
+  }
+
   // Every frame as presented: the back buffer still holds it after the swap.
-  std::vector<Frame> play(bool partial, int width, int height) {
+  std::vector<Frame> play(bool partial, int width, int height, bool glow = false) {
     kx_2d_opengl::setpartialredraw(partial);
     kx_2d_writer font(dir.file("font.tga").c_str(), 9, 1);
+    kx_2d_effects effects;
     std::vector<Frame> frames;
     for (int n = 0; n < FRAMES; ++n) {
-      drawscene(n, font);
+      if (glow)
+        drawglowscene(n, effects);
+      else
+        drawscene(n, font);
       gl->swapbuffer();
       Frame frame(static_cast<std::size_t>(width) * height * 3);
       glPixelStorei(GL_PACK_ALIGNMENT, 1);
@@ -97,16 +129,20 @@ class PartialRedraw : public GLWindow {
     return frames;
   }
 
-  void expectsameframes(int width, int height) {
-    const std::vector<Frame> whole = play(false, width, height);
-    kx_2d_quads::resetstats();
-    const std::vector<Frame> partial = play(true, width, height);
-    const kx_2d_quads::Stats stats = kx_2d_quads::stats();
+  static void expectequal(const std::vector<Frame>& whole, const std::vector<Frame>& partial) {
     for (int n = 0; n < FRAMES; ++n) {
       int differing = 0;
       for (std::size_t i = 0; i < whole[n].size(); ++i) differing += whole[n][i] != partial[n][i] ? 1 : 0;
       EXPECT_EQ(differing, 0) << "frame " << n;
     }
+  }
+
+  void expectsameframes(int width, int height) {
+    const std::vector<Frame> whole = play(false, width, height);
+    kx_2d_quads::resetstats();
+    const std::vector<Frame> partial = play(true, width, height);
+    const kx_2d_quads::Stats stats = kx_2d_quads::stats();
+    expectequal(whole, partial);
     // It really drew less: all but the first frame, and each clear frame and the one after
     // it, went partly; together well under half of what drawing them whole would cover.
     EXPECT_GE(stats.partial, FRAMES - 1 - 2 * (FRAMES / 7));
@@ -131,6 +167,23 @@ TEST_F(PartialRedraw, EveryFrameEqualsTheWholeOneInAScaledWindow) {
   // Scaled by 1.3 with bars at the sides: tiles no longer fall on whole pixels.
   ASSERT_TRUE(resizeclient(1100, 780));
   expectsameframes(1100, 780);
+  ASSERT_TRUE(resizeclient(800, 600));
+}
+
+TEST_F(PartialRedraw, GlowFramesEqualTheWholeOnes) {
+  ASSERT_GT(kx_2d_opengl::keptframeage(), 0);
+  // As it is, and scaled by 1.3 with bars, where the copy's corner falls between tile edges.
+  for (const auto& [width, height] : {std::pair{800, 600}, std::pair{1100, 780}}) {
+    ASSERT_TRUE(resizeclient(width, height));
+    const std::vector<Frame> whole = play(false, width, height, true);
+    kx_2d_quads::resetstats();
+    const std::vector<Frame> partial = play(true, width, height, true);
+    expectequal(whole, partial);
+    // The glow frames too were drawn only where they changed: all but the first, in which the
+    // glow's texture was made, and the one after it.
+    EXPECT_EQ(kx_2d_quads::stats().partial, FRAMES - 2) << width;
+    EXPECT_LT(kx_2d_quads::stats().redrawn, static_cast<long>(FRAMES) * 800 * 600 / 2) << width;
+  }
   ASSERT_TRUE(resizeclient(800, 600));
 }
 
