@@ -17,7 +17,8 @@
 //
 // A frame that went to GL whole when it was finished (no flush in between) can be drawn only
 // where it differs from the frame still in the back buffer: finishframe compares the two and
-// draws inside the changed rectangles alone. The pixels are the same as drawing it all.
+// draws inside the changed rectangles alone. The pixels are the same as drawing it all. The
+// glow's copy of the field is drawn aside, in a corner, without sending the frame.
 class kx_2d_quads {
  public:
   // keep: blending as found at flush (opaque draws never switch it);

@@ -108,6 +108,27 @@ TEST(Damage, AnOlderBackBufferIsComparedWithItsOwnFrame) {
   EXPECT_TRUE(covered(rects, 100 / static_cast<int>(T), 0));
 }
 
+TEST(Damage, SpoiledTilesCountAsChangedInThatFrameAlone) {
+  kx_2d_damage damage;
+  drawframe(damage, {background});
+  // Something drawn aside over the corner, then the same frame again.
+  damage.spoil({0, 344, 258, 600});
+  damage.beginframe();
+  damage.add(background.box, background.fingerprint);
+  std::vector<Rect> rects;
+  ASSERT_TRUE(damage.changedsince(1, rects));
+  EXPECT_EQ(area(rects), 17L * 17 * static_cast<long>(T * T));
+  EXPECT_TRUE(covered(rects, 0, kx_2d_damage::ROWS - 1));
+  EXPECT_TRUE(covered(rects, 16, 21));
+  EXPECT_FALSE(covered(rects, 17, 21));
+  // The frame drawn over them holds what its fingerprints say: the next one compares as usual.
+  damage.endframe();
+  damage.beginframe();
+  damage.add(background.box, background.fingerprint);
+  ASSERT_TRUE(damage.changedsince(1, rects));
+  EXPECT_TRUE(rects.empty());
+}
+
 TEST(Damage, ScatteredChangesStayWithinTheLimitAndCoverEveryChangedTile) {
   // A changed tile on every other tile of every other row: far more runs than rectangles allowed.
   kx_2d_damage damage;
