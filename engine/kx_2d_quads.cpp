@@ -336,6 +336,17 @@ void sendinside(const std::vector<kx_2d_damage::Rect>& rects, const kx_2d_quads:
   blending.restore();
 }
 
+// Game pixels inside the rectangles.
+long drawnagain(const std::vector<kx_2d_damage::Rect>& rects) {
+  long sum = 0;
+  for (const kx_2d_damage::Rect& r : rects) sum += static_cast<long>((r.right - r.left) * (r.bottom - r.top));
+  return sum;
+}
+
+// Past half of the picture, drawing the frame in pieces (each batch sent once per rectangle it
+// reaches) costs more than drawing it whole.
+constexpr long MOSTPARTIAL = static_cast<long>(kx_2d_opengl::GAMEWIDTH) * kx_2d_opengl::GAMEHEIGHT / 2;
+
 // The frame's tile fingerprints: each quad with everything that decides its pixels.
 void fingerprint() {
   damage.beginframe();
@@ -456,7 +467,7 @@ void kx_2d_quads::finishframe(int age, const View& view) {
   // Fingerprints only where a kept back buffer can use them.
   if (whole && age > 0) {
     fingerprint();
-    partial = view == lastview && damage.changedsince(age, changed);
+    partial = view == lastview && damage.changedsince(age, changed) && drawnagain(changed) <= MOSTPARTIAL;
     damage.endframe();
     lastview = view;
   } else {
@@ -465,8 +476,7 @@ void kx_2d_quads::finishframe(int age, const View& view) {
   if (partial) {
     ++counted.partial;
     sendinside(changed, view, 0, used);
-    for (const kx_2d_damage::Rect& r : changed)
-      counted.redrawn += static_cast<long>((r.right - r.left) * (r.bottom - r.top));
+    counted.redrawn += drawnagain(changed);
   } else {
     sendqueue();
   }

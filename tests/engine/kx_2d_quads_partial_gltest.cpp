@@ -143,9 +143,10 @@ class PartialRedraw : public GLWindow {
     const std::vector<Frame> partial = play(true, width, height);
     const kx_2d_quads::Stats stats = kx_2d_quads::stats();
     expectequal(whole, partial);
-    // It really drew less: all but the first frame, and each clear frame and the one after
-    // it, went partly; together well under half of what drawing them whole would cover.
-    EXPECT_GE(stats.partial, FRAMES - 1 - 2 * (FRAMES / 7));
+    // It really drew less: all went partly but the first two (pictures were loaded before the
+    // first), and each clear frame and the one after it, which change the whole picture and so
+    // are drawn whole; together well under half of what drawing them whole would cover.
+    EXPECT_EQ(stats.partial, FRAMES - 2 - 2 * (FRAMES / 7));
     EXPECT_LT(stats.redrawn, static_cast<long>(stats.frames) * 800 * 600 / 2);
   }
 
@@ -180,8 +181,9 @@ TEST_F(PartialRedraw, GlowFramesEqualTheWholeOnes) {
     const std::vector<Frame> partial = play(true, width, height, true);
     expectequal(whole, partial);
     // The glow frames too were drawn only where they changed: all but the first, in which the
-    // glow's texture was made, and the one after it.
-    EXPECT_EQ(kx_2d_quads::stats().partial, FRAMES - 2) << width;
+    // glow's texture was made, and the one after it, and the frames where the glow begins and
+    // ends, which change the whole picture (the frame's clear comes and goes).
+    EXPECT_EQ(kx_2d_quads::stats().partial, FRAMES - 4) << width;
     EXPECT_LT(kx_2d_quads::stats().redrawn, static_cast<long>(FRAMES) * 800 * 600 / 2) << width;
   }
   ASSERT_TRUE(resizeclient(800, 600));
@@ -202,7 +204,7 @@ TEST_F(PartialRedraw, AFlushInTheFrameDrawsItWhole) {
   // The flushed frame went whole and is not known in tiles, so the next one goes whole too.
   EXPECT_EQ(kx_2d_quads::stats().frames, 2);
   EXPECT_EQ(kx_2d_quads::stats().partial, 0);
-  drawscene(3, font);
+  drawscene(4, font);
   gl->swapbuffer();
   EXPECT_EQ(kx_2d_quads::stats().partial, 1);
 }
