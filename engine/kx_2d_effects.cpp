@@ -45,8 +45,8 @@ void kx_2d_effects::startbloomdraw() {
   startedblack = kx_2d_quads::endsinblackclear();
   // Drawn aside, the copy leaves the rest of the back buffer as it was, and the frame can still
   // be drawn only where it changed; the corner must lie inside the game picture for that.
-  aside = kx_2d_opengl::viewportwidth() >= width && kx_2d_opengl::viewportheight() >= height &&
-          kx_2d_quads::beginaside();
+  aside =
+      kx_2d_opengl::viewportwidth() >= width && kx_2d_opengl::viewportheight() >= height && kx_2d_quads::beginaside();
   if (!aside) kx_2d_quads::flush();
   // Inside the game picture, so the copy is the same in a window, scaled or in full screen.
   glViewport(kx_2d_opengl::viewportx(), kx_2d_opengl::viewporty(), width, height);
@@ -75,9 +75,9 @@ kx_2d_damage::Rect kx_2d_effects::corner() const {
   // In game coordinates, and a pixel more for rounding.
   const float right =
       static_cast<float>(width * kx_2d_opengl::GAMEWIDTH) / static_cast<float>(kx_2d_opengl::viewportwidth());
-  const float top = static_cast<float>(kx_2d_opengl::GAMEHEIGHT) -
-                    static_cast<float>(height * kx_2d_opengl::GAMEHEIGHT) /
-                        static_cast<float>(kx_2d_opengl::viewportheight());
+  const float top =
+      static_cast<float>(kx_2d_opengl::GAMEHEIGHT) -
+      static_cast<float>(height * kx_2d_opengl::GAMEHEIGHT) / static_cast<float>(kx_2d_opengl::viewportheight());
   return {0.0f, top - 2.0f, right + 2.0f, static_cast<float>(kx_2d_opengl::GAMEHEIGHT)};
 }
 

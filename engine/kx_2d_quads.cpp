@@ -375,7 +375,8 @@ void fingerprint() {
       }
       // Pulled in from the tile edges, so the neighbouring tiles are not counted.
       for (const kx_2d_damage::Rect& r : batch.within) {
-        const kx_2d_damage::Rect in = overlap({r.left + 0.5f, r.top + 0.5f, r.right - 0.5f, r.bottom - 0.5f}, rectof(quad.box));
+        const kx_2d_damage::Rect in =
+            overlap({r.left + 0.5f, r.top + 0.5f, r.right - 0.5f, r.bottom - 0.5f}, rectof(quad.box));
         if (!empty(in)) damage.add(in, f);
       }
     }
