@@ -10,7 +10,10 @@
 #include "engine/kx_2d_opengl.h"
 #include "engine/kx_2d_quads.h"
 
-kx_2d_effects::kx_2d_effects() { buffertex(); }
+kx_2d_effects::kx_2d_effects() {
+  buffertex();
+  if (buffer != 0 && buffercontext == kx_2d_opengl::contextid()) warmup();
+}
 
 kx_2d_effects::~kx_2d_effects() {
   if (buffer != 0 && buffercontext == kx_2d_opengl::contextid()) {
@@ -36,6 +39,26 @@ void kx_2d_effects::buffertex() {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
   buffer = name;
   buffercontext = kx_2d_opengl::contextid();
+}
+
+void kx_2d_effects::warmup() {
+  // The renderer compiles its pipeline for each new combination of state on first use, which
+  // stalled the first glow frame of a game for several frames' time: one small glow frame now,
+  // over a picture that is drawn whole next (the new texture made the kept frames untrusted).
+  const bool on = bloom;
+  bloom = true;
+  GLfloat colour[4];
+  glGetFloatv(GL_COLOR_CLEAR_VALUE, colour);
+  glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+  kx_2d_opengl::clearscreen();
+  glClearColor(colour[0], colour[1], colour[2], colour[3]);
+  startbloomdraw();
+  kx_2d_opengl::drawrectangle(0, 0, 1, 1, 1.0f, 1.0f, 1.0f, 1.0f);
+  applybloom(1.0f);
+  stopbloomdraw();
+  drawbloom2(1.0f, 0.1f);
+  kx_2d_quads::flush();
+  bloom = on;
 }
 
 bool kx_2d_effects::live() const { return bloom && buffer != 0 && buffercontext == kx_2d_opengl::contextid(); }

@@ -34,6 +34,7 @@ class kx_2d_effects {
   // On, with a glow texture of the current context.
   bool live() const;
   void drawpass(int x, int y, float opacity);
+  void warmup();
   // The part of the game picture the copy is drawn over.
   kx_2d_damage::Rect corner() const;
 

@@ -104,6 +104,22 @@ TEST_F(Bloom, SwitchedOffItTouchesNothing) {
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
 }
 
+TEST_F(Bloom, MadeItLeavesClearColourViewportAndBlendingAsFound) {
+  // Made, it draws one small glow frame, so that the first one in play does not stall.
+  glClearColor(0.2f, 0.3f, 0.4f, 1.0f);
+  glDisable(GL_BLEND);
+  { kx_2d_effects another; }
+  GLfloat colour[4];
+  glGetFloatv(GL_COLOR_CLEAR_VALUE, colour);
+  EXPECT_EQ(std::vector<GLfloat>(colour, colour + 4), (std::vector<GLfloat>{0.2f, 0.3f, 0.4f, 1.0f}));
+  GLint viewport[4];
+  glGetIntegerv(GL_VIEWPORT, viewport);
+  EXPECT_EQ(std::vector<GLint>(viewport, viewport + 4), (std::vector<GLint>{0, 0, 800, 600}));
+  EXPECT_FALSE(glIsEnabled(GL_BLEND));
+  EXPECT_FALSE(glIsEnabled(GL_SCISSOR_TEST));
+  glClearColor(0, 0, 0, 0);
+}
+
 TEST_F(Bloom, GlowIsTheSameInAResizedWindow) {
   capture(100, 50, 300, 400);
   const std::vector<unsigned char> window = glowtexels();
