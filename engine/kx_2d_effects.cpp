@@ -12,11 +12,11 @@
 
 kx_2d_effects::kx_2d_effects() {
   buffertex();
-  if (buffer != 0 && buffercontext == kx_2d_opengl::contextid()) warmup();
+  if (hastexture()) warmup();
 }
 
 kx_2d_effects::~kx_2d_effects() {
-  if (buffer != 0 && buffercontext == kx_2d_opengl::contextid()) {
+  if (hastexture()) {
     kx_2d_quads::deleting(buffer);
     const GLuint name = buffer;
     glDeleteTextures(1, &name);
@@ -25,7 +25,7 @@ kx_2d_effects::~kx_2d_effects() {
 
 void kx_2d_effects::buffertex() {
   if (!kx_2d_opengl::hascontext()) return;
-  if (buffer != 0 && buffercontext == kx_2d_opengl::contextid()) {
+  if (hastexture()) {
     kx_2d_quads::deleting(buffer);
     const GLuint old = buffer;
     glDeleteTextures(1, &old);
@@ -61,7 +61,9 @@ void kx_2d_effects::warmup() {
   bloom = on;
 }
 
-bool kx_2d_effects::live() const { return bloom && buffer != 0 && buffercontext == kx_2d_opengl::contextid(); }
+bool kx_2d_effects::hastexture() const { return buffer != 0 && buffercontext == kx_2d_opengl::contextid(); }
+
+bool kx_2d_effects::live() const { return bloom && hastexture(); }
 
 void kx_2d_effects::startbloomdraw() {
   if (!bloom || !kx_2d_opengl::hascontext()) return;

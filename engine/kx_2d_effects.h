@@ -31,6 +31,8 @@ class kx_2d_effects {
   unsigned getbuffer() const { return buffer; }
 
  private:
+  // A glow texture of the current context.
+  bool hastexture() const;
   // On, with a glow texture of the current context.
   bool live() const;
   void drawpass(int x, int y, float opacity);

@@ -95,11 +95,32 @@ kx_2d_damage::Rect overlap(const kx_2d_damage::Rect& a, const kx_2d_damage::Rect
 
 bool empty(const kx_2d_damage::Rect& r) { return r.right <= r.left || r.bottom <= r.top; }
 
+// A w x h rectangle's corners with its top-left at x, y, in the order add takes them.
+void cornersof(float x, float y, float w, float h, float s0, float t0, float s1, float t1,
+               kx_2d_quads::Corner (&corners)[4]) {
+  const float right = x + w;
+  const float bottom = y + h;
+  corners[0] = {x, y, s0, t0};
+  corners[1] = {right, y, s1, t0};
+  corners[2] = {x, bottom, s0, t1};
+  corners[3] = {right, bottom, s1, t1};
+}
+
 Quad quadof(const kx_2d_quads::Corner (&corners)[4], float r, float g, float b, float a) {
   Quad quad{{corners[0], corners[1], corners[2], corners[3]}, r, g, b, a, {}};
   quad.box = {corners[0].x, corners[0].y, corners[0].x, corners[0].y};
   for (const kx_2d_quads::Corner& c : corners) quad.box.grow({c.x, c.y, c.x, c.y});
   return quad;
+}
+
+// Sends the queue if something in it draws the picture, before the picture changes.
+void flushifdrawing(unsigned texname) {
+  for (std::size_t i = 0; i < used; ++i) {
+    if (batches[i].texname == texname) {
+      kx_2d_quads::flush();
+      return;
+    }
+  }
 }
 
 // The kept frames no longer tell what the back buffer holds, and this frame is drawn whole.
@@ -401,9 +422,8 @@ void kx_2d_quads::add(unsigned texname, Blend blend, const Corner (&corners)[4],
 
 void kx_2d_quads::rect(unsigned texname, Blend blend, float x, float y, float w, float h, float s0, float t0, float s1,
                        float t1, float r, float g, float b, float a) {
-  const float right = x + w;
-  const float bottom = y + h;
-  const Corner corners[4] = {{x, y, s0, t0}, {right, y, s1, t0}, {x, bottom, s0, t1}, {right, bottom, s1, t1}};
+  Corner corners[4];
+  cornersof(x, y, w, h, s0, t0, s1, t1, corners);
   add(texname, blend, corners, r, g, b, a);
 }
 
@@ -411,9 +431,8 @@ void kx_2d_quads::confinedrect(unsigned texname, Blend blend, float x, float y, 
                                float s1, float t1, float r, float g, float b, float a,
                                const std::vector<kx_2d_damage::Rect>& area, std::uint64_t version) {
   if (!drawing || !kx_2d_opengl::hascontext() || area.empty()) return;
-  const float right = x + w;
-  const float bottom = y + h;
-  const Corner corners[4] = {{x, y, s0, t0}, {right, y, s1, t0}, {x, bottom, s0, t1}, {right, bottom, s1, t1}};
+  Corner corners[4];
+  cornersof(x, y, w, h, s0, t0, s1, t1, corners);
   Batch& batch = newbatch();
   batch.texname = texname;
   batch.blend = blend;
@@ -532,12 +551,7 @@ void kx_2d_quads::sendaside(const kx_2d_damage::Rect& spoiled) {
 
 void kx_2d_quads::bindcopy(unsigned texname) {
   if (!kx_2d_opengl::hascontext()) return;
-  for (std::size_t i = 0; i < used; ++i) {
-    if (batches[i].texname == texname) {
-      flush();
-      break;
-    }
-  }
+  flushifdrawing(texname);
   setbound(texname);
 }
 
@@ -573,12 +587,7 @@ void kx_2d_quads::texturing(bool on) {
 
 void kx_2d_quads::deleting(unsigned texname) {
   distrust();
-  for (std::size_t i = 0; i < used; ++i) {
-    if (batches[i].texname == texname) {
-      flush();
-      break;
-    }
-  }
+  flushifdrawing(texname);
   // GL binds texture 0 when the bound one is deleted.
   if (boundknown && bound == texname) boundknown = false;
 }
