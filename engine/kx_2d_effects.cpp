@@ -16,20 +16,20 @@ kx_2d_effects::kx_2d_effects() {
 }
 
 kx_2d_effects::~kx_2d_effects() {
-  if (hastexture()) {
-    kx_2d_quads::deleting(buffer);
-    const GLuint name = buffer;
-    glDeleteTextures(1, &name);
+  if (hastexture()) deletetextures();
+}
+
+void kx_2d_effects::deletetextures() {
+  for (const unsigned name : {buffer, blurred}) {
+    kx_2d_quads::deleting(name);
+    const GLuint old = name;
+    glDeleteTextures(1, &old);
   }
 }
 
-void kx_2d_effects::buffertex() {
-  if (!kx_2d_opengl::hascontext()) return;
-  if (hastexture()) {
-    kx_2d_quads::deleting(buffer);
-    const GLuint old = buffer;
-    glDeleteTextures(1, &old);
-  }
+namespace {
+
+unsigned blacktexture(int width, int height) {
   const std::vector<unsigned char> black(static_cast<std::size_t>(width) * height * 4, 0);
   GLuint name = 0;
   glGenTextures(1, &name);
@@ -37,7 +37,16 @@ void kx_2d_effects::buffertex() {
   glTexImage2D(GL_TEXTURE_2D, 0, 4, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, black.data());
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-  buffer = name;
+  return name;
+}
+
+}  // namespace
+
+void kx_2d_effects::buffertex() {
+  if (!kx_2d_opengl::hascontext()) return;
+  if (hastexture()) deletetextures();
+  buffer = blacktexture(width, height);
+  blurred = blacktexture(width, height);
   buffercontext = kx_2d_opengl::contextid();
 }
 
@@ -70,11 +79,9 @@ void kx_2d_effects::startbloomdraw() {
   startedblack = kx_2d_quads::endsinblackclear();
   // Drawn aside, the copy leaves the rest of the back buffer as it was, and the frame can still
   // be drawn only where it changed; the corner must lie inside the game picture for that.
-  aside =
-      kx_2d_opengl::viewportwidth() >= width && kx_2d_opengl::viewportheight() >= height && kx_2d_quads::beginaside();
+  aside = fitscorner() && kx_2d_quads::beginaside();
   if (!aside) kx_2d_quads::flush();
-  // Inside the game picture, so the copy is the same in a window, scaled or in full screen.
-  glViewport(kx_2d_opengl::viewportx(), kx_2d_opengl::viewporty(), width, height);
+  cornerviewport();
 }
 
 void kx_2d_effects::applybloom(const float& /*speedfactor*/) {
@@ -82,7 +89,8 @@ void kx_2d_effects::applybloom(const float& /*speedfactor*/) {
   // Without an alpha channel in the frame, adding black changes no stored value at all.
   GLint alphabits = 0;
   glGetIntegerv(GL_ALPHA_BITS, &alphabits);
-  litknown = startedblack && alphabits == 0;
+  noalpha = alphabits == 0;
+  litknown = startedblack && noalpha;
   if (litknown) kx_2d_quads::queuedarea(lit);
   ++copies;
   if (aside) {
@@ -115,6 +123,19 @@ void kx_2d_effects::stopbloomdraw() {
   // What is queued now is the frame's, and keeps its place in the queue.
   kx_2d_quads::sendaside(corner());
   aside = false;
+  pictureviewport();
+}
+
+bool kx_2d_effects::fitscorner() const {
+  return kx_2d_opengl::viewportwidth() >= width && kx_2d_opengl::viewportheight() >= height;
+}
+
+void kx_2d_effects::cornerviewport() const {
+  // Inside the game picture, so the copy is the same in a window, scaled or in full screen.
+  glViewport(kx_2d_opengl::viewportx(), kx_2d_opengl::viewporty(), width, height);
+}
+
+void kx_2d_effects::pictureviewport() {
   glViewport(kx_2d_opengl::viewportx(), kx_2d_opengl::viewporty(), kx_2d_opengl::viewportwidth(),
              kx_2d_opengl::viewportheight());
 }
@@ -134,7 +155,8 @@ void kx_2d_effects::drawpass(int x, int y, float opacity) {
   }
   // The lit tiles moved with the pass, and repeated at the opposite edges: the copy wraps, so
   // there the filter mixes in the texels of the other side. Each copy texel covers about three
-  // game pixels, which the linear filter spreads by as much again: less than a tile.
+  // game pixels, which the linear filter spreads by as much again, and the sum drawn small (see
+  // drawbloom2) by as much once more: less than a tile.
   wrapped.clear();
   for (const kx_2d_damage::Rect& r : lit)
     for (const float dx : {-1.0f, 0.0f, 1.0f})
@@ -144,6 +166,7 @@ void kx_2d_effects::drawpass(int x, int y, float opacity) {
         wrapped.push_back({r.left + sx, r.top + sy, r.right + sx, r.bottom + sy});
       }
   kx_2d_damage::covering(wrapped, 1, reach);
+  allreach.insert(allreach.end(), reach.begin(), reach.end());
   // Only where it adds light.
   kx_2d_quads::confinedrect(buffer, kx_2d_quads::Blend::additive, left, top, w, h, 0.0f, 1.0f, 1.0f, 0.0f, 1.0f, 1.0f,
                             1.0f, opacity, reach, copies);
@@ -160,12 +183,41 @@ void kx_2d_effects::drawbloom2(float spread, float alpha) {
   const int far = static_cast<int>(spread * 6.0f);
   const int nearback = static_cast<int>(spread * -3.0f);
   const int farback = static_cast<int>(spread * -6.0f);
-  drawpass(near, 0, alpha);
-  drawpass(far, 0, alpha * 0.5f);
-  drawpass(nearback, 0, alpha);
-  drawpass(farback, 0, alpha * 0.5f);
-  drawpass(0, near, alpha);
-  drawpass(0, far, alpha * 0.5f);
-  drawpass(0, nearback, alpha);
-  drawpass(0, farback, alpha * 0.5f);
+  auto passes = [&] {
+    drawpass(near, 0, alpha);
+    drawpass(far, 0, alpha * 0.5f);
+    drawpass(nearback, 0, alpha);
+    drawpass(farback, 0, alpha * 0.5f);
+    drawpass(0, near, alpha);
+    drawpass(0, far, alpha * 0.5f);
+    drawpass(0, nearback, alpha);
+    drawpass(0, farback, alpha * 0.5f);
+  };
+  // Added over the whole picture, the eight passes cost eight full-screen fills of the lit part.
+  // Summed in the corner at the copy's own size instead, a ninth of the pixels each, they are
+  // added back in one pass. The sum saturates there as it would in the picture (the light only
+  // adds), and the copy's texels are drawn as large either way: the glow looks the same, its edges
+  // a texel softer. Without an alpha channel only, which would weigh the sum again.
+  allreach.clear();
+  if (!(noalpha && fitscorner() && kx_2d_quads::beginblackaside())) {
+    passes();
+    return;
+  }
+  cornerviewport();
+  passes();
+  kx_2d_quads::sendaside(corner());
+  ++sums;
+  kx_2d_quads::bindcopy(blurred);
+  glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, kx_2d_opengl::viewportx(), kx_2d_opengl::viewporty(), width, height);
+  pictureviewport();
+  const auto w = static_cast<float>(kx_2d_opengl::GAMEWIDTH);
+  const auto h = static_cast<float>(kx_2d_opengl::GAMEHEIGHT);
+  if (!litknown) {
+    kx_2d_quads::rect(blurred, kx_2d_quads::Blend::additive, 0.0f, 0.0f, w, h, 0.0f, 1.0f, 1.0f, 0.0f, 1.0f, 1.0f, 1.0f,
+                      1.0f);
+    return;
+  }
+  kx_2d_damage::covering(allreach, 0, reach);
+  kx_2d_quads::confinedrect(blurred, kx_2d_quads::Blend::additive, 0.0f, 0.0f, w, h, 0.0f, 1.0f, 1.0f, 0.0f, 1.0f,
+                            1.0f, 1.0f, 1.0f, reach, sums);
 }

@@ -37,6 +37,11 @@ class kx_2d_effects {
   bool live() const;
   void drawpass(int x, int y, float opacity);
   void warmup();
+  void deletetextures();
+  // Whether the copy's corner fits in the game picture, and viewports for the corner and the picture.
+  bool fitscorner() const;
+  void cornerviewport() const;
+  static void pictureviewport();
   // The part of the game picture the copy is drawn over.
   kx_2d_damage::Rect corner() const;
 
@@ -44,17 +49,21 @@ class kx_2d_effects {
   int width = 256;
   int height = 256;
   unsigned buffer = 0;
+  unsigned blurred = 0;  // the passes summed at the copy's size
   unsigned buffercontext = 0;  // the GL context the glow texture belongs to
   // Whether the copy began black, and then where it can be other than black: the glow adds
   // nothing anywhere else, so its passes are drawn only there.
   bool startedblack = false;
   bool litknown = false;
+  bool noalpha = false;  // the frame buffer has no alpha channel
   // Whether this frame's copy is drawn aside (see kx_2d_quads::beginaside).
   bool aside = false;
   // Copies taken so far: the glow texture's contents change under the same name.
   std::uint64_t copies = 0;
+  std::uint64_t sums = 0;  // and the sums of the passes
   std::vector<kx_2d_damage::Rect> lit;
   // Where one pass can add light; kept between frames so a glow frame allocates nothing.
   std::vector<kx_2d_damage::Rect> wrapped;
   std::vector<kx_2d_damage::Rect> reach;
+  std::vector<kx_2d_damage::Rect> allreach;  // of the eight passes together
 };

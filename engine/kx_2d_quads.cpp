@@ -512,15 +512,35 @@ bool kx_2d_quads::endsinblackclear() {
   return c[0] == 0.0f && c[1] == 0.0f && c[2] == 0.0f;
 }
 
-bool kx_2d_quads::beginaside() {
-  if (!kx_2d_opengl::hascontext() || used != 1 || !batches[0].clear || aside != NOASIDE) return false;
-  float colour[4];
-  std::copy(std::begin(batches[0].clearcolour), std::end(batches[0].clearcolour), colour);
+namespace {
+
+// Opens the picture aside on a clear of its own, past everything queued.
+void openaside(const float (&colour)[4]) {
+  const std::size_t first = used;
   Batch& batch = newbatch();
   batch.clear = true;
   std::copy(std::begin(colour), std::end(colour), batch.clearcolour);
   batch.box = EVERYWHERE;
-  aside = 1;
+  aside = first;
+}
+
+// The frame's clear leads the queue and nothing of the frame has been sent: whatever a picture
+// aside leaves in the back buffer, the frame covers when it is drawn.
+bool asidepossible() { return kx_2d_opengl::hascontext() && aside == NOASIDE && used > 0 && batches[0].clear; }
+
+}  // namespace
+
+bool kx_2d_quads::beginaside() {
+  if (!asidepossible() || used != 1) return false;
+  const float colour[4] = {batches[0].clearcolour[0], batches[0].clearcolour[1], batches[0].clearcolour[2],
+                           batches[0].clearcolour[3]};
+  openaside(colour);
+  return true;
+}
+
+bool kx_2d_quads::beginblackaside() {
+  if (!asidepossible()) return false;
+  openaside({0.0f, 0.0f, 0.0f, 0.0f});
   return true;
 }
 

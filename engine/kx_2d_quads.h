@@ -67,6 +67,10 @@ class kx_2d_quads {
   // queued for the frame, a copy of it begins the picture aside, and this returns true; else
   // nothing changes and it returns false.
   static bool beginaside();
+  // A picture aside begun on a clear to black, later in the frame: while the frame's clear still
+  // leads the queue (nothing of the frame sent yet), so the frame covers the corner when drawn.
+  // Returns false, changing nothing, otherwise.
+  static bool beginblackaside();
   // Whole-tile rectangles (game coordinates) that do not overlap, around everything queued in the
   // picture aside past its clear, or in the queue when there is none; one for the whole picture
   // when a clear is among them.

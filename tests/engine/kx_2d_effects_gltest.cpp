@@ -140,26 +140,32 @@ TEST_F(Bloom, GlowIsTheSameInAResizedWindow) {
 
 namespace {
 
+// How a glow frame is drawn: the passes added over the whole picture (the copy's clear sent
+// before the copy began, so the frame cannot be drawn aside), summed small everywhere (a black
+// quad over the whole copy lights nothing but hides where it is lit), or summed small where lit.
+enum class Glow { overpicture, everywhere, wherelit };
+
 // A glow frame as the game draws it: the field into the corner after a clear, then background,
-// field and the passes. Sent before the copy begins, the clear is not seen by it, and the passes
-// are drawn over the whole picture: the picture must be the same.
-std::vector<unsigned char> glowframe(kx_2d_effects& effects, bool clearseen, float spread) {
+// field and the passes.
+std::vector<unsigned char> glowframe(kx_2d_effects& effects, Glow glow, float spread, float alpha = 0.3f) {
   auto field = [] {
     kx_2d_opengl::drawrectangle(200, 150, 40, 30, 1, 0.5f, 0.2f, 1.0f);
     kx_2d_opengl::drawrectangle(500, 400, 20, 60, 0.3f, 0.9f, 1, 0.8f);
     kx_2d_opengl::drawrectangle(790, 590, 10, 10, 1, 1, 1, 1.0f);  // at the corner: the reach is cut there
   };
   effects.setBloom(true);
+  kx_2d_opengl::flush();  // a frame of its own
   kx_2d_opengl::clearscreen();
-  if (!clearseen) kx_2d_opengl::flush();
+  if (glow == Glow::overpicture) kx_2d_opengl::flush();
   effects.startbloomdraw();
+  if (glow == Glow::everywhere) kx_2d_opengl::drawrectangle(0, 0, 800, 600, 0, 0, 0, 1.0f);
   field();
   effects.applybloom(1.0f);
   effects.stopbloomdraw();
   // A background with a colour everywhere, so a pass drawn twice or left out anywhere shows.
   kx_2d_opengl::drawrectangle(0, 0, 800, 600, 0.2f, 0.3f, 0.4f, 1.0f);
   field();
-  effects.drawbloom2(spread, 0.3f);
+  effects.drawbloom2(spread, alpha);
   kx_2d_opengl::flush();
   std::vector<unsigned char> frame(800 * 600 * 3);
   glPixelStorei(GL_PACK_ALIGNMENT, 1);
@@ -170,13 +176,32 @@ std::vector<unsigned char> glowframe(kx_2d_effects& effects, bool clearseen, flo
 class GlowReach : public Bloom, public ::testing::WithParamInterface<float> {};
 
 TEST_P(GlowReach, PassesOnlyWhereTheCopyIsLitLookTheSame) {
-  const std::vector<unsigned char> everywhere = glowframe(effects, false, GetParam());
-  const std::vector<unsigned char> limited = glowframe(effects, true, GetParam());
+  const std::vector<unsigned char> everywhere = glowframe(effects, Glow::everywhere, GetParam());
+  const std::vector<unsigned char> limited = glowframe(effects, Glow::wherelit, GetParam());
   int differing = 0;
   for (std::size_t i = 0; i < everywhere.size(); ++i) differing += everywhere[i] != limited[i] ? 1 : 0;
   EXPECT_EQ(differing, 0);
   // The passes did add light next to the field, so the comparison saw the glow.
   EXPECT_NE(pixel(195, 160), (Rgb{51, 77, 102}));
+}
+
+// Summed at the copy's size, the glow adds as much light in the same places; only the copy's
+// sharp edges come out a texel softer.
+TEST_P(GlowReach, SummedSmallItLooksAsAddedOverThePicture) {
+  const std::vector<unsigned char> over = glowframe(effects, Glow::overpicture, GetParam());
+  const std::vector<unsigned char> small = glowframe(effects, Glow::wherelit, GetParam());
+  const std::vector<unsigned char> dark = glowframe(effects, Glow::wherelit, GetParam(), 0.0f);
+  long light = 0;
+  long smalllight = 0;
+  long apart = 0;
+  for (std::size_t i = 0; i < over.size(); ++i) {
+    light += over[i] - dark[i];
+    smalllight += small[i] - dark[i];
+    apart += std::abs(over[i] - small[i]);
+  }
+  ASSERT_GT(light, 500000);
+  EXPECT_NEAR(static_cast<double>(smalllight) / static_cast<double>(light), 1.0, 0.02);
+  EXPECT_LT(static_cast<double>(apart) / static_cast<double>(light), 0.06);
 }
 
 INSTANTIATE_TEST_SUITE_P(Spreads, GlowReach, ::testing::Values(0.5f, 2.0f, 5.0f));

@@ -89,7 +89,8 @@ measure() {
   true
 }
 
-subjects=(plain bare title play play2 paused)
+# SUBJECTS, when set, chooses among them (the ratios need plain and bare).
+read -ra subjects <<<"${SUBJECTS:-plain bare title play play2 paused}"
 runs=()
 for b in "${builds[@]}"; do
   for s in "${subjects[@]}"; do runs+=("$b $s"); done
@@ -102,7 +103,7 @@ for round in $(seq "$rounds"); do
 done
 
 hz=$(getconf CLK_TCK)
-total() { awk '{ s += $1 } END { print s }' "$work/cpu.$1.$2"; }
+total() { if [ -f "$work/cpu.$1.$2" ]; then awk '{ s += $1 } END { print s }' "$work/cpu.$1.$2"; else echo 0; fi; }
 # spread B S: the lowest and highest share of a core over the rounds.
 spread() { sort -n "$work/cpu.$1.$2" | awk -v hz="$hz" -v s="$seconds" 'NR == 1 { lo = $1 } { hi = $1 }
   END { printf "%.0f-%.0f", 100 * lo / hz / s, 100 * hi / hz / s }'; }
@@ -115,8 +116,8 @@ for b in "${builds[@]}"; do
   for s in "${subjects[@]}"; do
     t=$(total "$b" "$s")
     share=$(awk -v t="$t" -v hz="$hz" -v n="$rounds" -v s="$seconds" 'BEGIN { printf "%.1f", 100 * t / hz / (n * s) }')
-    rp=$(awk -v t="$t" -v p="$plain" 'BEGIN { printf "%.2fx", t / p }')
-    rb=$(awk -v t="$t" -v b="$bare" 'BEGIN { printf "%.2fx", t / b }')
+    rp=$(awk -v t="$t" -v p="$plain" 'BEGIN { if (p > 0) printf "%.2fx", t / p; else print "-" }')
+    rb=$(awk -v t="$t" -v b="$bare" 'BEGIN { if (b > 0) printf "%.2fx", t / b; else print "-" }')
     frames="-"
     if [ -s "$work/frames.$b.$s" ]; then
       frames=$(sort -n "$work/frames.$b.$s" | awk '{ v[NR] = $1; if ($1 > 16.7) late++ }
