@@ -218,6 +218,6 @@ void kx_2d_effects::drawbloom2(float spread, float alpha) {
     return;
   }
   kx_2d_damage::covering(allreach, 0, reach);
-  kx_2d_quads::confinedrect(blurred, kx_2d_quads::Blend::additive, 0.0f, 0.0f, w, h, 0.0f, 1.0f, 1.0f, 0.0f, 1.0f,
-                            1.0f, 1.0f, 1.0f, reach, sums);
+  kx_2d_quads::confinedrect(blurred, kx_2d_quads::Blend::additive, 0.0f, 0.0f, w, h, 0.0f, 1.0f, 1.0f, 0.0f, 1.0f, 1.0f,
+                            1.0f, 1.0f, reach, sums);
 }

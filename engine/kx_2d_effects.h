@@ -27,6 +27,8 @@ class kx_2d_effects {
   // One full-screen glow pass at opacity 0.25.
   void drawbloom();
   // Eight additive passes at offsets spread x 3 and x 6 each way; passes of opacity 0 are skipped.
+  // Where the frame still allows a picture aside, they are summed in the corner at the copy's size
+  // and added back in one pass.
   void drawbloom2(float spread, float alpha);
   unsigned getbuffer() const { return buffer; }
 
@@ -49,7 +51,7 @@ class kx_2d_effects {
   int width = 256;
   int height = 256;
   unsigned buffer = 0;
-  unsigned blurred = 0;  // the passes summed at the copy's size
+  unsigned blurred = 0;        // the passes summed at the copy's size
   unsigned buffercontext = 0;  // the GL context the glow texture belongs to
   // Whether the copy began black, and then where it can be other than black: the glow adds
   // nothing anywhere else, so its passes are drawn only there.
