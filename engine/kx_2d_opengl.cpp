@@ -288,9 +288,18 @@ void kx_2d_opengl::waitmessage(int timeoutms) { windowsystem().waitmessage(timeo
 
 void kx_2d_opengl::swapbuffer() {
   if (!hascontext()) return;
-  kx_2d_quads::finishframe(partialredraw ? keptage : 0, {vpx, vpy, vpw, vph});
+  kx_2d_quads::finishframe(partialredraw && !resizedunseen() ? keptage : 0, {vpx, vpy, vpw, vph});
   clearbars();
   windowsystem().swap();
+}
+
+bool kx_2d_opengl::resizedunseen() {
+  // Resized by hand, the window may take its new size, and the renderer new buffers without the
+  // last frame in them, before the size message comes: the window system is asked each frame.
+  int width = 0;
+  int height = 0;
+  windowsystem().clientsize(width, height);
+  return width != w_width || height != w_height;
 }
 
 void kx_2d_opengl::clearbars() {

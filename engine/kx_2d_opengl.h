@@ -161,6 +161,8 @@ class kx_2d_opengl {
   std::vector<unsigned char> iconpixels;
   int iconwidth = 0;
   int iconheight = 0;
+  // Whether the window's size differs from the one its last size message gave.
+  static bool resizedunseen();
 
   static bool active;
   static bool focused;

@@ -130,7 +130,7 @@ class PartialRedraw : public GLWindow {
   }
 
   static void expectequal(const std::vector<Frame>& whole, const std::vector<Frame>& partial) {
-    for (int n = 0; n < FRAMES; ++n) {
+    for (std::size_t n = 0; n < whole.size(); ++n) {
       int differing = 0;
       for (std::size_t i = 0; i < whole[n].size(); ++i) differing += whole[n][i] != partial[n][i] ? 1 : 0;
       EXPECT_EQ(differing, 0) << "frame " << n;
@@ -207,6 +207,39 @@ TEST_F(PartialRedraw, AFlushInTheFrameDrawsItWhole) {
   drawscene(4, font);
   gl->swapbuffer();
   EXPECT_EQ(kx_2d_quads::stats().partial, 1);
+}
+
+// Resized by hand, the window can take its new size, and the renderer new buffers without the
+// last frame in them, before the size message reaches the game.
+TEST_F(PartialRedraw, ANewSizeNotYetToldIsDrawnWhole) {
+  ASSERT_GT(kx_2d_opengl::keptframeage(), 0);
+  kx_2d_writer font(dir.file("font.tga").c_str(), 9, 1);
+  for (int n = 0; n < 6; ++n) {
+    drawscene(n, font);
+    gl->swapbuffer();
+  }
+  kx_2d_opengl::windowsystem().resizewindow(900, 700);
+  int width = 0;
+  int height = 0;
+  for (int i = 0; i < 200 && (width != 900 || height != 700); ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    kx_2d_opengl::windowsystem().clientsize(width, height);
+  }
+  ASSERT_EQ(width, 900);
+  ASSERT_EQ(gl->getWWidth(), 800);  // the message still waits
+  kx_2d_quads::resetstats();
+  drawscene(6, font);  // drawn in part, were the window as it was
+  gl->swapbuffer();
+  EXPECT_EQ(kx_2d_quads::stats().partial, 0);
+  // The renderer's new buffers begin black: the picture (800 x 600 still, until the message
+  // comes) must be all there, with black only around it.
+  Frame frame(900 * 700 * 3);
+  glPixelStorei(GL_PACK_ALIGNMENT, 1);
+  glReadPixels(0, 0, 900, 700, GL_RGB, GL_UNSIGNED_BYTE, frame.data());
+  int black = 0;
+  for (std::size_t i = 0; i < frame.size(); i += 3) black += frame[i] + frame[i + 1] + frame[i + 2] == 0 ? 1 : 0;
+  EXPECT_LT(black, 900 * 700 - 800 * 600 + 1000);
+  ASSERT_TRUE(resizeclient(800, 600));
 }
 
 TEST_F(PartialRedraw, ALoadedPictureDrawsTheNextFrameWhole) {
