@@ -178,7 +178,8 @@ void kx_2d_effects::drawbloom() {
 }
 
 void kx_2d_effects::drawbloom2(float spread, float alpha) {
-  if (!live()) return;
+  // Faded out, no pass adds light: nothing to sum either.
+  if (!live() || alpha <= 0.0f) return;
   const int near = static_cast<int>(spread * 3.0f);
   const int far = static_cast<int>(spread * 6.0f);
   const int nearback = static_cast<int>(spread * -3.0f);

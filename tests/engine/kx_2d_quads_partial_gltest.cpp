@@ -189,6 +189,26 @@ TEST_F(PartialRedraw, GlowFramesEqualTheWholeOnes) {
   ASSERT_TRUE(resizeclient(800, 600));
 }
 
+// After the glow has faded the game still asks for it every frame: a still picture must then
+// stay as it is, with nothing drawn again (also in a frame that begins with a clear).
+TEST_F(PartialRedraw, AFadedGlowDrawsNothing) {
+  ASSERT_GT(kx_2d_opengl::keptframeage(), 0);
+  kx_2d_effects effects;
+  effects.setBloom(true);
+  auto frame = [&] {
+    kx_2d_opengl::clearscreen();
+    kx_2d_opengl::drawimage2d(&backgroundpicture, 0, 0, 800, 600, 0, 0, 64, 64, 1, 1, 1, 1, 0);
+    effects.drawbloom2(0.0f, 0.0f);
+    gl->swapbuffer();
+  };
+  frame();  // whole: the glow's textures were made
+  frame();
+  kx_2d_quads::resetstats();
+  frame();
+  EXPECT_EQ(kx_2d_quads::stats().partial, 1);
+  EXPECT_EQ(kx_2d_quads::stats().redrawn, 0);
+}
+
 TEST_F(PartialRedraw, AFlushInTheFrameDrawsItWhole) {
   ASSERT_GT(kx_2d_opengl::keptframeage(), 0);
   kx_2d_writer font(dir.file("font.tga").c_str(), 9, 1);
