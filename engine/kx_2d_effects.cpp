@@ -140,36 +140,42 @@ void kx_2d_effects::pictureviewport() {
              kx_2d_opengl::viewportheight());
 }
 
-void kx_2d_effects::drawpass(int x, int y, float opacity) {
-  // Added at opacity 0 (or less) a pass changes no pixel, yet would cost a full-screen fill.
-  if (opacity <= 0.0f) return;
+void kx_2d_effects::addglow(unsigned texname, int x, int y, float opacity, std::uint64_t version) {
   const auto left = static_cast<float>(x);
   const auto top = static_cast<float>(y);
   const auto w = static_cast<float>(kx_2d_opengl::GAMEWIDTH);
   const auto h = static_cast<float>(kx_2d_opengl::GAMEHEIGHT);
   // The copy's bottom row is row 0: the whole texture, upside up.
   if (!litknown) {
-    kx_2d_quads::rect(buffer, kx_2d_quads::Blend::additive, left, top, w, h, 0.0f, 1.0f, 1.0f, 0.0f, 1.0f, 1.0f, 1.0f,
+    kx_2d_quads::rect(texname, kx_2d_quads::Blend::additive, left, top, w, h, 0.0f, 1.0f, 1.0f, 0.0f, 1.0f, 1.0f, 1.0f,
                       opacity);
     return;
   }
-  // The lit tiles moved with the pass, and repeated at the opposite edges: the copy wraps, so
-  // there the filter mixes in the texels of the other side. Each copy texel covers about three
-  // game pixels, which the linear filter spreads by as much again, and the sum drawn small (see
-  // drawbloom2) by as much once more: less than a tile.
-  wrapped.clear();
-  for (const kx_2d_damage::Rect& r : lit)
-    for (const float dx : {-1.0f, 0.0f, 1.0f})
-      for (const float dy : {-1.0f, 0.0f, 1.0f}) {
-        const float sx = dx * kx_2d_opengl::GAMEWIDTH + static_cast<float>(x);
-        const float sy = dy * kx_2d_opengl::GAMEHEIGHT + static_cast<float>(y);
-        wrapped.push_back({r.left + sx, r.top + sy, r.right + sx, r.bottom + sy});
-      }
-  kx_2d_damage::covering(wrapped, 1, reach);
-  allreach.insert(allreach.end(), reach.begin(), reach.end());
   // Only where it adds light.
-  kx_2d_quads::confinedrect(buffer, kx_2d_quads::Blend::additive, left, top, w, h, 0.0f, 1.0f, 1.0f, 0.0f, 1.0f, 1.0f,
-                            1.0f, opacity, reach, copies);
+  kx_2d_quads::confinedrect(texname, kx_2d_quads::Blend::additive, left, top, w, h, 0.0f, 1.0f, 1.0f, 0.0f, 1.0f, 1.0f,
+                            1.0f, opacity, reach, version);
+}
+
+void kx_2d_effects::drawpass(int x, int y, float opacity) {
+  // Added at opacity 0 (or less) a pass changes no pixel, yet would cost a full-screen fill.
+  if (opacity <= 0.0f) return;
+  if (litknown) {
+    // The lit tiles moved with the pass, and repeated at the opposite edges: the copy wraps, so
+    // there the filter mixes in the texels of the other side. Each copy texel covers about three
+    // game pixels, which the linear filter spreads by as much again, and the sum drawn small (see
+    // drawbloom2) by as much once more: less than a tile.
+    wrapped.clear();
+    for (const kx_2d_damage::Rect& r : lit)
+      for (const float dx : {-1.0f, 0.0f, 1.0f})
+        for (const float dy : {-1.0f, 0.0f, 1.0f}) {
+          const float sx = dx * kx_2d_opengl::GAMEWIDTH + static_cast<float>(x);
+          const float sy = dy * kx_2d_opengl::GAMEHEIGHT + static_cast<float>(y);
+          wrapped.push_back({r.left + sx, r.top + sy, r.right + sx, r.bottom + sy});
+        }
+    kx_2d_damage::covering(wrapped, 1, reach);
+    allreach.insert(allreach.end(), reach.begin(), reach.end());
+  }
+  addglow(buffer, x, y, opacity, copies);
 }
 
 void kx_2d_effects::drawbloom() {
@@ -211,14 +217,6 @@ void kx_2d_effects::drawbloom2(float spread, float alpha) {
   kx_2d_quads::bindcopy(blurred);
   glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, kx_2d_opengl::viewportx(), kx_2d_opengl::viewporty(), width, height);
   pictureviewport();
-  const auto w = static_cast<float>(kx_2d_opengl::GAMEWIDTH);
-  const auto h = static_cast<float>(kx_2d_opengl::GAMEHEIGHT);
-  if (!litknown) {
-    kx_2d_quads::rect(blurred, kx_2d_quads::Blend::additive, 0.0f, 0.0f, w, h, 0.0f, 1.0f, 1.0f, 0.0f, 1.0f, 1.0f, 1.0f,
-                      1.0f);
-    return;
-  }
-  kx_2d_damage::covering(allreach, 0, reach);
-  kx_2d_quads::confinedrect(blurred, kx_2d_quads::Blend::additive, 0.0f, 0.0f, w, h, 0.0f, 1.0f, 1.0f, 0.0f, 1.0f, 1.0f,
-                            1.0f, 1.0f, reach, sums);
+  if (litknown) kx_2d_damage::covering(allreach, 0, reach);
+  addglow(blurred, 0, 0, 1.0f, sums);
 }

@@ -38,6 +38,9 @@ class kx_2d_effects {
   // On, with a glow texture of the current context.
   bool live() const;
   void drawpass(int x, int y, float opacity);
+  // Adds a glow texture over the picture, its top-left at x, y: only inside reach when where the
+  // copy is lit is known. version: of the texture's contents, filled anew under the same name.
+  void addglow(unsigned texname, int x, int y, float opacity, std::uint64_t version);
   void warmup();
   void deletetextures();
   // Whether the copy's corner fits in the game picture, and viewports for the corner and the picture.
