@@ -288,7 +288,8 @@ void kx_2d_opengl::waitmessage(int timeoutms) { windowsystem().waitmessage(timeo
 
 void kx_2d_opengl::swapbuffer() {
   if (!hascontext()) return;
-  kx_2d_quads::finishframe(partialredraw && !resizedunseen() ? keptage : 0, {vpx, vpy, vpw, vph});
+  // The window's size is asked only where a kept picture could be drawn over.
+  kx_2d_quads::finishframe(partialredraw && keptage > 0 && !resizedunseen() ? keptage : 0, {vpx, vpy, vpw, vph});
   clearbars();
   windowsystem().swap();
 }
