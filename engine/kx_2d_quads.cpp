@@ -314,9 +314,10 @@ void sendconfined(const Batch& batch, const kx_2d_damage::Rect& area, const kx_2
 
 constexpr kx_2d_damage::Rect PICTURE{0, 0, kx_2d_opengl::GAMEWIDTH, kx_2d_opengl::GAMEHEIGHT};
 
-void sendqueue() {
+// Sends batches [first, last) whole.
+void sendqueue(std::size_t first, std::size_t last) {
   Blending blending;
-  for (std::size_t i = 0; i < used; ++i) {
+  for (std::size_t i = first; i < last; ++i) {
     const Batch& batch = batches[i];
     if (batch.within.empty()) {
       send(batch, blending.found, blending.on, blending.function, nullptr);
@@ -357,6 +358,34 @@ void sendinside(const std::vector<kx_2d_damage::Rect>& rects, const kx_2d_quads:
   blending.restore();
 }
 
+// Sends what is queued of the picture aside inside the current viewport alone (the one set for
+// the picture aside, not the game's) and takes it off the queue; the picture aside stays open.
+void sendasidepart() {
+  GLint viewport[4] = {0, 0, 0, 0};
+  glGetIntegerv(GL_VIEWPORT, viewport);
+  sendinside({PICTURE}, {viewport[0], viewport[1], viewport[2], viewport[3]}, aside, used);
+  used = aside;
+}
+
+// Whatever asks for a flush may change or delete any picture queued. With a picture aside open,
+// the frame's part goes in the game's viewport and the picture aside's in its own; the picture
+// aside goes on, without a clear, at the head of the queue, and the frame, sent in part, is
+// drawn whole.
+void sendbothparts() {
+  if (aside > 0) {
+    GLint viewport[4] = {0, 0, 0, 0};
+    glGetIntegerv(GL_VIEWPORT, viewport);
+    const kx_2d_quads::View game = currentview();
+    glViewport(game.x, game.y, game.w, game.h);
+    sendqueue(0, aside);
+    glViewport(viewport[0], viewport[1], viewport[2], viewport[3]);
+    whole = false;
+  }
+  sendasidepart();
+  used = 0;
+  aside = 0;
+}
+
 // Game pixels inside the rectangles.
 long drawnagain(const std::vector<kx_2d_damage::Rect>& rects) {
   long sum = 0;
@@ -379,11 +408,9 @@ void fingerprint() {
       damage.add(rectof(EVERYWHERE), f);
       continue;
     }
-    const struct {
-      unsigned texname;
-      int blend;
-      bool blended;
-    } state{batch.texname, static_cast<int>(batch.blend), batch.blend != kx_2d_quads::Blend::keep || blendfound};
+    // Whole words: no padding goes into the fingerprint.
+    const std::uint32_t state[3] = {batch.texname, static_cast<std::uint32_t>(batch.blend),
+                                    batch.blend != kx_2d_quads::Blend::keep || blendfound ? 1u : 0u};
     std::uint64_t base = kx_2d_damage::mix(2, &state, sizeof state);
     base = kx_2d_damage::mix(base, &batch.version, sizeof batch.version);
     for (const Quad& quad : batch.quads) {
@@ -459,9 +486,13 @@ void kx_2d_quads::flush() {
     used = 0;
     return;
   }
+  if (aside != NOASIDE) {
+    sendbothparts();
+    return;
+  }
   // Part of the frame is on its way already: it is drawn whole.
   whole = false;
-  sendqueue();
+  sendqueue(0, used);
   used = 0;
   aside = NOASIDE;
 }
@@ -498,7 +529,7 @@ void kx_2d_quads::finishframe(int age, const View& view) {
     sendinside(changed, view, 0, used);
     counted.redrawn += drawnagain(changed);
   } else {
-    sendqueue();
+    sendqueue(0, used);
   }
   used = 0;
   whole = true;
@@ -559,10 +590,7 @@ void kx_2d_quads::queuedarea(std::vector<kx_2d_damage::Rect>& area) {
 void kx_2d_quads::sendaside(const kx_2d_damage::Rect& spoiled) {
   if (aside == NOASIDE) return;
   if (kx_2d_opengl::hascontext()) {
-    // The viewport set for the picture aside, not the game's.
-    GLint viewport[4] = {0, 0, 0, 0};
-    glGetIntegerv(GL_VIEWPORT, viewport);
-    sendinside({PICTURE}, {viewport[0], viewport[1], viewport[2], viewport[3]}, aside, used);
+    sendasidepart();
     damage.spoil(spoiled);
   }
   used = aside;

@@ -66,6 +66,8 @@ class kx_2d_quads {
   // glow), while the frame stays queued. When the queue holds the frame's clear alone, it stays
   // queued for the frame, a copy of it begins the picture aside, and this returns true; else
   // nothing changes and it returns false.
+  // While it is open, a flush sends the frame's part in the game's viewport and the picture
+  // aside's in its own, and the picture aside goes on.
   static bool beginaside();
   // A picture aside begun on a clear to black, later in the frame: while the frame's clear still
   // leads the queue (nothing of the frame sent yet), so the frame covers the corner when drawn.

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/kx_2d_effects.h"
+#include "engine/kx_2d_quads.h"
 #include "glwindow.h"
 
 namespace {
@@ -134,6 +135,34 @@ TEST_F(Bloom, GlowIsTheSameInAResizedWindow) {
   int largest = 0;
   for (size_t i = 0; i < window.size(); ++i) largest = std::max(largest, std::abs(window[i] - resized[i]));
   EXPECT_LE(largest, 1);
+}
+
+// A picture loaded while the field is drawn into the copy sends the queue on its way: the copy
+// must still hold all of the field, and the frame its clear, in the game's viewport.
+TEST_F(Bloom, APictureLoadedDuringTheCopyKeepsCopyAndFrameWhole) {
+  kx_2d_opengl::drawrectangle(0, 0, 800, 600, 1, 0, 0, 1.0f);  // the last frame, red
+  kx_2d_opengl::flush();
+  effects.setBloom(true);
+  kx_2d_opengl::clearscreen();
+  effects.startbloomdraw();
+  kx_2d_opengl::drawrectangle(0, 0, 400, 600, 1, 1, 1, 1.0f);
+  GLuint loaded = 0;
+  glGenTextures(1, &loaded);
+  kx_2d_quads::bind(loaded);
+  kx_2d_opengl::drawrectangle(400, 0, 400, 300, 1, 1, 1, 1.0f);
+  effects.applybloom(1.0f);
+  effects.stopbloomdraw();
+  kx_2d_opengl::flush();
+  glDeleteTextures(1, &loaded);
+
+  const std::vector<unsigned char> copy = glowtexels();
+  auto texel = [&](int x, int y) { return copy[(static_cast<std::size_t>(y) * 256 + x) * 4]; };
+  EXPECT_EQ(texel(64, 128), 255);   // left half, before the load
+  EXPECT_EQ(texel(192, 192), 255);  // top right, after it (row 0 is the bottom)
+  EXPECT_EQ(texel(192, 64), 0);     // bottom right, never drawn
+  // Outside the copy's corner, the frame's clear.
+  EXPECT_EQ(pixel(600, 150), black());
+  EXPECT_EQ(pixel(600, 500), black());
 }
 
 }  // namespace
