@@ -494,7 +494,6 @@ void kx_2d_quads::flush() {
   whole = false;
   sendqueue(0, used);
   used = 0;
-  aside = NOASIDE;
 }
 
 void kx_2d_quads::clear() {
@@ -576,6 +575,12 @@ bool kx_2d_quads::beginblackaside() {
 }
 
 void kx_2d_quads::queuedarea(std::vector<kx_2d_damage::Rect>& area) {
+  // A picture aside that no longer begins on its clear went on past a flush: what it drew
+  // before that is no longer in the queue.
+  if (aside != NOASIDE && (aside == used || !batches[aside].clear)) {
+    area.assign(1, PICTURE);
+    return;
+  }
   std::vector<kx_2d_damage::Rect> boxes;
   for (std::size_t i = aside == NOASIDE ? 0 : aside + 1; i < used; ++i) {
     if (batches[i].clear) {

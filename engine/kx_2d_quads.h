@@ -75,7 +75,7 @@ class kx_2d_quads {
   static bool beginblackaside();
   // Whole-tile rectangles (game coordinates) that do not overlap, around everything queued in the
   // picture aside past its clear, or in the queue when there is none; one for the whole picture
-  // when a clear is among them.
+  // when a clear is among them, or when the picture aside went on past a flush.
   static void queuedarea(std::vector<kx_2d_damage::Rect>& area);
   // Sends the picture aside, inside the current viewport alone. The frame can still be drawn
   // only where it changed: the tiles under spoiled (game coordinates) count as changed.

@@ -163,6 +163,12 @@ TEST_F(Bloom, APictureLoadedDuringTheCopyKeepsCopyAndFrameWhole) {
   // Outside the copy's corner, the frame's clear.
   EXPECT_EQ(pixel(600, 150), black());
   EXPECT_EQ(pixel(600, 500), black());
+
+  // The glow still reaches past the part of the field sent before the load.
+  kx_2d_opengl::drawrectangle(0, 0, 800, 600, 0.2f, 0.3f, 0.4f, 1.0f);
+  effects.drawbloom2(2.0f, 0.3f);
+  kx_2d_opengl::flush();
+  EXPECT_GT(pixel(405, 450).g, 77 + 20);
 }
 
 }  // namespace
