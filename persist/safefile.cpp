@@ -10,20 +10,10 @@
 
 #include <cctype>
 #include <cerrno>
-#include <climits>
 #include <cstdlib>
 #include <vector>
 
 namespace {
-
-// A link is written through, so the link itself stays in place.
-std::string resolvelink(const std::string& path) {
-  struct stat st {};
-  if (lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return path;
-  char resolved[PATH_MAX];
-  if (realpath(path.c_str(), resolved) == nullptr) return path;
-  return resolved;
-}
 
 std::string folderof(const std::string& path) {
   auto slash = path.find_last_of('/');
@@ -53,10 +43,16 @@ bool writeall(int fd, std::string_view text) {
   return true;
 }
 
-// Whether the file at path, whose size is text's, holds exactly text.
+// Whether path names a regular file (a link's, too) that holds exactly text. Anything else
+// is not waited on: a FIFO or a device is never read.
 bool holds(const std::string& path, std::string_view text) {
-  int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (fd < 0) return false;
+  struct stat st {};
+  if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || static_cast<size_t>(st.st_size) != text.size()) {
+    close(fd);
+    return false;
+  }
   std::vector<char> buffer(text.size());
   size_t got = 0;
   while (got < buffer.size()) {
@@ -118,19 +114,21 @@ bool writeandrename(const std::string& path, const std::string& folder, std::str
 
 }  // namespace
 
-bool safefile::replace(const std::string& requested, std::string_view text) {
-  if (requested.empty()) return false;
-  const std::string path = resolvelink(requested);
+bool safefile::replace(const std::string& path, std::string_view text) {
+  if (path.empty()) return false;
 
   mode_t mode = newfilemode();
   struct stat st {};
-  if (stat(path.c_str(), &st) == 0) {
-    if (!S_ISREG(st.st_mode)) return false;
-    mode = st.st_mode & 07777;
+  if (lstat(path.c_str(), &st) == 0) {
     // Writing the same bytes again changes nothing but costs a rename, which
     // on ext4 waits for the disk; every particle effect rewrites its files,
     // and in an installed game they cannot be written at all.
-    if (static_cast<size_t>(st.st_size) == text.size() && holds(path, text)) return true;
+    if (holds(path, text)) return true;
+    // A link's target is someone else's file, wherever it lies: read, never written. The
+    // rename below replaces only this folder's entry, so a link slipped in after this check
+    // is itself replaced, never written through.
+    if (!S_ISREG(st.st_mode)) return false;
+    mode = st.st_mode & 07777;
     // Only a file we could open for writing may be replaced.
     if (access(path.c_str(), W_OK) != 0) return false;
   }

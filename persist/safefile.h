@@ -9,7 +9,8 @@ class safefile {
   // Writes text to a temporary file beside path, syncs it, then renames it
   // over path; a file that already holds exactly text is left as it is, even
   // when it could not be written. False, with path untouched, when path
-  // cannot be written.
+  // cannot be written or is anything but a regular file: a symbolic link is
+  // never written through nor replaced.
   static bool replace(const std::string& path, std::string_view text);
 
   // Removes the temporary files that writers killed mid-write left in

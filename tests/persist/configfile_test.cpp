@@ -265,15 +265,24 @@ TEST(ConfigFile, WriteBackLeavesNoTemporaryFilesAndKeepsMode) {
                                                              std::filesystem::perms::group_read);
 }
 
-TEST(ConfigFile, LinkIsWrittenThrough) {
+TEST(ConfigFile, LinkIsReadButNeverWritten) {
   TempDir dir;
   const std::string target = dir.file("real.ini");
   const std::string link = dir.file("link.ini");
-  writefile(target, "b = 2\na = 1\n");
+  const std::string bytes = "# the player's own\nb = 2\na = 1\n";
+  writefile(target, bytes);
   std::filesystem::create_symlink(target, link);
-  { ConfigFile cf(link, "=", "#", kSentry); }
+  int a = 0;
+  // The write-back fails as for a file that cannot be written; what was read stays read.
+  EXPECT_THROW(
+      {
+        ConfigFile cf(link, "=", "#", kSentry);
+        a = cf.read<int>("a", 0);
+      },
+      ConfigFile::file_not_found);
+  EXPECT_EQ(a, 1);
   EXPECT_TRUE(std::filesystem::is_symlink(link));
-  EXPECT_EQ(readfile(target), "a = 1\nb = 2\n");
+  EXPECT_EQ(readfile(target), bytes);
 }
 
 TEST(ConfigFile, FailureDuringUnwindingDoesNotTerminate) {

@@ -88,6 +88,51 @@ TEST(SafeFile, ReadOnlyFileWithTheSameBytesIsNotAnError) {
   EXPECT_EQ(readfile(path), "a = 1\n");
 }
 
+TEST(SafeFile, LinkedFileIsNeverWritten) {
+  TempDir dir;
+  std::filesystem::create_directory(dir.file("player"));
+  std::filesystem::create_directory(dir.file("data"));
+  const std::string mine = dir.file("player/notes.txt");
+  const std::string bytes = "# my own notes\nspeed 2\n\n";
+  struct Case {
+    const char* name;
+    std::string target;  // what the link in the data folder points at
+  };
+  const Case cases[] = {{"a file of the player's", mine},
+                        {"a file beside it", dir.file("data/other.pe")},
+                        {"a relative name", "../player/notes.txt"},
+                        {"another link", dir.file("data/hop.pe")},
+                        {"nothing yet", dir.file("player/new.txt")}};
+  std::filesystem::create_symlink(mine, dir.file("data/hop.pe"));
+  for (const Case& c : cases) {
+    writefile(mine, bytes);
+    writefile(dir.file("data/other.pe"), bytes);
+    const std::string link = dir.file("data/menu_haze.pe");
+    std::filesystem::remove(link);
+    std::filesystem::create_symlink(c.target, link);
+    EXPECT_FALSE(safefile::replace(link, "speed = 2\n")) << c.name;
+    EXPECT_TRUE(std::filesystem::is_symlink(link)) << c.name;
+    EXPECT_EQ(std::filesystem::read_symlink(link), c.target) << c.name;
+    EXPECT_EQ(readfile(mine), bytes) << c.name;
+    EXPECT_EQ(readfile(dir.file("data/other.pe")), bytes) << c.name;
+    EXPECT_FALSE(std::filesystem::exists(dir.file("player/new.txt"))) << c.name;
+  }
+  // Nothing needs writing when the linked file already holds the text, so that is no failure.
+  EXPECT_TRUE(safefile::replace(dir.file("data/hop.pe"), bytes));
+  EXPECT_TRUE(std::filesystem::is_symlink(dir.file("data/hop.pe")));
+}
+
+TEST(SafeFile, OnlyRegularFilesAreReplaced) {
+  TempDir dir;
+  const std::string fifo = dir.file("haze.pe");
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0644), 0);
+  // Neither waits for a writer at the other end nor puts a file in its place.
+  EXPECT_FALSE(safefile::replace(fifo, "a = 1\n"));
+  struct stat st {};
+  ASSERT_EQ(lstat(fifo.c_str(), &st), 0);
+  EXPECT_TRUE(S_ISFIFO(st.st_mode));
+}
+
 std::vector<std::string> entries(const TempDir& dir) {
   std::vector<std::string> names;
   for (const auto& entry : std::filesystem::directory_iterator(dir.path())) {
