@@ -28,6 +28,14 @@ const char* skipsign(const char* p, const char* end, bool& negative) {
   return p;
 }
 
+// Windows editors begin a UTF-8 file with a byte-order mark; it is no part of the first key.
+std::string firstline(std::istream& is) {
+  std::string line;
+  std::getline(is, line);
+  if (line.starts_with("\xEF\xBB\xBF")) line.erase(0, 3);
+  return line;
+}
+
 }  // namespace
 
 ConfigFile::ConfigFile(std::string filename, std::string delimiter, std::string comment, std::string sentry)
@@ -138,7 +146,7 @@ std::istream& operator>>(std::istream& is, ConfigFile& cf) {
   };
   auto hassentry = [&](const std::string& line) { return !sentry.empty() && line.find(sentry) != npos; };
 
-  std::string nextline;  // read ahead while looking for continuation lines
+  std::string nextline = firstline(is);  // read ahead while looking for continuation lines
   while (is || !nextline.empty()) {
     std::string line;
     if (!nextline.empty()) {

@@ -75,6 +75,23 @@ INSTANTIATE_TEST_SUITE_P(
                   {{"a", "1"}, {"b", "two words"}, {"c", "3"}}},
         ParseCase{"NoFinalNewline", "a = 1\nb = 2", {{"a", "1"}, {"b", "2"}}}, ParseCase{"EmptyFile", "", {}},
         ParseCase{"ShuffledKeys", "z = 26\na = 1\nm = 13\n", {{"a", "1"}, {"m", "13"}, {"z", "26"}}},
+        // Windows editors start a UTF-8 file with a byte-order mark; only there is it one.
+        ParseCase{"ByteOrderMarkSkipped", "\xEF\xBB\xBFmusic = 1\nsound = 0\n", {{"music", "1"}, {"sound", "0"}}},
+        ParseCase{"ByteOrderMarkBeforeComment", "\xEF\xBB\xBF# mine\na = 1\n", {{"a", "1"}}},
+        ParseCase{"ByteOrderMarkAloneOnItsLine", "\xEF\xBB\xBF\na = 1\n", {{"a", "1"}}},
+        ParseCase{"ByteOrderMarkLaterIsText",
+                  "a = 1\n\xEF\xBB\xBF"
+                  "b = 2\n",
+                  {{"a", "1"},
+                   {"\xEF\xBB\xBF"
+                    "b",
+                    "2"}}},
+        ParseCase{"PartOfAMarkIsText",
+                  "\xEF\xBB"
+                  "a = 1\n",
+                  {{"\xEF\xBB"
+                    "a",
+                    "1"}}},
         ParseCase{"BinaryBytesSurvive",
                   "a = \x01\x02\xff\n\0\0garbage\nb = 2\n"s,
                   {{"a", "\x01\x02\xff\n\0\0garbage"s}, {"b", "2"}}}),
@@ -100,6 +117,17 @@ TEST(ConfigFile, WriteBackIsNormalised) {
             "\njunk line\nEndConfigFile\nafter = lost\n");
   { ConfigFile cf(path, "=", "#", kSentry); }
   EXPECT_EQ(readfile(path), "Zeta = up\nlevel10 = a\nlevel2 = b\n");
+}
+
+TEST(ConfigFile, ByteOrderMarkLeavesNoKeyBehind) {
+  TempDir dir;
+  const std::string path = dir.file("qzconfig.ini");
+  writefile(path, "\xEF\xBB\xBFkeyleft = A\nmusic = 0\n");
+  {
+    ConfigFile cf(path, "=", "#", kSentry);
+    EXPECT_EQ(cf.read<std::string>("keyleft", ""), "A");
+  }
+  EXPECT_EQ(readfile(path), "keyleft = A\nmusic = 0\n");
 }
 
 TEST(ConfigFile, MultiLineValueRoundTrips) {
