@@ -3,9 +3,11 @@
 
 #include <algorithm>
 #include <fstream>
+#include <sstream>
 #include <string>
 
 #include "persist/configfile.h"
+#include "persist/filelock.h"
 #include "persist/safefile.h"
 #include "services/kx_warnonce.h"
 
@@ -17,6 +19,8 @@ constexpr int defaultlevel = 1;
 
 hscore::hscore(const char* file) : filename(file ? file : "") {
   setdefaults();
+  // The normalising write-back must not undo a result another copy saves meanwhile.
+  const filelock lock(filename);
   // Reading rewrites the file in its normalised form. A file that cannot be
   // written back still shows what it holds; saving is then reported.
   try {
@@ -72,14 +76,11 @@ std::string hscore::getname(int index) const { return valid(index) ? name[index]
 int hscore::getlevel(int index) const { return valid(index) ? level[index] : defaultlevel; }
 
 void hscore::remembersaved() {
-  // As the file reads back: a name loses blanks at its ends and all from a "#".
   if (readsaved(saved)) return;
   for (int i = 0; i < ENTRIES; ++i) saved[i] = Entry{name[i], score[i], level[i]};
 }
 
-bool hscore::readsaved(Entry (&entries)[ENTRIES]) const {
-  std::ifstream in(filename, std::ios::binary);
-  if (!in) return false;
+void hscore::parse(std::istream& in, Entry (&entries)[ENTRIES]) {
   // A table made without a file name reads without writing anything back.
   ConfigFile cf("", "=", "#", "EndConfigFile");
   in >> cf;
@@ -88,6 +89,12 @@ bool hscore::readsaved(Entry (&entries)[ENTRIES]) const {
     entries[i] = Entry{cf.read<std::string>("name" + index, defaultname), cf.read<int>("points" + index, defaultscore),
                        cf.read<int>("level" + index, defaultlevel)};
   }
+}
+
+bool hscore::readsaved(Entry (&entries)[ENTRIES]) const {
+  std::ifstream in(filename, std::ios::binary);
+  if (!in) return false;
+  parse(in, entries);
   return true;
 }
 
@@ -108,6 +115,8 @@ void hscore::mergesaved() {
 }
 
 void hscore::writescorefile() {
+  // Read, merge and replace in one go: another copy's save between them would be undone.
+  const filelock lock(filename);
   mergesaved();
   std::string text;
   for (int i = 0; i < ENTRIES; ++i) {
@@ -117,7 +126,10 @@ void hscore::writescorefile() {
     text += "level" + index + " = " + std::to_string(level[i]) + "\n";
   }
   if (safefile::replace(filename, text)) {
-    remembersaved();
+    // What this copy wrote, as it reads back (a name loses blanks at its ends and all
+    // from a "#"); the file itself may already hold a later copy's save.
+    std::istringstream written(text);
+    parse(written, saved);
   } else if (!filename.empty()) {
     // The list stays in memory; the player learns once that it is not kept.
     kx_warnonce::say("the high scores cannot be saved to " + filename);

@@ -1,6 +1,7 @@
 // The twenty best results, kept in the score file.
 #pragma once
 
+#include <iosfwd>
 #include <string>
 
 class hscore {
@@ -21,8 +22,9 @@ class hscore {
   std::string getname(int index) const;
   int getlevel(int index) const;
   // Saves the table. Entries that another copy of the game saved since this
-  // one last read or wrote the file are merged in first, so two copies
-  // running side by side never undo each other's results.
+  // one last read or wrote the file are merged in first, under a lock beside
+  // the file, so copies saving at the same moment never undo each other's
+  // results.
   void writescorefile();
 
  private:
@@ -39,6 +41,7 @@ class hscore {
   bool insert(int newscore, std::string newname, int newlevel);
   // The entries in the file now, without writing it; false when it cannot be read.
   bool readsaved(Entry (&entries)[ENTRIES]) const;
+  static void parse(std::istream& in, Entry (&entries)[ENTRIES]);
   void mergesaved();
   void remembersaved();
 

@@ -3,7 +3,10 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <sstream>
 
@@ -247,6 +250,69 @@ TEST_F(HighScores, ReadOnlyFileStillShowsItsEntries) {
     return table.getscore(0) == 900 && table.getname(1) == "Kept in memory" && table.getscore(2) == 800;
   }));
   EXPECT_EQ(readfile(path), scorefile({900, 800}));
+}
+
+// Copies of the game started side by side: each waits until the pipe closes, then loads the
+// table, saves its own result and saves again as it quits.
+std::vector<pid_t> startsavers(const std::string& path, const std::vector<std::pair<std::string, int>>& results) {
+  int gate[2];
+  if (pipe(gate) != 0) return {};
+  std::vector<pid_t> children;
+  for (const auto& [name, points] : results) {
+    const pid_t child = fork();
+    if (child == 0) {
+      close(gate[1]);
+      char ignored = 0;
+      while (read(gate[0], &ignored, 1) < 0) {
+      }
+      {
+        hscore table(path.c_str());
+        table.updatescores(points, name, 3);
+      }
+      _exit(0);
+    }
+    if (child > 0) children.push_back(child);
+  }
+  close(gate[0]);
+  close(gate[1]);  // every saver starts now
+  return children;
+}
+
+bool allended(const std::vector<pid_t>& children) {
+  bool ok = true;
+  for (pid_t child : children) {
+    int status = 0;
+    while (waitpid(child, &status, 0) < 0) {
+    }
+    ok = ok && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+  }
+  return ok;
+}
+
+TEST_F(HighScores, CopiesSavingAtOnceKeepEveryResult) {
+  for (int round = 0; round < 30; ++round) {
+    std::filesystem::remove(path);
+    // Two to four copies; every other round two of them finish with the very same result.
+    const int copies = 2 + round % 3;
+    std::vector<std::pair<std::string, int>> results;
+    for (int k = 0; k < copies; ++k)
+      results.emplace_back("r" + std::to_string(round) + "c" + std::to_string(k), 100 + k);
+    if (round % 2 == 1) results[1] = results[0];
+    const std::vector<pid_t> children = startsavers(path, results);
+    ASSERT_EQ(children.size(), results.size());
+    ASSERT_TRUE(allended(children));
+
+    const std::string saved = readfile(path);
+    hscore after(path.c_str());
+    for (const auto& [name, points] : results) {
+      const auto expected = std::count(results.begin(), results.end(), std::make_pair(name, points));
+      int found = 0;
+      for (int i = 0; i < hscore::ENTRIES; ++i) {
+        if (after.getname(i) == name && after.getscore(i) == points && after.getlevel(i) == 3) ++found;
+      }
+      ASSERT_EQ(found, expected) << "round " << round << ", " << name << " in:\n" << saved;
+    }
+  }
 }
 
 }  // namespace
