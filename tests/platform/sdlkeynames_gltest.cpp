@@ -22,16 +22,24 @@ TEST_F(KeyNames, EveryPlayKeyHasANameThatReadsBack) {
     EXPECT_EQ(system.keycode(k.name), k.key) << k.name;
     EXPECT_FALSE(system.keylabel(k.key).empty()) << k.key;
   }
-  // Names are read as SDL reads them, whatever their case.
-  EXPECT_EQ(system.keycode("space"), 32);
-  EXPECT_EQ(system.keycode("keypad 0"), 96);
   // The right Ctrl is the same key to the game; it is written as the left one.
   EXPECT_EQ(system.keycode("Right Ctrl"), 17);
-  // Names no key has.
-  EXPECT_EQ(system.keycode("Banana"), -1);
-  EXPECT_EQ(system.keycode(""), -1);
   EXPECT_EQ(system.keyname(-1), "");
   EXPECT_EQ(system.keyname(195), "");  // a controller's button has no key
+}
+
+TEST_F(KeyNames, HandWrittenNamesAreTakenInAnyCase) {
+  platform::WindowSystem& system = kx_2d_opengl::windowsystem();
+  // What a player types into qzconfig.ini; -1 for names no key has.
+  const Named names[] = {{65, "a"},        {65, "A"},        {32, "space"},     {32, "SPACE"}, {32, "Space"},
+                         {37, "Left"},     {37, "LEFT"},     {37, "left"},      {39, "rIGHT"}, {13, "return"},
+                         {96, "keypad 0"}, {96, "KEYPAD 0"}, {17, "left ctrl"}, {112, "f1"},   {188, ","},
+                         {-1, "Banana"},   {-1, "banana"},   {-1, ""},          {-1, "Lef"},   {-1, "LeftX"}};
+  for (const Named& n : names) EXPECT_EQ(system.keycode(n.name), n.key) << '"' << n.name << '"';
+  // The file is written with the canonical name, whatever was read.
+  EXPECT_EQ(system.keyname(system.keycode("space")), "Space");
+  EXPECT_EQ(system.keyname(system.keycode("LEFT")), "Left");
+  EXPECT_EQ(system.keyname(system.keycode("a")), "A");
 }
 
 }  // namespace
