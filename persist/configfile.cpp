@@ -8,6 +8,7 @@
 #include <exception>
 #include <fstream>
 #include <limits>
+#include <string_view>
 
 #include "persist/safefile.h"
 
@@ -28,11 +29,13 @@ const char* skipsign(const char* p, const char* end, bool& negative) {
   return p;
 }
 
+const std::string_view byteordermark = "\xEF\xBB\xBF";
+
 // Windows editors begin a UTF-8 file with a byte-order mark; it is no part of the first key.
 std::string firstline(std::istream& is) {
   std::string line;
   std::getline(is, line);
-  if (line.starts_with("\xEF\xBB\xBF")) line.erase(0, 3);
+  if (line.starts_with(byteordermark)) line.erase(0, byteordermark.size());
   return line;
 }
 
@@ -128,6 +131,8 @@ std::string ConfigFile::string_as_T<std::string>(const std::string& text) {
 }
 
 std::ostream& operator<<(std::ostream& os, const ConfigFile& cf) {
+  // A first key that starts with a byte-order mark would lose it when read back.
+  if (!cf.contents.empty() && cf.contents.begin()->first.starts_with(byteordermark)) os << '\n';
   for (const auto& [key, value] : cf.contents) {
     os << key << ' ' << cf.delimiter << ' ' << value << '\n';
   }

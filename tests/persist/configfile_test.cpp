@@ -130,6 +130,21 @@ TEST(ConfigFile, ByteOrderMarkLeavesNoKeyBehind) {
   EXPECT_EQ(readfile(path), "keyleft = A\nmusic = 0\n");
 }
 
+TEST(ConfigFile, KeyStartingWithAMarkSurvivesWriteBack) {
+  // Further down a file the mark is text; written first, it must not become a file's mark.
+  TempDir dir;
+  const std::string path = dir.file("odd.ini");
+  const std::string key =
+      "\xEF\xBB\xBF"
+      "b";
+  writefile(path, "stray words\n" + key + " = 2\n");
+  for (int pass = 0; pass < 2; ++pass) {
+    ConfigFile cf(path, "=", "#", kSentry);
+    EXPECT_EQ(cf.read<int>(key, 0), 2) << pass;
+    EXPECT_FALSE(cf.keyExists("b")) << pass;
+  }
+}
+
 TEST(ConfigFile, MultiLineValueRoundTrips) {
   TempDir dir;
   const std::string path = dir.file("f.ini");
