@@ -30,7 +30,7 @@ kx_2d_presetfiles::Writeback failure(const std::string& path) {
 kx_2d_presetfiles::Writeback leftasitis(const std::string& path) {
   std::error_code error;
   return std::filesystem::is_regular_file(path, error) ? kx_2d_presetfiles::Writeback::readonly
-                                                        : kx_2d_presetfiles::Writeback::failed;
+                                                       : kx_2d_presetfiles::Writeback::failed;
 }
 
 kx_2d_presetfiles::Tidying processtidying = kx_2d_presetfiles::Tidying::rewrite;
