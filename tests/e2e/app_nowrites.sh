@@ -54,6 +54,25 @@ failed_start() {
   grep -qi 'display' "$log" || fail "$what: no message about the display"
 }
 
+# played_start EXE HOME SETTINGS [LINE]: a start as the player with the test's display, to the title,
+# then Escape. The settings file SETTINGS appearing (holding LINE, when given) is the sign that
+# the start went past the window.
+played_start() {
+  local settings="$3" line="${4:-}"
+  exe="$1"
+  "${asplayer[@]}" env -i HOME="$2" PATH=/usr/bin:/bin DISPLAY="$DISPLAY" SDL_VIDEODRIVER=x11 \
+    SDL_AUDIODRIVER=dummy DBUS_SESSION_BUS_ADDRESS=disabled: WOBBLIX_NO_MSGBOX=1 timeout -k 5 240 "$exe" >"$log" 2>&1 &
+  pid=$!
+  find_window
+  await_share title 250 252 140 30 "$yellow" 0.05 1 "the title with New Game highlighted"
+  settled() { [ -f "$settings" ] && { [ -z "$line" ] || grep -qx "$line" "$settings"; }; }
+  for _ in $(seq 300); do settled && break; sleep 0.1; done
+  settled || fail "no settings file $settings ${line:+with '$line' }after the window opened"
+  tap Escape
+  wait_exit
+  [ "$status" -eq 0 ] || fail "$exe ended with $status"
+}
+
 # --- A portable copy: the data tree beside the game, with the player's own untidy settings and
 # scores and what killed writes left (a hand-edited key file too, as a portable copy has them).
 portable="$game/portable"
@@ -74,6 +93,14 @@ failed_start "portable, DISPLAY unset" "$portable/wobblix" "$portablehome"
 expect_same "portable, DISPLAY unset" "$before" "$(both)"
 failed_start "portable, a display with no server" "$portable/wobblix" "$portablehome" DISPLAY="$baddisplay"
 expect_same "portable, a display with no server" "$before" "$(both)"
+# Its own folder is the portable copy's to write: a start tidies the key file and the settings
+# and clears what killed writes left.
+played_start "$portable/wobblix" "$portablehome" "$portable/qzconfig.ini" 'music = 0'
+grep -q '^#' "$portable/gfx/pe/menu_haze.pe" && fail "the portable copy's key file was not tidied"
+for stale in .qzconfig.ini.Ab3dE5 .scores.fil.Ab3dE5 gfx/.menu.prt.Ab3dE5 gfx/pe/.menu_haze.pe.Ab3dE5; do
+  [ -e "$portable/$stale" ] && fail "the portable copy kept its stale $stale"
+done
+[ -z "$(ls -A "$portablehome")" ] || fail "the portable copy wrote into the home folder: $(ls -A "$portablehome")"
 
 # --- An install the player owns, in a fresh home: no settings, scores or folders of the player's.
 home="$game/home"
@@ -104,18 +131,15 @@ expect_same "installed, a display with no server, XDG folders named" "$before" "
 # --- The same install started for real: the title, then Escape. The player's own files appear
 # (the sign that the start went past the window), the data folder keeps every byte.
 data_before=$(snapshot "$datadir")
-"${asplayer[@]}" env -i HOME="$home" PATH=/usr/bin:/bin DISPLAY="$DISPLAY" SDL_VIDEODRIVER=x11 \
-  SDL_AUDIODRIVER=dummy DBUS_SESSION_BUS_ADDRESS=disabled: WOBBLIX_NO_MSGBOX=1 timeout -k 5 240 "$exe" >"$log" 2>&1 &
-pid=$!
-find_window
-await_share title 250 252 140 30 "$yellow" 0.05 1 "the title with New Game highlighted"
-settings="$home/.config/wobblix/qzconfig.ini"
-for _ in $(seq 300); do [ -f "$settings" ] && break; sleep 0.1; done
-[ -f "$settings" ] || fail "no settings file in the player's folder after the window opened"
-tap Escape
-wait_exit
-[ "$status" -eq 0 ] || fail "the owned install ended with $status"
+played_start "$exe" "$home" "$home/.config/wobblix/qzconfig.ini"
 [ -f "$home/.local/share/wobblix/scores.fil" ] || fail "no scores.fil in the player's folder"
 expect_same "the owned install's data folder" "$data_before" "$(snapshot "$datadir")"
 cmp -s "$game/edited.pe" "$keyfile" || fail "the hand-edited key file was rewritten: $(head -n 3 "$keyfile" | tr '\n' ' ')"
+# A build with the debug log (-DWOBBLIX_LOGGING=ON) keeps every line of it beside the scores, the
+# field's too; the data folder has none (its snapshot above).
+if grep -qx 'WOBBLIX_LOGGING:BOOL=ON' "$build/CMakeCache.txt"; then
+  debuglog="$home/.local/share/wobblix/debug.txt"
+  grep -q '^wobbmain: ' "$debuglog" || fail "no application lines in $debuglog"
+  grep -q '^gamefield: ' "$debuglog" || fail "no field lines in $debuglog"
+fi
 echo "PASS"
