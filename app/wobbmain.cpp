@@ -79,7 +79,7 @@ wobbmain::~wobbmain() {
 
 void wobbmain::readsettings() {
   try {
-    // Read before the window opens, so written back only by tidysettings.
+    // Read before the window opens; preparefiles writes it back once the window is there.
     ConfigFile cf(settingsfile, "=", "#", "EndConfigFile");
     cf.setReadOnly();
     music = cf.read<std::string>("music", "1") == "1";
