@@ -116,7 +116,9 @@ bool gamepaths::makefolders(std::string& error) const {
 void gamepaths::removestale() const {
   safefile::removestale(config, "qzconfig.ini");
   safefile::removestale(scores, "scores.fil");
-  // A portable copy's particle files are written back too.
+  // A portable copy's particle files are written back too; an installed game
+  // never writes into its data folder, whoever owns it.
+  if (!beside) return;
   safefile::removestale(data + "gfx", "*.prt");
   safefile::removestale(data + "gfx/pe", "*.pe");
 }

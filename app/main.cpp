@@ -1,5 +1,6 @@
 // Program entry: read the options, find the data tree and the player's folders, run the application.
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -8,8 +9,10 @@
 #include "app/gamepaths.h"
 #include "app/wobbmain.h"
 #include "engine/kx_2d_opengl.h"
+#include "particles/kx_2d_presetfiles.h"
 #include "platform/memory.h"
 #include "platform/sdlwindowsystem.h"
+#include "platform/virtualpad.h"
 
 int main(int argc, char** argv) {
   platform::keepfreedmemory();
@@ -32,14 +35,18 @@ int main(int argc, char** argv) {
                  folders.c_str());
     return 1;
   }
-  std::string error;
-  if (!paths->makefolders(error)) {
-    std::fprintf(stderr, "wobblix: settings and scores cannot be saved: %s\n", error.c_str());
-  }
-  paths->removestale();
+  // An installed game never writes into its data folder, whoever owns it.
+  kx_2d_presetfiles::setdefaulttidying(paths->portable() ? kx_2d_presetfiles::Tidying::rewrite
+                                                         : kx_2d_presetfiles::Tidying::leave);
 
   kx_2d_opengl::setwindowsystem(&platform::sdlwindowsystem());
   wobbmain app(*paths, line.fullscreen);
+#ifdef WOBBLIX_TESTHOOKS
+  // Only wobblix_testhooks, the tests' copy that is never installed, reads these: each acts
+  // on whatever path it is given.
+  if (const char* path = std::getenv("WOBBLIX_TESTPAD")) platform::virtualpad::setpipe(path);
+  if (const char* path = std::getenv("WOBBLIX_FRAMELOG")) app.logframes(path);
+#endif
   if (!app.init()) return 1;
   while (app.mainloop()) {
   }

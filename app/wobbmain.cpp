@@ -40,21 +40,19 @@ std::uint32_t startseed() {
 }  // namespace
 
 wobbmain::wobbmain(const gamepaths& paths, std::optional<bool> fullscreenonce)
-    : settingsfile(paths.settingsfile()), logfile(paths.logfile()) {
+    : paths(paths), settingsfile(paths.settingsfile()), logfile(paths.logfile()) {
   // Pictures, sounds and effects are opened by their paths in the data tree.
+  // Until the window is open nothing is written: a start that fails leaves no trace.
   if (chdir(paths.datafolder().c_str()) != 0) std::perror("wobblix: chdir");
-  log.writeline(logfile.c_str(), "wobbmain: constructor of wobbmain called");
   gl = std::make_unique<kx_2d_opengl>();
   const std::uint32_t seed = startseed();
   kx_random::rules().seed(seed);
   kx_random::particles().seed(seed + 1);
-  scores = std::make_unique<hscore>(paths.scoresfile().c_str());
   gamestate = TITLE;
   timer.Init(GAMESPEED);
   timer.SetSpeedFactor();
   readsettings();
   if (fullscreenonce) fullscreen = *fullscreenonce;
-  if (const char* path = std::getenv("WOBBLIX_FRAMELOG")) framelog = path;
   applyvolumes();
 }
 
@@ -75,12 +73,15 @@ wobbmain::~wobbmain() {
       std::fclose(out);
     }
   }
-  log.writeline(logfile.c_str(), "wobbmain: destructor of wobbmain called");
+  // A start that failed before its window opened leaves no trace, not even in the log.
+  if (filesready) log.writeline(logfile.c_str(), "wobbmain: destructor of wobbmain called");
 }
 
 void wobbmain::readsettings() {
   try {
+    // Read before the window opens; preparefiles writes it back once the window is there.
     ConfigFile cf(settingsfile, "=", "#", "EndConfigFile");
+    cf.setReadOnly();
     music = cf.read<std::string>("music", "1") == "1";
     sound = cf.read<std::string>("sound", "1") == "1";
     fullscreen = cf.read<std::string>("fullscreen", "0") == "1";
@@ -102,12 +103,27 @@ void wobbmain::readsettings() {
     for (controlbindings::control c : controlbindings::all()) {
       keynames[static_cast<int>(c)] = cf.read<std::string>(controlbindings::settingkey(c), "");
     }
-  } catch (const ConfigFile::file_not_found&) {
-    // The values read stay; a file that needed tidying could not be written.
-    kx_warnonce::say("the settings were read but cannot be written to " + settingsfile);
   } catch (...) {
     // An unreadable settings file leaves the defaults.
   }
+}
+
+void wobbmain::preparefiles() {
+  std::string error;
+  if (!paths.makefolders(error)) {
+    std::fprintf(stderr, "wobblix: settings and scores cannot be saved: %s\n", error.c_str());
+  }
+  paths.removestale();
+  log.writeline(logfile.c_str(), "wobbmain: the window is open");
+  try {
+    // Read and written back in tidy form, as the player's files always were at start.
+    ConfigFile cf(settingsfile, "=", "#", "EndConfigFile");
+  } catch (const ConfigFile::file_not_found&) {
+    // The values read stay; a file that needed tidying could not be written.
+    kx_warnonce::say("the settings were read but cannot be written to " + settingsfile);
+  }
+  scores = std::make_unique<hscore>(paths.scoresfile().c_str());
+  filesready = true;
 }
 
 void wobbmain::applyvolumes() const {
@@ -149,11 +165,11 @@ void wobbmain::savesettings() {
 }
 
 bool wobbmain::init() {
-  log.writeline(logfile.c_str(), "wobbmain: init called");
   gl->setfullscreen(fullscreen);
   // Without its picture the window keeps the desktop's default icon.
   gl->seticon("tex/icon.tga");
   if (!gl->CreateGLWindow(VERSIONTITLE, 800, 600, 16)) return false;
+  preparefiles();
   pacer.setvsync(kx_2d_opengl::getvsync());
   bindings =
       controlbindings::parse(keynames, [](const std::string& n) { return kx_2d_opengl::windowsystem().keycode(n); });
@@ -163,7 +179,7 @@ bool wobbmain::init() {
                                             platform::BoxIcon::exclamation, platform::BoxAnswer::ok);
     return false;
   }
-  field = std::make_unique<gamefield>();
+  field = std::make_unique<gamefield>(logfile);
   field->setOptions(sound, music, eyecandy);
   font = std::make_unique<kx_2d_writer>("tex/font.tga", 9, 1);
   fontbig = std::make_unique<kx_2d_writer>("tex/fontbig.tga", 17, 2);
@@ -213,7 +229,7 @@ bool wobbmain::switchfullscreen() {
 void wobbmain::resetgame() {
   musicheld = false;
   field.reset();  // the old field closes its sound before the new one opens
-  field = std::make_unique<gamefield>();
+  field = std::make_unique<gamefield>(logfile);
   field->setOptions(sound, music, eyecandy);
   field->setsymbols(symbols);
   score.reset();

@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/controlbindings.h"
@@ -55,6 +56,8 @@ class wobbmain {
   void showtutorial(const float& speedfactor);
 
   int getgamestate() const { return gamestate; }
+  // Every frame's length in ms is written to path at exit (for measuring; test builds only).
+  void logframes(std::string path) { framelog = std::move(path); }
 
  private:
   // The state machine's inputs, and carrying out what it decides; false when the program ends.
@@ -76,6 +79,9 @@ class wobbmain {
   // Pauses a game when the player leaves the window, and holds the music while it is minimised.
   void noticeaway();
   void readsettings();
+  // Once the window is open: the player's folders, their stale temporary
+  // files, the settings tidied and the score table read (and tidied).
+  void preparefiles();
   // Hands the player's volumes to the mixer.
   void applyvolumes() const;
   void volumebar(int y, int level, bool on);
@@ -93,6 +99,7 @@ class wobbmain {
   float timestep() const;
 
   int gamestate;
+  gamepaths paths;
   std::string settingsfile;
   std::string logfile;
   platform::Message msg;
@@ -111,6 +118,7 @@ class wobbmain {
   float tuttime = 0.0f;
   kx_gamelog log;
   bool glready = false;
+  bool filesready = false;  // the window opened and the player's files were prepared
   bool showfps = false;
   std::unique_ptr<kx_2d_particlemanager> menuparticles;
   std::string name = "player";
@@ -137,7 +145,7 @@ class wobbmain {
   framepacer pacer;
   bool drawn = false;      // a still screen's picture is up to date
   bool musicheld = false;  // the music was paused because the window was minimised
-  // With WOBBLIX_FRAMELOG set, every frame's length in ms, written there at exit (for measuring).
+  // Where logframes asked for every frame's length in ms to go at exit.
   std::string framelog;
   std::vector<float> frametimes;
   std::chrono::steady_clock::time_point framestart;

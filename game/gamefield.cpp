@@ -2,6 +2,7 @@
 #include "game/gamefield.h"
 
 #include <cmath>
+#include <utility>
 
 #include "engine/kx_2d_floatingtext.h"
 #include "engine/kx_2d_opengl.h"
@@ -11,8 +12,6 @@
 #include "services/kx_fmod_sound.h"
 
 namespace {
-
-const char* const logfile = "debug.txt";
 
 bool incolumns(int x) { return x >= 0 && x < FW; }
 
@@ -36,8 +35,8 @@ const sample samplefiles[FIELDSOUNDS] = {
 
 }  // namespace
 
-gamefield::gamefield() {
-  log.writeline(logfile, "gamefield: constructor of gamefield called");
+gamefield::gamefield(std::string logfile) : logfile(std::move(logfile)) {
+  log.writeline(this->logfile.c_str(), "gamefield: constructor of gamefield called");
   game.setobserver(this);
   game.sethost(this);
   font = std::make_unique<kx_2d_writer>("tex/font.tga", 9, 1);
@@ -59,7 +58,7 @@ gamefield::~gamefield() {
   kx_2d_opengl::releasetexture(&speeddial);
   mixer.reset();
   texts.reset();
-  log.writeline(logfile, "gamefield: destructor of gamefield called");
+  log.writeline(logfile.c_str(), "gamefield: destructor of gamefield called");
 }
 
 void gamefield::createsprites() {
@@ -96,7 +95,7 @@ int gamefield::geteffectcount() const { return particles->getenginecount(); }
 bool gamefield::effectsrunning() const { return particles->getenginecount() > 0; }
 
 void gamefield::sound(fieldsound which) {
-  if (which == fieldsound::fireball) log.writeline(logfile, "gamefield: fireball is started");
+  if (which == fieldsound::fireball) log.writeline(logfile.c_str(), "gamefield: fireball is started");
   if (!soundon) return;
   const sample& s = samplefiles[static_cast<int>(which)];
   if (s.cuts) mixer->stopallsamples();

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "engine/texture.h"
 #include "game/fieldrules.h"
@@ -17,7 +18,8 @@ class kx_fmod_sound;
 // Headless tools and tests build fieldrules alone: no mixer, no pictures.
 class gamefield : private fieldobserver, private fieldhost {
  public:
-  gamefield();
+  // logfile: where the debug log goes (in builds that keep one); empty, nowhere.
+  explicit gamefield(std::string logfile = {});
   ~gamefield() override;
   gamefield(const gamefield&) = delete;
   gamefield& operator=(const gamefield&) = delete;
@@ -87,6 +89,7 @@ class gamefield : private fieldobserver, private fieldhost {
   std::unique_ptr<kx_2d_writer> fontbig;
   std::unique_ptr<kx_2d_floatingtext> texts;
   kx_gamelog log;
+  std::string logfile;
   std::unique_ptr<kx_2d_sprite> redblob, blueblob, yellowblob, uniblob, zombieblob, panik, sweapon;
   Texture speeddial{};
   std::unique_ptr<kx_fmod_sound> mixer;

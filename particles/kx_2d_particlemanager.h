@@ -16,8 +16,9 @@ class kx_2d_particlemanager {
   kx_2d_particlemanager& operator=(const kx_2d_particlemanager&) = delete;
 
   // Makes one thrower per key file the preset lists, all at (x, y), and
-  // starts them. The preset and its key files are read (and written back in
-  // normalised form) at their first use, then kept until forgetpresets.
+  // starts them. The preset and its key files are read (and, by a portable
+  // copy, written back in normalised form) at their first use, then kept
+  // until forgetpresets.
   // duration: speed units each thrower
   // lives, 0 for ever. r, g, b, a between 0 and 1 replace the key files'
   // colour (outside, e.g. -1, keep it). amount: the effect level, 0 to 2.

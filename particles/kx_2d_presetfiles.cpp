@@ -26,11 +26,24 @@ kx_2d_presetfiles::Writeback failure(const std::string& path) {
   return kx_2d_presetfiles::Writeback::readonly;
 }
 
+// A file read without writing it back: there and read as it is, or missing.
+kx_2d_presetfiles::Writeback leftasitis(const std::string& path) {
+  std::error_code error;
+  return std::filesystem::is_regular_file(path, error) ? kx_2d_presetfiles::Writeback::readonly
+                                                       : kx_2d_presetfiles::Writeback::failed;
+}
+
+kx_2d_presetfiles::Tidying processtidying = kx_2d_presetfiles::Tidying::rewrite;
+
 float number(const ConfigFile& file, const char* key, double fallback) {
   return static_cast<float>(file.read<double>(key, fallback));
 }
 
 }  // namespace
+
+void kx_2d_presetfiles::setdefaulttidying(Tidying tidying) { processtidying = tidying; }
+
+kx_2d_presetfiles::Tidying kx_2d_presetfiles::defaulttidying() { return processtidying; }
 
 const kx_2d_presetfiles::Preset& kx_2d_presetfiles::preset(const std::string& path) {
   const auto found = presets.find(path);
@@ -38,8 +51,12 @@ const kx_2d_presetfiles::Preset& kx_2d_presetfiles::preset(const std::string& pa
   Preset preset;
   ++reads;
   try {
-    // Written back in normal form when it goes out of scope.
+    // Written back in normal form when it goes out of scope, unless left as it is.
     ConfigFile file(path, kDelimiter, kComment, kSentry);
+    if (tidying == Tidying::leave) {
+      file.setReadOnly();
+      preset.writeback = leftasitis(path);
+    }
     preset.files = file.read<int>("files", 0);
     const int reachable = std::min(preset.files, MAXKEYFILES);
     for (int n = 1; n <= reachable; ++n) {
@@ -58,6 +75,10 @@ const kx_2d_presetfiles::Keys& kx_2d_presetfiles::keys(const std::string& path) 
   ++reads;
   try {
     ConfigFile file(path, kDelimiter, kComment, kSentry);
+    if (tidying == Tidying::leave) {
+      file.setReadOnly();
+      keys.writeback = leftasitis(path);
+    }
     keys.speed = number(file, "speed", 1.0);
     keys.degrees = number(file, "degrees", 0);
     keys.r = number(file, "r", 1.0);

@@ -43,6 +43,16 @@ class kx_2d_presetfiles {
     Writeback writeback = Writeback::written;
   };
 
+  // Whether files read are written back in normal form. A portable copy
+  // tidies its own files; an installed game leaves its data folder as it is,
+  // whoever owns it.
+  enum class Tidying { rewrite, leave };
+  // What readers made from now on do; the game sets it once at start.
+  static void setdefaulttidying(Tidying tidying);
+  static Tidying defaulttidying();
+
+  explicit kx_2d_presetfiles(Tidying tidying = defaulttidying()) : tidying(tidying) {}
+
   // At most this many key-file names are kept.
   static constexpr int MAXKEYFILES = 63;
 
@@ -58,4 +68,5 @@ class kx_2d_presetfiles {
   std::map<std::string, Preset> presets;
   std::map<std::string, Keys> keysets;
   int reads = 0;
+  Tidying tidying;
 };

@@ -55,7 +55,7 @@ ConfigFile::ConfigFile() : delimiter("="), comment("#"), uncaught(std::uncaught_
 
 ConfigFile::~ConfigFile() noexcept(false) {  // NOLINT(bugprone-exception-escape)
   // An object made without a file has nowhere to write back to.
-  if (filename.empty()) return;
+  if (filename.empty() || readonly) return;
   std::ostringstream os;
   os << *this;
   if (safefile::replace(filename, os.str())) return;

@@ -25,6 +25,10 @@ class ConfigFile {
   // file's old contents as they were.
   ~ConfigFile() noexcept(false);  // NOLINT(bugprone-exception-escape): a failed write-back throws
 
+  // Leaves the file as it was read: nothing is written back when the object
+  // goes (a data folder the game does not own).
+  void setReadOnly() { readonly = true; }
+
   template <class T>
   T read(const std::string& key, const T& value) const;
   template <class T>
@@ -53,6 +57,7 @@ class ConfigFile {
   std::map<std::string, std::string> contents;
   std::string filename;
   int uncaught = 0;  // exceptions in flight when the object was made
+  bool readonly = false;
 };
 
 template <class T>

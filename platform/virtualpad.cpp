@@ -7,17 +7,27 @@
 
 #include <cstdio>
 #include <sstream>
+#include <utility>
 
 namespace platform {
 
+namespace {
+std::string& pipepath() {
+  static std::string path;
+  return path;
+}
+}  // namespace
+
 virtualpad::~virtualpad() { close(); }
 
+void virtualpad::setpipe(std::string path) { pipepath() = std::move(path); }
+
 void virtualpad::open() {
-  const char* path = SDL_getenv("WOBBLIX_TESTPAD");
-  if (fd >= 0 || path == nullptr || *path == '\0') return;
+  const std::string& path = pipepath();
+  if (fd >= 0 || path.empty()) return;
   // Non-blocking: the loop never waits for the test to write.
-  fd = ::open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) std::perror("wobblix: WOBBLIX_TESTPAD");
+  fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) std::perror(("wobblix: test pad " + path).c_str());
 }
 
 void virtualpad::close() {

@@ -5,7 +5,7 @@
 
 namespace platform {
 
-// When WOBBLIX_TESTPAD names a pipe, the game reads lines from it and plugs in,
+// When the test build names a pipe (setpipe), the game reads lines from it and plugs in,
 // presses and unplugs a virtual controller through SDL's joystick layer, so the
 // controller's events travel the same road as a real one's. Lines:
 //   plug | unplug | press BUTTON | release BUTTON | stick X Y
@@ -18,7 +18,9 @@ class virtualpad {
   virtualpad(const virtualpad&) = delete;
   virtualpad& operator=(const virtualpad&) = delete;
 
-  // Opens the pipe named in WOBBLIX_TESTPAD, if any; needs the joystick subsystem.
+  // The pipe that every pad opens from now on; only the tests' copy of the game names one.
+  static void setpipe(std::string path);
+  // Opens the pipe named by setpipe, if any; needs the joystick subsystem.
   void open();
   // Carries out the commands that have arrived since the last call.
   void poll();

@@ -103,4 +103,31 @@ TEST_F(Places, NoHomeMeansNowhereToSave) {
   EXPECT_FALSE(error.empty());
 }
 
+// What a write killed mid-way leaves: a locked-then-released temporary file beside its target.
+TEST_F(Places, StaleFilesGoOnlyFromFoldersTheGameOwns) {
+  struct Case {
+    const char* name;
+    bool portable;
+  };
+  for (const Case c : {Case{"portable", true}, Case{"installed", false}}) {
+    fs::remove_all(root + "prefix");
+    makedatatree(c.portable ? root + "prefix/games" : root + "prefix/share/games/wobblix");
+    fs::create_directories(root + "prefix/games");
+    const auto paths = gamepaths::find(env, looked);
+    ASSERT_TRUE(paths) << c.name;
+    ASSERT_EQ(paths->portable(), c.portable) << c.name;
+    std::string error;
+    ASSERT_TRUE(paths->makefolders(error)) << error;
+    const std::vector<std::string> data = {paths->datafolder() + "gfx/.menu.prt.a1B2c3",
+                                           paths->datafolder() + "gfx/pe/.haze.pe.a1B2c3"};
+    const std::vector<std::string> own = {paths->configfolder() + ".qzconfig.ini.a1B2c3",
+                                          paths->scorefolder() + ".scores.fil.d4E5f6"};
+    for (const auto& stale : data) writefile(stale, "half");
+    for (const auto& stale : own) writefile(stale, "half");
+    paths->removestale();
+    for (const auto& stale : own) EXPECT_FALSE(fs::exists(stale)) << c.name << ": " << stale;
+    for (const auto& stale : data) EXPECT_EQ(fs::exists(stale), !c.portable) << c.name << ": " << stale;
+  }
+}
+
 }  // namespace

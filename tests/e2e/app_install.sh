@@ -36,6 +36,14 @@ expected=$(
 found=$(cd "$prefix" && find . \( -type f -o -type l \) ! -path './share/games/wobblix/*' | sed 's#^\./##' | sort)
 [ "$found" = "$expected" ] || fail "installed files differ: $(diff <(echo "$expected") <(echo "$found") | tr '\n' ' ')"
 [ -x "$exe" ] || fail "the game is not executable"
+# The test hooks act on any path they are given: only the tests' copy of the game, never
+# installed, reads them.
+for hook in WOBBLIX_TESTPAD WOBBLIX_FRAMELOG; do
+  for shipped in "$exe" "$runtime/wobblix"; do
+    ! grep -q "$hook" "$shipped" || fail "$shipped reads $hook"
+  done
+  grep -q "$hook" "$testbin/wobblix_testhooks" || fail "the tests' copy does not read $hook"
+done
 
 # The data tree: every picture, sound and particle file of the build's tree, and nothing a
 # game played from the build tree leaves beside it.

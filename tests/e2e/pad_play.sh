@@ -4,6 +4,9 @@
 # in again it plays on, no restart. SDL's virtual controller stands in for a real one.
 set -euo pipefail
 source "$(dirname "$0")/lib/game.sh" "$1"
+# The controller's pipe is read only by the tests' copy of the game, run beside the private data tree.
+cp "$testbin/wobblix_testhooks" "$game/"
+exe="$game/wobblix_testhooks"
 
 pad="$game/pad"
 mkfifo "$pad"

@@ -20,7 +20,14 @@ copy() {  # copy BUILD-DIR NAME: the game and the loops beside a data tree of th
   local bin
   bin="$(cd "$1/bin" && pwd)"
   mkdir -p "$work/$2"
-  cp -r "$bin"/wobblix "$bin"/wobblix_bareloop "$bin"/tex "$bin"/gfx "$bin"/snd "$bin"/mus "$work/$2"/
+  cp -r "$bin"/wobblix_bareloop "$bin"/tex "$bin"/gfx "$bin"/snd "$bin"/mus "$work/$2"/
+  # Frame times come from the tests' copy of the game (the shipped one has no WOBBLIX_FRAMELOG);
+  # a build from before that copy existed logs them from the game itself.
+  if [ -x "$1/testbin/wobblix_testhooks" ]; then
+    cp "$1/testbin/wobblix_testhooks" "$work/$2/wobblix"
+  else
+    cp "$bin/wobblix" "$work/$2/wobblix"
+  fi
 }
 copy "$build" new
 builds=(new)
