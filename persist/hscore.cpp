@@ -41,8 +41,8 @@ void hscore::setdefaults() {
   std::fill(std::begin(level), std::end(level), defaultlevel);
 }
 
-void hscore::updatescores(int newscore, std::string newname, int newlevel) {
-  if (insert(newscore, std::move(newname), newlevel)) writescorefile();
+bool hscore::updatescores(int newscore, std::string newname, int newlevel) {
+  return !insert(newscore, std::move(newname), newlevel) || writescorefile();
 }
 
 bool hscore::insert(int newscore, std::string newname, int newlevel) {
@@ -107,7 +107,7 @@ void hscore::mergesaved() {
   }
 }
 
-void hscore::writescorefile() {
+bool hscore::writescorefile() {
   mergesaved();
   std::string text;
   for (int i = 0; i < ENTRIES; ++i) {
@@ -118,8 +118,9 @@ void hscore::writescorefile() {
   }
   if (safefile::replace(filename, text)) {
     remembersaved();
-  } else if (!filename.empty()) {
-    // The list stays in memory; the player learns once that it is not kept.
-    kx_warnonce::say("the high scores cannot be saved to " + filename);
+    return true;
   }
+  // The list stays in memory; the player learns once that it is not kept.
+  if (!filename.empty()) kx_warnonce::say("the high scores cannot be saved to " + filename);
+  return false;
 }

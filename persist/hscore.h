@@ -14,16 +14,18 @@ class hscore {
   hscore& operator=(const hscore&) = delete;
   ~hscore();
 
-  // Inserts the result below every entry with at least its score, then saves.
-  void updatescores(int newscore, std::string newname, int newlevel);
+  // Inserts the result below every entry with at least its score, then saves;
+  // false when the result entered the list but the file could not keep it.
+  bool updatescores(int newscore, std::string newname, int newlevel);
   int getminscore() const;
   int getscore(int index) const;
   std::string getname(int index) const;
   int getlevel(int index) const;
   // Saves the table. Entries that another copy of the game saved since this
   // one last read or wrote the file are merged in first, so two copies
-  // running side by side never undo each other's results.
-  void writescorefile();
+  // running side by side never undo each other's results. False when the
+  // file could not be written: the list then lives only in memory.
+  bool writescorefile();
 
  private:
   struct Entry {
