@@ -73,10 +73,11 @@ await_share_for 30 options1changed $optionsline "$orange" 0.04 1 "the line under
 expect_share options1changed 200 540 400 18 "$orange" 0 0.002 "the line clear of the volume hint"
 grep -q "the settings cannot be saved to .*qzconfig.ini" "$log" || fail "standard error does not name qzconfig.ini"
 
-# --- Once a run: back on the options, a change that fails again shows no line.
+# --- Once a run: back on the options (the title keeps them marked), a change that fails again
+# shows no line.
 tap Escape
 await_share_for 30 title3 150 60 500 150 "$colourful" 0.15 1 "the title after the options"
-tap Down Down Down Down Return
+tap Return
 await_share_for 30 options2 230 200 120 32 "$white" 0.05 1 "the heading Options again"
 tap Return
 await_share_for 30 options2changed 352 250 16 16 "$white" 0 0.002 "Music is ON again"
