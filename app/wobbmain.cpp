@@ -131,6 +131,7 @@ void wobbmain::applyvolumes() const {
 }
 
 void wobbmain::savesettings() {
+  bool saved = true;
   try {
     ConfigFile cf(settingsfile, "=", "#", "EndConfigFile");
     cf.remove("music");
@@ -161,7 +162,9 @@ void wobbmain::savesettings() {
   } catch (const ConfigFile::file_not_found&) {
     // The new values stay in force for this run; the file keeps its old contents.
     kx_warnonce::say("the settings cannot be saved to " + settingsfile);
+    saved = false;
   }
+  settingsnotice.saved(saved);
 }
 
 bool wobbmain::init() {
@@ -387,6 +390,10 @@ bool wobbmain::apply(const statetable::outcome& outcome) {
     controlsnote.clear();
   }
   if (outcome.next.controlpos != controlpos || outcome.next.capturing != capturing) drawn = false;
+  // A failed save's line belongs to the pages where it happened; leaving them ends it.
+  if (gamestate == SCORE && outcome.next.state != SCORE) scoresnotice.left();
+  const auto settingspage = [](int state) { return state == OPTIONS || state == CONTROLS; };
+  if (settingspage(gamestate) && !settingspage(outcome.next.state)) settingsnotice.left();
   gamestate = outcome.next.state;
   menupos = outcome.next.menupos;
   optionpos = outcome.next.optionpos;
@@ -439,7 +446,7 @@ bool wobbmain::apply(const statetable::outcome& outcome) {
         controlsrefused = false;
         break;
       case action::savesettings: savesettings(); break;
-      case action::addscore: scores->updatescores(score.getpoints(), name, score.getlevel()); break;
+      case action::addscore: scoresnotice.saved(scores->updatescores(score.getpoints(), name, score.getlevel())); break;
       case action::end: return false;
     }
   }

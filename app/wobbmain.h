@@ -11,6 +11,7 @@
 #include "app/controlbindings.h"
 #include "app/framepacer.h"
 #include "app/gamepaths.h"
+#include "app/savenotice.h"
 #include "app/statetable.h"
 #include "engine/texture.h"
 #include "game/scorekeeper.h"
@@ -112,6 +113,9 @@ class wobbmain {
   std::unique_ptr<kx_2d_writer> font;
   std::unique_ptr<kx_2d_writer> fontbig;
   std::unique_ptr<hscore> scores;
+  // A save that failed, told on the list after the name entry and on the settings pages.
+  savenotice scoresnotice;
+  savenotice settingsnotice;
   scorekeeper score;  // points, level and the next level's threshold of a game
   scorekeeper tutorialscore{scorekeeper::variant::tutorial};
   int tutstep = 0;

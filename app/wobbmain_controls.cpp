@@ -32,4 +32,5 @@ void wobbmain::showcontrols(const float&) {
               1, 1);
   font->print(250, 525, "Press ESC to go back", 1, 1, 1, 1, 1);
   font->print(250, 550, "With F2 Drop turns; Numpad 0 or Ctrl drops", 1, 0.7f, 0.7f, 0.7f, 1);
+  if (settingsnotice.showing()) font->print(250, 575, "Settings could not be saved", 1, 1, 0.6f, 0.2f, 1);
 }

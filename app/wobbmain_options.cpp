@@ -20,6 +20,7 @@ void wobbmain::showoptions(const float&) {
   font->print(250, 525, "Press LEFT / RIGHT to set the volume", 1, 1, 1, 1, 1);
   volumebar(250, musicvolume, music);
   volumebar(280, soundvolume, sound);
+  if (settingsnotice.showing()) font->print(250, 560, "Settings could not be saved", 1, 1, 0.6f, 0.2f, 1);
 }
 
 // Ten small cells beside a volume's line, lit up to its level; dim while it is switched off.

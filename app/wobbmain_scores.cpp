@@ -52,4 +52,6 @@ void wobbmain::scoreframe(const float& sf) {
     fontbig->print(490, y, scores->getscore(i), 1, 1, 1, t, 1);
     fontbig->print(640, y, scores->getlevel(i), 1, t, t, 1, 1);
   }
+  // Below the list, clear of the torches' fires.
+  if (scoresnotice.showing()) font->print(288, 560, "Scores could not be saved", 1, 1, 0.6f, 0.2f, 1);
 }

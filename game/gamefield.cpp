@@ -158,8 +158,8 @@ void gamefield::rest(bool tutorial) {
 void gamefield::draw(const float& dt) {
   const fieldstate& s = game.state();
   redanimated = blueanimated = yellowanimated = false;
-  font->print(595, 303, "  Level of   ", 1.0f, 1.0f, 0.7f, 0.7f, 0.7f);
-  font->print(595, 316, "Special-combo:", 1.0f, 1.0f, 0.7f, 0.7f, 0.7f);
+  font->print(COMBOLABELX, COMBOLABELY, "  Level of   ", 1.0f, 1.0f, 0.7f, 0.7f, 0.7f);
+  font->print(COMBOLABELX, COMBOLABELY + 13, "Special-combo:", 1.0f, 1.0f, 0.7f, 0.7f, 0.7f);
   // A picture turned by exactly 0 degrees is placed by its corner, not its
   // centre; keep the dial centred at that one speed too.
   const float angle = s.speed * 25 - 135;
@@ -219,8 +219,8 @@ void gamefield::draw(const float& dt) {
 
   panik->setLine(s.panikready ? 0 : 1);
   sweapon->setLine(s.blobs > 200 ? 0 : 1);
-  sweapon->draw(641, 344, 32, 32, dt, 1, 1, 1, 1);
-  panik->draw(738, 300, 32, 32, dt, 1, 1, 1, 1);
+  sweapon->draw(BADGEX, BADGEY, 32, 32, dt, 1, 1, 1, 1);
+  panik->draw(LAMPX, LAMPY, 32, 32, dt, 1, 1, 1, 1);
 
   particles->draw(0, 0, dt);
   texts->draw(dt, *fontbig);

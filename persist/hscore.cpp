@@ -45,8 +45,8 @@ void hscore::setdefaults() {
   std::fill(std::begin(level), std::end(level), defaultlevel);
 }
 
-void hscore::updatescores(int newscore, std::string newname, int newlevel) {
-  if (insert(newscore, std::move(newname), newlevel)) writescorefile();
+bool hscore::updatescores(int newscore, std::string newname, int newlevel) {
+  return !insert(newscore, std::move(newname), newlevel) || writescorefile();
 }
 
 bool hscore::insert(int newscore, std::string newname, int newlevel) {
@@ -114,7 +114,7 @@ void hscore::mergesaved() {
   }
 }
 
-void hscore::writescorefile() {
+bool hscore::writescorefile() {
   // Read, merge and replace in one go: another copy's save between them would be undone.
   const filelock lock(filename);
   mergesaved();
@@ -130,8 +130,9 @@ void hscore::writescorefile() {
     // from a "#"); the file itself may already hold a later copy's save.
     std::istringstream written(text);
     parse(written, saved);
-  } else if (!filename.empty()) {
-    // The list stays in memory; the player learns once that it is not kept.
-    kx_warnonce::say("the high scores cannot be saved to " + filename);
+    return true;
   }
+  // The list stays in memory; the player learns once that it is not kept.
+  if (!filename.empty()) kx_warnonce::say("the high scores cannot be saved to " + filename);
+  return false;
 }

@@ -15,8 +15,9 @@ class hscore {
   hscore& operator=(const hscore&) = delete;
   ~hscore();
 
-  // Inserts the result below every entry with at least its score, then saves.
-  void updatescores(int newscore, std::string newname, int newlevel);
+  // Inserts the result below every entry with at least its score, then saves;
+  // false when the result entered the list but the file could not keep it.
+  bool updatescores(int newscore, std::string newname, int newlevel);
   int getminscore() const;
   int getscore(int index) const;
   std::string getname(int index) const;
@@ -24,8 +25,9 @@ class hscore {
   // Saves the table. Entries that another copy of the game saved since this
   // one last read or wrote the file are merged in first, under a lock beside
   // the file, so copies saving at the same moment never undo each other's
-  // results.
-  void writescorefile();
+  // results. False when the file could not be written: the list then lives
+  // only in memory.
+  bool writescorefile();
 
  private:
   struct Entry {

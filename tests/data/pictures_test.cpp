@@ -13,6 +13,7 @@
 #include "data/datatree.h"
 #include "engine/kx_tga_textures.h"
 #include "game/blob.h"
+#include "game/fielddefs.h"
 
 namespace {
 
@@ -282,8 +283,8 @@ TEST(ShippedPictures, SymbolSheetsAddOneShapePerColourAndKeepTheLinks) {
 
 TEST(ShippedPictures, SidePanelTextsLieOnCalmCards) {
   SKIP_WITHOUT_DATA_TREE();
-  // The boxes the play screen prints into (screen pixels): the read-out's two label lines from
-  // x 595, level, its number, points and its number. Under each the background is a card's
+  // The boxes the play screen prints into (screen pixels): the read-out's two label lines,
+  // level, its number, points and its number. Under each the background is a card's
   // dark face: no frame, rim or ornament showing through the letters.
   decoded bg("bg.tga");
   ASSERT_TRUE(bg.ok);
@@ -292,7 +293,7 @@ TEST(ShippedPictures, SidePanelTextsLieOnCalmCards) {
     const char* what;
     int l, t, r, b;
   };
-  const box boxes[] = {{"Level of / Special-combo:", 595, 303, 722, 332},
+  const box boxes[] = {{"Level of / Special-combo:", COMBOLABELX, COMBOLABELY, COMBOLABELX + 127, COMBOLABELY + 29},
                        {"level:", 615, 430, 669, 446},
                        {"the level", 615, 460, 642, 476},
                        {"points:", 705, 490, 768, 506},
@@ -309,6 +310,63 @@ TEST(ShippedPictures, SidePanelTextsLieOnCalmCards) {
       }
     EXPECT_LT(hi, 0.12) << "dark enough for white text";
     EXPECT_LT(hi - lo, 0.06) << "plain";
+  }
+}
+
+// The background's luminance (0 to 1) at a screen pixel.
+double luminance(const decoded& bg, int x, int y) {
+  const unsigned char* p = bg.at(x * 512 / 800, y * 512 / 600);
+  return (0.2126 * p[0] + 0.7152 * p[1] + 0.0722 * p[2]) / 255.0;
+}
+
+TEST(ShippedPictures, SidePanelCardsClearTheWellsFrameAndLineUp) {
+  SKIP_WITHOUT_DATA_TREE();
+  decoded bg("bg.tga");
+  ASSERT_TRUE(bg.ok);
+  // The frame's right rim (screen x 598..603) runs unbroken down the well's side: violet metal,
+  // never a card's dark face laid over it.
+  for (int y = 60; y < 560; ++y) {
+    for (int x = 599; x <= 602; ++x) {
+      const unsigned char* p = bg.at(x * 512 / 800, y * 512 / 600);
+      ASSERT_GT(luminance(bg, x, y), 0.18) << "the frame's rim at " << x << ", " << y;
+      ASSERT_GT(p[2], p[0]) << "violet at " << x << ", " << y;
+    }
+  }
+  // The special-combo card and the score card below it share their left and right edges: across
+  // each card's middle row, its rims and the face beside them read the same.
+  const int combomiddle = 341, scoremiddle = 484;
+  for (int x = 605; x <= 790; ++x) {
+    if (x > 625 && x < 775) continue;  // the faces, where cups and insets differ
+    EXPECT_NEAR(luminance(bg, x, combomiddle), luminance(bg, x, scoremiddle), 0.03) << "at x " << x;
+  }
+}
+
+// Where the game draws the special-combo badge and the panic lamp (32 x 32 from the given corner),
+// the card has a round cup for each: a faint bright ring just outside the picture, darker inside.
+TEST(ShippedPictures, BadgeAndLampSitInTheirCups) {
+  SKIP_WITHOUT_DATA_TREE();
+  decoded bg("bg.tga");
+  ASSERT_TRUE(bg.ok);
+  struct spot {
+    const char* what;
+    int x, y;
+  };
+  for (const spot& s : {spot{"badge", BADGEX, BADGEY}, spot{"lamp", LAMPX, LAMPY}}) {
+    SCOPED_TRACE(s.what);
+    // The mean luminance on a circle about the picture's centre.
+    const auto circle = [&](double radius) {
+      double sum = 0;
+      for (int k = 0; k < 32; ++k) {
+        const double a = k * 3.14159265 / 16;
+        sum += luminance(bg, s.x + 16 + static_cast<int>(std::lround(radius * std::cos(a))),
+                         s.y + 16 + static_cast<int>(std::lround(radius * std::sin(a))));
+      }
+      return sum / 32;
+    };
+    const double inside = circle(14), ring = circle(21), face = circle(26);
+    EXPECT_GT(ring, inside + 0.02) << "the ring against the cup";
+    EXPECT_GT(ring, face + 0.01) << "the ring against the face";
+    EXPECT_LT(inside, face) << "the cup darker than the face";
   }
 }
 

@@ -315,4 +315,36 @@ TEST_F(HighScores, CopiesSavingAtOnceKeepEveryResult) {
   }
 }
 
+// Whether a save kept the table: the list says so to the player when it did not.
+TEST_F(HighScores, ASaveTellsWhetherTheFileHoldsTheTable) {
+  opentoall(dir.path().c_str());
+  const std::string open = dir.file("open");
+  const std::string locked = dir.file("locked");
+  std::filesystem::create_directory(open);
+  std::filesystem::create_directory(locked);
+  chmod(open.c_str(), 0777);
+  chmod(locked.c_str(), 0555);  // as a read-only folder or mount is to the player
+  struct Case {
+    const char* what;
+    std::string file;
+    bool saved;
+  };
+  const Case cases[] = {
+      {"a folder the player may write", open + "/scores.fil", true},
+      {"a read-only folder", locked + "/scores.fil", false},
+      {"a missing folder", dir.file("missing") + "/scores.fil", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_TRUE(asordinaryuser([&] {
+      hscore table(c.file.c_str());
+      const bool listed = table.updatescores(500, "Ann", 4) == c.saved;
+      const bool again = table.writescorefile() == c.saved;
+      // A result that does not enter the list saves nothing, so nothing is lost.
+      const bool unlisted = table.updatescores(0, "Zero", 1);
+      return listed && again && unlisted && table.getname(0) == "Ann";
+    }));
+  }
+}
+
 }  // namespace

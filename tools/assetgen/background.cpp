@@ -125,8 +125,7 @@ rgba screen(float x, float y, const canvas& logo) {
 
   // The side: a few calm cards, each a dark navy face in a thin violet rim like the well's frame,
   // floating on the surroundings with a soft shadow and room around what is printed on them.
-  // open_left: the card meets the well's edge with no rim there, its face running into the well.
-  auto card = [&](float l, float t, float r, float b, bool open_left = false) {
+  auto card = [&](float l, float t, float r, float b) {
     float d = rounded_rect(x, y, l, t, r, b, 12);
     float sd = rounded_rect(x, y, l + 3, t + 5, r + 3, b + 5, 14);
     lay(p, {0, 0, 0, 1}, 0.5f * (1 - smoothstep(-6, 8, sd)));
@@ -140,18 +139,17 @@ rgba screen(float x, float y, const canvas& logo) {
     float ty = clamp01((y - t) / std::max(1.0f, b - t));
     rgba face = mix(solid(hex(0x0f1028)), solid(hex(0x15173a)), ty);
     float onface = smoothstep(2.2f, 3.2f, depth);
-    if (open_left) onface = std::max(onface, 1 - smoothstep(l + 3, l + 5, x));
     c = mix(c, face, onface);
     // A soft inner shadow under the rim's top and left, so the face sits a little deeper.
-    float shadowdepth = open_left ? std::min(y - t, b - y) : depth;
-    lay(c, {0, 0, 0, 1}, onface * (1 - smoothstep(3, 12, shadowdepth)) * 0.35f);
+    lay(c, {0, 0, 0, 1}, onface * (1 - smoothstep(3, 12, depth)) * 0.35f);
     lay(p, c, inside);
   };
-  // Dial, special-combo read-out, level and points. The read-out reaches left over the well's
-  // frame and opens into the well, where its label begins (x 595).
+  // Dial, special-combo read-out, level and points. The two lower cards share their edges and
+  // start where the well's frame ends (well_r + 7), so neither covers it; their labels begin at
+  // x 615.
   card(614, 12, 784, 140);
-  card(596, 288, 790, 394, true);
-  card(604, 416, 790, 552);
+  card(well_r + 7, 288, 790, 394);
+  card(well_r + 7, 416, 790, 552);
   // A faint inset behind each number, so the eye finds it at once.
   auto inset = [&](float l, float t, float r, float b) {
     float d = rounded_rect(x, y, l, t, r, b, 6);
@@ -163,7 +161,7 @@ rgba screen(float x, float y, const canvas& logo) {
   };
   inset(609, 454, 702, 482);
   inset(698, 514, 785, 542);
-  // Round cups for the badge (641, 344) and the lamp (738, 300).
+  // Round cups under the read-out's label, side by side: the badge (641, 344) and the lamp (738, 344).
   auto cup = [&](float cx, float cy, float radius) {
     float d = length(x - cx, y - cy) - radius;
     float inside = 1 - smoothstep(-0.7f, 0.7f, d);
@@ -171,7 +169,7 @@ rgba screen(float x, float y, const canvas& logo) {
     lay(p, {0, 0, 0, 1}, inside * (0.2f + 0.3f * (1 - smoothstep(0, 7, -d))));
   };
   cup(657, 360, 21);
-  cup(754, 316, 21);
+  cup(754, 360, 21);
 
   // The title's logo, small, between the dial and the read-out: the same jelly letters as the
   // title screen, so play and title read as one game.

@@ -11,6 +11,7 @@
 #include "engine/kx_2d_opengl.h"
 #include "engine/kx_2d_sprite.h"
 #include "engine/kx_2d_writer.h"
+#include "game/fielddefs.h"
 #include "particles/kx_2d_particlemanager.h"
 #include "platform/sdlwindowsystem.h"
 #include "playpictures.h"
@@ -25,8 +26,8 @@ namespace {
 struct playscreen : playpictures {
   void draw(bool blobs) {
     background();
-    font.print(595, 303, "  Level of   ", 1.0f, 1.0f, 0.7f, 0.7f, 0.7f);
-    font.print(595, 316, "Special-combo:", 1.0f, 1.0f, 0.7f, 0.7f, 0.7f);
+    font.print(COMBOLABELX, COMBOLABELY, "  Level of   ", 1.0f, 1.0f, 0.7f, 0.7f, 0.7f);
+    font.print(COMBOLABELX, COMBOLABELY + 13, "Special-combo:", 1.0f, 1.0f, 0.7f, 0.7f, 0.7f);
     kx_2d_opengl::drawimage2d(&dial, 699, 75, 96, 96, 0, 0, 128, 128, 1, 0, 0, 0.99f, 1.6f * 25 - 135);
     if (blobs) {
       // The bottom eight rows of the well, top first.
@@ -61,9 +62,9 @@ struct playscreen : playpictures {
       fontbig.print(250, 300, "84", 1.6f, 1.0f, 1.0f, 0.3f, 0.8f);
     }
     sweapon.setLine(1);
-    sweapon.draw(641, 344, 32, 32, 0, 1, 1, 1, 1);
+    sweapon.draw(BADGEX, BADGEY, 32, 32, 0, 1, 1, 1, 1);
     panik.setLine(0);
-    panik.draw(738, 300, 32, 32, 0, 1, 1, 1, 1);
+    panik.draw(LAMPX, LAMPY, 32, 32, 0, 1, 1, 1, 1);
     font.print(615, 430, "level:", 1, 1, 1, 1, 1);
     font.print(615, 460, 7, 1, 1, 1, 1, 1);
     font.print(705, 490, "points:", 1, 1, 1, 1, 1);

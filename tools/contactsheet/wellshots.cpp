@@ -10,6 +10,7 @@
 #include "engine/kx_2d_opengl.h"
 #include "engine/kx_2d_sprite.h"
 #include "engine/kx_2d_writer.h"
+#include "game/fielddefs.h"
 #include "particles/kx_2d_particlemanager.h"
 #include "platform/sdlwindowsystem.h"
 #include "playpictures.h"
@@ -61,8 +62,8 @@ struct scene : playpictures {
   // The field's draw, in its order: read-out label, dial, grid, pair and markers, preview,
   // instruments, particles, floating texts.
   void field(float dt) {
-    font.print(595, 303, "  Level of   ", 1.0f, 1.0f, 0.7f, 0.7f, 0.7f);
-    font.print(595, 316, "Special-combo:", 1.0f, 1.0f, 0.7f, 0.7f, 0.7f);
+    font.print(COMBOLABELX, COMBOLABELY, "  Level of   ", 1.0f, 1.0f, 0.7f, 0.7f, 0.7f);
+    font.print(COMBOLABELX, COMBOLABELY + 13, "Special-combo:", 1.0f, 1.0f, 0.7f, 0.7f, 0.7f);
     kx_2d_opengl::drawimage2d(&dial, 699, 75, 96, 96, 0, 0, 128, 128, 1, 0, 0, 0.99f, 2.6f * 25 - 135);
     for (int c = 17; c >= 0; --c)
       for (int r = 0; r < well.rows(); ++r) {
@@ -78,9 +79,9 @@ struct scene : playpictures {
     blob(2, 277, 0, 0, 32, 1.0f);
     blob(3, 309, 0, 0, 32, 1.0f);
     sweapon.setLine(0);
-    sweapon.draw(641, 344, 32, 32, 0, 1, 1, 1, 1);
+    sweapon.draw(BADGEX, BADGEY, 32, 32, 0, 1, 1, 1, 1);
     panik.setLine(1);
-    panik.draw(738, 300, 32, 32, 0, 1, 1, 1, 1);
+    panik.draw(LAMPX, LAMPY, 32, 32, 0, 1, 1, 1, 1);
     particles.draw(0, 0, dt);
     texts.draw(dt, fieldbig);
   }
