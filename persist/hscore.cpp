@@ -2,10 +2,11 @@
 #include "persist/hscore.h"
 
 #include <algorithm>
-#include <fstream>
+#include <sstream>
 #include <string>
 
 #include "persist/configfile.h"
+#include "persist/datafile.h"
 #include "persist/safefile.h"
 #include "services/kx_warnonce.h"
 
@@ -78,10 +79,11 @@ void hscore::remembersaved() {
 }
 
 bool hscore::readsaved(Entry (&entries)[ENTRIES]) const {
-  std::ifstream in(filename, std::ios::binary);
-  if (!in) return false;
+  std::string text;
+  if (!datafile::load(filename, datafile::TEXTLIMIT, text)) return false;
   // A table made without a file name reads without writing anything back.
   ConfigFile cf("", "=", "#", "EndConfigFile");
+  std::istringstream in(std::move(text));
   in >> cf;
   for (int i = 0; i < ENTRIES; ++i) {
     const std::string index = std::to_string(i);
