@@ -359,6 +359,7 @@ std::string placename(Place place) {
   const char* const names[] = {"Preset", "KeyFile", "Picture"};
   return names[static_cast<int>(place)];
 }
+void PrintTo(Place place, std::ostream* out) { *out << placename(place); }
 
 class StrangeEffectFile : public Manager, public ::testing::WithParamInterface<std::tuple<Place, StrangeFile>> {};
 
@@ -381,7 +382,11 @@ TEST_P(StrangeEffectFile, ReadsAsMissing) {
       strange.make("tex/odd.tga", tgaheader(2, 65535, 65535, 32), huge);
       break;
   }
+  const char* const file = place == Place::preset ? "gfx/odd.prt" : place == Place::keyfile ? "gfx/odd.key" : "tex/odd.tga";
+  const bool picturetoolarge = place == Place::picture && strange.kind == StrangeFile::Kind::oversized;
+  const std::string named = std::string(file) + " " + (picturetoolarge ? "is broken (Picture too large)" : strange.why());
   EXPECT_EQ(inchild([&] {
+              testing::internal::CaptureStderr();
               const int slot = load("gfx/odd.prt");
               const int made = manager.getenginecount();
               bool ok = false;
@@ -393,8 +398,10 @@ TEST_P(StrangeEffectFile, ReadsAsMissing) {
               } else {
                 ok = made == 1 && manager.getengine(0).gettexture().width == 2;
               }
+              const std::string said = testing::internal::GetCapturedStderr();
               if (!ok) std::fprintf(stderr, "slot %d, %d throwers\n", slot, made);
-              return ok;
+              if (said.find(named) == std::string::npos) std::fprintf(stderr, "not named: %s\n", said.c_str());
+              return ok && said.find(named) != std::string::npos;
             }),
             "passed");
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,9 @@ struct StrangeFile {
   // What a reader names it on standard error.
   const char* why() const;
 };
+
+// Test names show the kind, not the bytes.
+inline void PrintTo(const StrangeFile& file, std::ostream* out) { *out << file.name; }
 
 // One of each kind, for tables of cases.
 std::vector<StrangeFile> strangefiles();
