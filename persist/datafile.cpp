@@ -99,18 +99,12 @@ std::string datafile::readall(std::size_t most) {
 
 std::string datafile::why() const {
   switch (result) {
-    case outcome::notregular:
-      return "is not a regular file";
-    case outcome::toolarge:
-      return "is larger than " + std::to_string(limit) + " bytes";
-    case outcome::nomemory:
-      return "is too large to hold in memory";
-    case outcome::unreadable:
-      return "cannot be read";
-    case outcome::missing:
-      return "is missing";
-    case outcome::open:
-      break;
+    case outcome::notregular: return "is not a regular file";
+    case outcome::toolarge: return "is larger than " + std::to_string(limit) + " bytes";
+    case outcome::nomemory: return "is too large to hold in memory";
+    case outcome::unreadable: return "cannot be read";
+    case outcome::missing: return "is missing";
+    case outcome::open: break;
   }
   return "is readable";
 }
@@ -119,16 +113,12 @@ bool datafile::load(const std::string& path, std::size_t limit, std::string& tex
   datafile file(path);
   text = file.readall(limit);
   switch (file.state()) {
-    case outcome::open:
-      return true;
+    case outcome::open: return true;
     case outcome::notregular:
     case outcome::toolarge:
-    case outcome::nomemory:
-      kx_warnonce::say(path + " " + file.why() + "; it is left unread");
-      break;
+    case outcome::nomemory: kx_warnonce::say(path + " " + file.why() + "; it is left unread"); break;
     case outcome::missing:
-    case outcome::unreadable:
-      break;
+    case outcome::unreadable: break;
   }
   text.clear();
   return false;

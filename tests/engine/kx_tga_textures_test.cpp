@@ -166,9 +166,10 @@ TEST_P(StrangePicture, GivesThePlaceholderAtOnce) {
   TempDir dir;
   const std::string path = dir.file("p.tga");
   GetParam().make(path, tgaheader(2, 65535, 65535, 32), std::uint64_t{2} << 30);
-  const std::string named = "the picture " + path + " " +
-                            (GetParam().kind == StrangeFile::Kind::oversized ? std::string("is broken (Picture too large)")
-                                                                             : std::string(GetParam().why()));
+  const std::string named =
+      "the picture " + path + " " +
+      (GetParam().kind == StrangeFile::Kind::oversized ? std::string("is broken (Picture too large)")
+                                                       : std::string(GetParam().why()));
   EXPECT_EQ(inchild([&] {
               testing::internal::CaptureStderr();
               Texture texture;
@@ -194,7 +195,7 @@ TEST(TgaFiles, APictureFollowedByGigabytesReadsOnlyItsOwnBytes) {
   for (bool rle : {false, true}) {
     SCOPED_TRACE(rle ? "run-length" : "raw");
     StrangeFile{"Oversized", StrangeFile::Kind::oversized}.make(path, encodetga(picture, 24, rle),
-                                                                   std::uint64_t{2} << 30);
+                                                                std::uint64_t{2} << 30);
     EXPECT_EQ(inchild([&] {
                 Texture texture;
                 const bool ok = kx_tga_textures::LoadTGA(&texture, path.c_str()) && texture.width == 3 &&

@@ -371,20 +371,19 @@ TEST_P(StrangeEffectFile, ReadsAsMissing) {
   // What each file would hold if it were read: then zeros up to two gigabytes (sparse).
   const std::uint64_t huge = std::uint64_t{2} << 30;
   switch (place) {
-    case Place::preset:
-      strange.make("gfx/odd.prt", "files = 1\nfile1 = gfx/spark.key\n\n", huge);
-      break;
-    case Place::keyfile:
-      strange.make("gfx/odd.key", "speed = 2\ntex = tex/spark.tga\n\n", huge);
-      break;
+    case Place::preset: strange.make("gfx/odd.prt", "files = 1\nfile1 = gfx/spark.key\n\n", huge); break;
+    case Place::keyfile: strange.make("gfx/odd.key", "speed = 2\ntex = tex/spark.tga\n\n", huge); break;
     case Place::picture:
       // A header that promises gigabytes of pixels.
       strange.make("tex/odd.tga", tgaheader(2, 65535, 65535, 32), huge);
       break;
   }
-  const char* const file = place == Place::preset ? "gfx/odd.prt" : place == Place::keyfile ? "gfx/odd.key" : "tex/odd.tga";
+  const char* const file = place == Place::preset    ? "gfx/odd.prt"
+                           : place == Place::keyfile ? "gfx/odd.key"
+                                                     : "tex/odd.tga";
   const bool picturetoolarge = place == Place::picture && strange.kind == StrangeFile::Kind::oversized;
-  const std::string named = std::string(file) + " " + (picturetoolarge ? "is broken (Picture too large)" : strange.why());
+  const std::string named =
+      std::string(file) + " " + (picturetoolarge ? "is broken (Picture too large)" : strange.why());
   EXPECT_EQ(inchild([&] {
               testing::internal::CaptureStderr();
               const int slot = load("gfx/odd.prt");
@@ -409,6 +408,8 @@ TEST_P(StrangeEffectFile, ReadsAsMissing) {
 INSTANTIATE_TEST_SUITE_P(Places, StrangeEffectFile,
                          ::testing::Combine(::testing::Values(Place::preset, Place::keyfile, Place::picture),
                                             ::testing::ValuesIn(strangefiles())),
-                         [](const auto& info) { return placename(std::get<0>(info.param)) + std::get<1>(info.param).name; });
+                         [](const auto& info) {
+                           return placename(std::get<0>(info.param)) + std::get<1>(info.param).name;
+                         });
 
 }  // namespace

@@ -297,7 +297,8 @@ TEST(ConfigFile, FileUpToTheLimitIsReadWhole) {
   std::string text;
   int last = -1;
   for (int i = 0;; ++i) {
-    const std::string line = "key" + std::to_string(i) + " = value " + std::to_string(i) + " " + std::string(40, 'x') + "\n";
+    const std::string line =
+        "key" + std::to_string(i) + " = value " + std::to_string(i) + " " + std::string(40, 'x') + "\n";
     if (text.size() + line.size() > datafile::TEXTLIMIT) break;
     text += line;
     last = i;

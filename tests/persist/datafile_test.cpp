@@ -1,4 +1,5 @@
-// The data-file reader: only regular files within their limit are read; FIFOs, devices and huge files are refused at once.
+// The data-file reader: only regular files within their limit are read; FIFOs, devices and huge files are refused at
+// once.
 #include "persist/datafile.h"
 
 #include <fcntl.h>
@@ -23,18 +24,12 @@ std::string outcomeof(const std::string& path, std::size_t limit = LIMIT) {
   datafile file(path);
   const std::string bytes = file.readall(limit);
   switch (file.state()) {
-    case datafile::outcome::open:
-      return "read " + std::to_string(bytes.size()) + " bytes";
-    case datafile::outcome::missing:
-      return "missing";
-    case datafile::outcome::unreadable:
-      return "unreadable";
-    case datafile::outcome::notregular:
-      return "not regular";
-    case datafile::outcome::toolarge:
-      return "too large";
-    case datafile::outcome::nomemory:
-      return "no memory";
+    case datafile::outcome::open: return "read " + std::to_string(bytes.size()) + " bytes";
+    case datafile::outcome::missing: return "missing";
+    case datafile::outcome::unreadable: return "unreadable";
+    case datafile::outcome::notregular: return "not regular";
+    case datafile::outcome::toolarge: return "too large";
+    case datafile::outcome::nomemory: return "no memory";
   }
   return "?";
 }

@@ -1,4 +1,5 @@
-// Runs a piece of a test in a child process with a deadline, so a reader that blocks or never ends fails instead of hanging.
+// Runs a piece of a test in a child process with a deadline, so a reader that blocks or never ends fails instead of
+// hanging.
 #pragma once
 
 #include <functional>

@@ -11,12 +11,8 @@ void StrangeFile::make(const std::string& path, const std::string& text, std::ui
   unlink(path.c_str());
   bool made = false;
   switch (kind) {
-    case Kind::fifo:
-      made = mkfifo(path.c_str(), 0644) == 0;
-      break;
-    case Kind::endless:
-      made = symlink("/dev/zero", path.c_str()) == 0;
-      break;
+    case Kind::fifo: made = mkfifo(path.c_str(), 0644) == 0; break;
+    case Kind::endless: made = symlink("/dev/zero", path.c_str()) == 0; break;
     case Kind::oversized: {
       const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
       if (fd < 0) break;

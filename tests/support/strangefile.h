@@ -1,4 +1,5 @@
-// Things in place of a data file that its reader must refuse: a FIFO, a link to an endless device, a file past its size limit.
+// Things in place of a data file that its reader must refuse: a FIFO, a link to an endless device, a file past its size
+// limit.
 #pragma once
 
 #include <cstdint>
