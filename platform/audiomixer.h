@@ -8,7 +8,7 @@ class audiomixer {
   // A music or sound file larger than this is not one of ours: it is refused unread.
   static constexpr std::size_t SOUNDLIMIT = std::size_t{64} << 20;  // bytes
 
-  struct music;   // a music track, streamed from its file while it plays
+  struct music;   // a music track, streamed while it plays from its file's bytes, held in memory
   struct sample;  // a short sound, decoded into memory
 
   // Starts the mixer with this many sample channels. Opens nest: only the
