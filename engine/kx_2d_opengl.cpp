@@ -3,7 +3,7 @@
 
 #include <GL/gl.h>
 
-#include <fstream>
+#include <sstream>
 #include <string>
 
 #include "engine/kx_2d_quads.h"
@@ -11,6 +11,7 @@
 #include "engine/kx_tga_textures.h"
 #include "platform/nullwindowsystem.h"
 #include "platform/windowsystem.h"
+#include "services/kx_warnonce.h"
 
 bool kx_2d_opengl::active = true;
 bool kx_2d_opengl::focused = true;
@@ -164,8 +165,15 @@ bool kx_2d_opengl::CreateGLWindow(const char* title, int width, int height, int 
 bool kx_2d_opengl::seticon(const char* path) {
   iconpixels.clear();
   iconwidth = iconheight = 0;
-  std::ifstream file(path, std::ios::binary);
-  if (!file) return false;
+  std::string filebytes;
+  std::string why;
+  const datafile::outcome read = kx_tga_textures::ReadTGAFile(path, filebytes, why);
+  // Without its file the window keeps the desktop's icon; anything but a file is worth a line.
+  if (read != datafile::outcome::open && read != datafile::outcome::missing && read != datafile::outcome::unreadable) {
+    kx_warnonce::say(std::string("the icon ") + path + " " + why + "; it is left unread");
+  }
+  if (read != datafile::outcome::open) return false;
+  std::istringstream file(std::move(filebytes));
   Texture picture{};
   if (!kx_tga_textures::LoadTGA(&picture, file)) return false;
   // A picture the decoder refused comes back as its 2 x 2 placeholder: no icon is better.

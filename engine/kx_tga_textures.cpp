@@ -3,11 +3,13 @@
 
 #include <GL/gl.h>
 
+#include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
-#include <iterator>
+#include <new>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -20,6 +22,8 @@ namespace {
 // The 12 header bytes of the two accepted kinds: no image ID, no colour map, origin (0, 0).
 const unsigned char uTGAcompare[12] = {0, 0, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0};
 const unsigned char cTGAcompare[12] = {0, 0, 10, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+// Those 12 bytes and the six info bytes: size, bits per pixel, descriptor.
+constexpr std::size_t HEADERBYTES = 18;
 
 void errorbox(const char* text, const char* caption = "ERROR") {
   kx_2d_opengl::windowsystem().messagebox(text, caption, platform::BoxButtons::ok, platform::BoxIcon::none,
@@ -38,11 +42,27 @@ bool fallback(Texture* texture, const char* text, const char* caption = "ERROR")
   return false;
 }
 
-// The bytes after the header, read at once so that decoding never touches the stream again.
+// The bytes after the header, read before decoding so that decoding never touches the stream
+// again: first the six info bytes, then no more than the picture they describe can need.
 class ImageData {
  public:
-  explicit ImageData(std::istream& file)
-      : bytes(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()) {}
+  explicit ImageData(std::istream& file) : stream(file) {
+    bytes.resize(INFOBYTES);
+    file.read(bytes.data(), INFOBYTES);
+    bytes.resize(static_cast<std::size_t>(file.gcount()));
+  }
+  // Reads up to most more bytes; a stream that ends sooner gives what it has. The block grows
+  // with what arrives, so a header's promise alone allocates nothing.
+  void take(std::size_t most) {
+    const std::size_t end = position + most;
+    while (bytes.size() < end && stream) {
+      const std::size_t old = bytes.size();
+      const std::size_t step = std::min(end - old, READSTEP);
+      bytes.resize(old + step);
+      stream.read(bytes.data() + old, static_cast<std::streamsize>(step));
+      bytes.resize(old + static_cast<std::size_t>(stream.gcount()));
+    }
+  }
   std::size_t left() const { return bytes.size() - position; }
   bool read(unsigned char* into, std::size_t count) {
     if (count > left()) return false;
@@ -52,6 +72,9 @@ class ImageData {
   }
 
  private:
+  static constexpr std::size_t INFOBYTES = 6;
+  static constexpr std::size_t READSTEP = 1 << 16;  // bytes
+  std::istream& stream;
   std::vector<char> bytes;
   std::size_t position = 0;
 };
@@ -65,25 +88,42 @@ struct ImageInfo {
   std::size_t imagesize = 0;
 };
 
-// The common start of both decoders: the six info bytes, checked. Fills info, or gives the
-// placeholder (result in done) and returns false.
-bool readinfo(Texture* texture, ImageData& data, ImageInfo& info, bool& done) {
-  unsigned char bytes[6];
-  if (!data.read(bytes, sizeof bytes)) {
-    done = fallback(texture, "Could not read info header");
-    return false;
-  }
+// The picture the six info bytes describe; the problem with them, or null when the decoders take it.
+const char* parseinfo(const unsigned char* bytes, ImageInfo& info) {
   info.width = bytes[1] * 256 + bytes[0];
   info.height = bytes[3] * 256 + bytes[2];
   info.bitsperpixel = bytes[4];
   // bytes[5], the descriptor (origin corner, attribute bits), is ignored: rows stay in file order.
   if (info.width == 0 || info.height == 0 || (info.bitsperpixel != 24 && info.bitsperpixel != 32)) {
-    done = fallback(texture, "Invalid texture information");
-    return false;
+    return "Invalid texture information";
   }
+  // A header may promise 65535 x 65535 pixels, gigabytes, in a file of a few bytes.
+  if (info.width > kx_tga_textures::MAXSIDE || info.height > kx_tga_textures::MAXSIDE) return "Picture too large";
   info.bytesperpixel = static_cast<std::size_t>(info.bitsperpixel / 8);
   info.pixelcount = static_cast<std::size_t>(info.width) * static_cast<std::size_t>(info.height);
   info.imagesize = info.pixelcount * info.bytesperpixel;
+  return nullptr;
+}
+
+// The most bytes after the info bytes that a picture can need: raw, its pixels; run-length
+// encoded, a packet header with each pixel at worst.
+std::size_t mostdata(const ImageInfo& info, bool compressed) {
+  return compressed ? info.pixelcount * (1 + info.bytesperpixel) : info.imagesize;
+}
+
+// The common start of both decoders: the six info bytes, checked, then the data they allow.
+// Fills info, or gives the placeholder (result in done) and returns false.
+bool readinfo(Texture* texture, ImageData& data, ImageInfo& info, bool compressed, bool& done) {
+  unsigned char bytes[6];
+  if (!data.read(bytes, sizeof bytes)) {
+    done = fallback(texture, "Could not read info header");
+    return false;
+  }
+  if (const char* problem = parseinfo(bytes, info)) {
+    done = fallback(texture, problem);
+    return false;
+  }
+  data.take(mostdata(info, compressed));
   return true;
 }
 
@@ -99,14 +139,49 @@ unsigned char* allocate(std::size_t size) { return static_cast<unsigned char*>(s
 
 }  // namespace
 
+datafile::outcome kx_tga_textures::ReadTGAFile(const char* path, std::string& bytes, std::string& why) {
+  bytes.clear();
+  datafile file(path);
+  std::string header;
+  if (file.state() == datafile::outcome::open) header = file.read(HEADERBYTES);
+  // Past a header the decoders take, no more than its picture can need; after any other they
+  // need nothing more to say what is wrong.
+  std::size_t most = 0;
+  ImageInfo info;
+  if (header.size() == HEADERBYTES) {
+    const auto* start = reinterpret_cast<const unsigned char*>(header.data());
+    const bool raw = std::memcmp(start, uTGAcompare, sizeof uTGAcompare) == 0;
+    const bool compressed = std::memcmp(start, cTGAcompare, sizeof cTGAcompare) == 0;
+    if ((raw || compressed) && parseinfo(start + sizeof uTGAcompare, info) == nullptr) {
+      const std::uint64_t rest = file.size() > HEADERBYTES ? file.size() - HEADERBYTES : 0;
+      most = static_cast<std::size_t>(std::min<std::uint64_t>(mostdata(info, compressed), rest));
+    }
+  }
+  std::string data = file.read(most);
+  if (file.state() != datafile::outcome::open) {
+    why = file.why();
+    return file.state();
+  }
+  try {
+    bytes = header + data;
+  } catch (const std::bad_alloc&) {
+    why = "is too large to hold in memory";
+    return datafile::outcome::nomemory;
+  }
+  return datafile::outcome::open;
+}
+
 bool kx_tga_textures::LoadTGA(Texture* texture, const char* path) {
-  std::ifstream file(path, std::ios::binary);
-  if (!file) {
+  std::string bytes;
+  std::string why;
+  if (ReadTGAFile(path, bytes, why) != datafile::outcome::open) {
+    // A FIFO or a device in the tree reads as a missing picture: the game must not wait on it.
     const std::string text = std::string("Could not open texture file: ") + path;
-    kx_warnonce::say(std::string("the picture ") + path + " is missing; a placeholder stands in");
+    kx_warnonce::say(std::string("the picture ") + path + " " + why + "; a placeholder stands in");
     return fallback(texture, text.c_str());
   }
   lastproblem = nullptr;
+  std::istringstream file(std::move(bytes));
   const bool loaded = LoadTGA(texture, file);
   // The placeholder keeps the game going; the player learns which file is broken.
   if (lastproblem != nullptr) {
@@ -120,8 +195,12 @@ bool kx_tga_textures::LoadTGA(Texture* texture, std::istream& file) {
   file.read(reinterpret_cast<char*>(header), sizeof header);
   if (file.gcount() != static_cast<std::streamsize>(sizeof header))
     return fallback(texture, "Could not read file header");
-  if (std::memcmp(header, uTGAcompare, sizeof header) == 0) return LoadUncompressedTGA(texture, file);
-  if (std::memcmp(header, cTGAcompare, sizeof header) == 0) return LoadCompressedTGA(texture, file);
+  try {
+    if (std::memcmp(header, uTGAcompare, sizeof header) == 0) return LoadUncompressedTGA(texture, file);
+    if (std::memcmp(header, cTGAcompare, sizeof header) == 0) return LoadCompressedTGA(texture, file);
+  } catch (const std::bad_alloc&) {
+    return fallback(texture, "Could not allocate memory for image");
+  }
   return fallback(texture, "TGA file be type 2 or type 10 ", "Invalid Image");
 }
 
@@ -129,7 +208,7 @@ bool kx_tga_textures::LoadUncompressedTGA(Texture* texture, std::istream& file) 
   ImageData data(file);
   ImageInfo info;
   bool done = false;
-  if (!readinfo(texture, data, info, done)) return done;
+  if (!readinfo(texture, data, info, false, done)) return done;
   // A file too short for its size is refused before anything is allocated.
   if (data.left() < info.imagesize) return fallback(texture, "Could not read image data");
   unsigned char* pixels = allocate(info.imagesize);
@@ -148,7 +227,7 @@ bool kx_tga_textures::LoadCompressedTGA(Texture* texture, std::istream& file) {
   ImageData data(file);
   ImageInfo info;
   bool done = false;
-  if (!readinfo(texture, data, info, done)) return done;
+  if (!readinfo(texture, data, info, true, done)) return done;
   // Every packet takes a header byte and a pixel and gives at most 128 pixels: a stream too
   // short to cover the picture is refused before the picture's block is allocated.
   const std::size_t fewestpackets = (info.pixelcount + 127) / 128;

@@ -2,8 +2,10 @@
 #pragma once
 
 #include <istream>
+#include <string>
 
 #include "engine/texture.h"
+#include "persist/datafile.h"
 
 // Accepts image type 2 (raw) and 10 (run-length encoded), 24 or 32 bits per pixel, no image ID,
 // no colour map, origin (0, 0). Anything else, a missing file or a broken one loads the 2 x 2
@@ -13,7 +15,15 @@
 // with ReleasePixels (or std::free). A block the texture held before the call is not freed.
 class kx_tga_textures {
  public:
+  // A wider or taller picture is refused before anything is read or allocated for it.
+  static constexpr int MAXSIDE = 4096;  // pixels
+
+  // Reads the file only when it is a regular file (a FIFO would block for ever, a device never
+  // ends); anything else is named once on standard error and loads the placeholder.
   static bool LoadTGA(Texture* texture, const char* path);
+  // The bytes of a picture file, never more than its header says the picture can need.
+  // Anything but outcome::open leaves bytes empty and why saying what is wrong with the file.
+  static datafile::outcome ReadTGAFile(const char* path, std::string& bytes, std::string& why);
   // The same decoding from any stream positioned at the start of a TGA file.
   static bool LoadTGA(Texture* texture, std::istream& file);
   // The two decoders; the stream is positioned just after the 12 header bytes.

@@ -6,11 +6,13 @@
 #include <cmath>
 #include <cstdlib>
 #include <exception>
-#include <fstream>
 #include <limits>
+#include <new>
 #include <string_view>
 
+#include "persist/datafile.h"
 #include "persist/safefile.h"
+#include "services/kx_warnonce.h"
 
 namespace {
 
@@ -47,8 +49,16 @@ ConfigFile::ConfigFile(std::string filename, std::string delimiter, std::string 
       sentry(std::move(sentry)),
       filename(std::move(filename)),
       uncaught(std::uncaught_exceptions()) {
-  std::ifstream in(this->filename, std::ios::binary);
-  if (in) in >> *this;
+  // Only a regular file of a size a key file can have is read; anything else reads as missing.
+  std::string text;
+  if (!datafile::load(this->filename, datafile::TEXTLIMIT, text)) return;
+  try {
+    std::istringstream in(std::move(text));
+    in >> *this;
+  } catch (const std::bad_alloc&) {
+    contents.clear();
+    kx_warnonce::say(this->filename + " is too large to hold in memory; it is left unread");
+  }
 }
 
 ConfigFile::ConfigFile() : delimiter("="), comment("#"), uncaught(std::uncaught_exceptions()) {}

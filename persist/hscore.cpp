@@ -2,11 +2,11 @@
 #include "persist/hscore.h"
 
 #include <algorithm>
-#include <fstream>
 #include <sstream>
 #include <string>
 
 #include "persist/configfile.h"
+#include "persist/datafile.h"
 #include "persist/filelock.h"
 #include "persist/safefile.h"
 #include "services/kx_warnonce.h"
@@ -92,8 +92,9 @@ void hscore::parse(std::istream& in, Entry (&entries)[ENTRIES]) {
 }
 
 bool hscore::readsaved(Entry (&entries)[ENTRIES]) const {
-  std::ifstream in(filename, std::ios::binary);
-  if (!in) return false;
+  std::string text;
+  if (!datafile::load(filename, datafile::TEXTLIMIT, text)) return false;
+  std::istringstream in(std::move(text));
   parse(in, entries);
   return true;
 }

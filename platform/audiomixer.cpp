@@ -7,11 +7,15 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <memory>
 #include <string>
+
+#include "persist/datafile.h"
 
 struct audiomixer::music {
   Mix_Music* mix = nullptr;
   float volume = 1.0f;
+  std::string file;  // the bytes SDL_mixer streams from while the track lives
 };
 
 struct audiomixer::sample {
@@ -97,9 +101,14 @@ const char* audiomixer::outputname() {
 
 audiomixer::music* audiomixer::loadmusic(const char* path) {
   if (!running || path == nullptr) return nullptr;
-  Mix_Music* mix = Mix_LoadMUS(path);
-  if (mix == nullptr) return nullptr;
-  return new music{mix};
+  // Our own reader takes the file, so that a FIFO or a device in its place is refused, not waited on.
+  auto track = std::make_unique<music>();
+  if (!datafile::load(path, SOUNDLIMIT, track->file)) return nullptr;
+  SDL_RWops* source = SDL_RWFromConstMem(track->file.data(), static_cast<int>(track->file.size()));
+  if (source == nullptr) return nullptr;
+  track->mix = Mix_LoadMUS_RW(source, 1);
+  if (track->mix == nullptr) return nullptr;
+  return track.release();
 }
 
 void audiomixer::freemusic(music* track) {
@@ -150,7 +159,12 @@ bool audiomixer::musicpaused(const music* track) {
 
 audiomixer::sample* audiomixer::loadsample(const char* path) {
   if (!running || path == nullptr) return nullptr;
-  Mix_Chunk* mix = Mix_LoadWAV(path);
+  std::string file;
+  if (!datafile::load(path, SOUNDLIMIT, file)) return nullptr;
+  SDL_RWops* source = SDL_RWFromConstMem(file.data(), static_cast<int>(file.size()));
+  if (source == nullptr) return nullptr;
+  // A sample is decoded whole here; its file's bytes are no longer needed.
+  Mix_Chunk* mix = Mix_LoadWAV_RW(source, 1);
   if (mix == nullptr) return nullptr;
   return new sample{mix};
 }

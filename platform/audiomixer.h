@@ -1,9 +1,14 @@
 // The sound mixer the game plays music and samples through; silent when no device can be had.
 #pragma once
 
+#include <cstddef>
+
 class audiomixer {
  public:
-  struct music;   // a music track, streamed from its file while it plays
+  // A music or sound file larger than this is not one of ours: it is refused unread.
+  static constexpr std::size_t SOUNDLIMIT = std::size_t{64} << 20;  // bytes
+
+  struct music;   // a music track, streamed while it plays from its file's bytes, held in memory
   struct sample;  // a short sound, decoded into memory
 
   // Starts the mixer with this many sample channels. Opens nest: only the
@@ -16,7 +21,8 @@ class audiomixer {
   // Name of the output in use ("pulseaudio", "alsa", "dummy", "disk", ...), or "".
   static const char* outputname();
 
-  // Null when the mixer is closed or the file cannot be read or decoded.
+  // Null when the mixer is closed or the file cannot be read or decoded. Only a regular file
+  // of at most SOUNDLIMIT bytes is read; anything else is named once on standard error.
   static music* loadmusic(const char* path);
   static void freemusic(music* track);
   // Plays from the start and loops until stopped; one track plays at a time,

@@ -4,9 +4,14 @@
 #include <GL/gl.h>
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <cstdio>
 #include <sstream>
+#include <streambuf>
 #include <string>
 
+#include "support/inchild.h"
+#include "support/strangefile.h"
 #include "support/tempdir.h"
 #include "support/tgawriter.h"
 
@@ -151,5 +156,108 @@ TEST(TgaFiles, WrittenPictureReadsBackRowsBottomFirst) {
     kx_tga_textures::ReleasePixels(&texture);
   }
 }
+
+// A FIFO, a link to /dev/zero, or a header promising 65535 x 65535 pixels in a sparse file of
+// two gigabytes: the placeholder at once, and the file named. Run in a child: the fault this
+// guards against blocks for ever or eats all memory.
+class StrangePicture : public ::testing::TestWithParam<StrangeFile> {};
+
+TEST_P(StrangePicture, GivesThePlaceholderAtOnce) {
+  TempDir dir;
+  const std::string path = dir.file("p.tga");
+  GetParam().make(path, tgaheader(2, 65535, 65535, 32), std::uint64_t{2} << 30);
+  const std::string named =
+      "the picture " + path + " " +
+      (GetParam().kind == StrangeFile::Kind::oversized ? std::string("is broken (Picture too large)")
+                                                       : std::string(GetParam().why()));
+  EXPECT_EQ(inchild([&] {
+              testing::internal::CaptureStderr();
+              Texture texture;
+              const bool loaded = kx_tga_textures::LoadTGA(&texture, path.c_str());
+              const std::string said = testing::internal::GetCapturedStderr();
+              const bool placeholder = loaded && texture.width == 2 && texture.height == 2;
+              if (!placeholder) std::fprintf(stderr, "not the placeholder\n");
+              if (said.find(named) == std::string::npos) std::fprintf(stderr, "not named: %s\n", said.c_str());
+              kx_tga_textures::ReleasePixels(&texture);
+              return placeholder && said.find(named) != std::string::npos;
+            }),
+            "passed");
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, StrangePicture, ::testing::ValuesIn(strangefiles()),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Only what the header says the picture needs is read: a real picture followed by gigabytes.
+TEST(TgaFiles, APictureFollowedByGigabytesReadsOnlyItsOwnBytes) {
+  TempDir dir;
+  const std::string path = dir.file("p.tga");
+  Picture picture(3, 2, {10, 20, 30, 255});
+  for (bool rle : {false, true}) {
+    SCOPED_TRACE(rle ? "run-length" : "raw");
+    StrangeFile{"Oversized", StrangeFile::Kind::oversized}.make(path, encodetga(picture, 24, rle),
+                                                                std::uint64_t{2} << 30);
+    EXPECT_EQ(inchild([&] {
+                Texture texture;
+                const bool ok = kx_tga_textures::LoadTGA(&texture, path.c_str()) && texture.width == 3 &&
+                                texture.height == 2 && texture.pixels[0] == 10 && texture.pixels[2] == 30;
+                kx_tga_textures::ReleasePixels(&texture);
+                return ok;
+              }),
+              "passed");
+  }
+}
+
+// A header, then zeros that never end (up to a cap, so that a reader which takes all it gets
+// still stops), counting the zeros taken.
+class HeaderThenZeros : public std::streambuf {
+ public:
+  explicit HeaderThenZeros(std::string header) : header(std::move(header)) {
+    setg(this->header.data(), this->header.data(), this->header.data() + this->header.size());
+  }
+  std::size_t zerostaken() const { return handed == 0 ? 0 : handed - static_cast<std::size_t>(egptr() - gptr()); }
+
+ protected:
+  int_type underflow() override {
+    if (handed >= CAP) return traits_type::eof();
+    setg(block, block, block + sizeof block);
+    handed += sizeof block;
+    return traits_type::to_int_type(block[0]);
+  }
+
+ private:
+  static constexpr std::size_t CAP = std::size_t{64} << 20;
+  std::string header;
+  char block[4096] = {};
+  std::size_t handed = 0;
+};
+
+struct StreamCase {
+  const char* name;
+  std::string header;
+  std::size_t most;  // zeros the decoder may take
+  int width;         // of the result; 2 is the placeholder
+};
+
+class TgaEndlessStream : public ::testing::TestWithParam<StreamCase> {};
+
+TEST_P(TgaEndlessStream, TakesNoMoreThanThePictureNeeds) {
+  HeaderThenZeros source(GetParam().header);
+  std::istream file(&source);
+  Texture texture;
+  ASSERT_TRUE(kx_tga_textures::LoadTGA(&texture, file));
+  EXPECT_EQ(texture.width, GetParam().width);
+  EXPECT_LE(source.zerostaken(), GetParam().most);
+  kx_tga_textures::ReleasePixels(&texture);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Headers, TgaEndlessStream,
+    ::testing::Values(StreamCase{"RawTakesItsPixels", tgaheader(2, 3, 2, 24), 3 * 2 * 3, 3},
+                      StreamCase{"RunLengthTakesAtMostAPacketAPixel", tgaheader(10, 3, 2, 32), 3 * 2 * 5, 3},
+                      StreamCase{"HugeHeaderTakesNothing", tgaheader(2, 65535, 65535, 32), 0, 2},
+                      StreamCase{"HugeRunLengthHeaderTakesNothing", tgaheader(10, 65535, 65535, 32), 0, 2},
+                      StreamCase{"WiderThanTheLimitTakesNothing", tgaheader(2, kx_tga_textures::MAXSIDE + 1, 1, 24), 0,
+                                 2}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -64,6 +64,7 @@ Picture expected(const std::uint8_t* data, std::size_t size) {
   p.height = data[14] | data[15] << 8;
   p.bits = data[16];
   if (p.width == 0 || p.height == 0 || (p.bits != 24 && p.bits != 32)) return Picture{};
+  if (p.width > kx_tga_textures::MAXSIDE || p.height > kx_tga_textures::MAXSIDE) return Picture{};
   if (!pixelsof(p, israw, data + 18, data + size)) return Picture{};
   return p;
 }

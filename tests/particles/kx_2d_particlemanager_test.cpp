@@ -5,16 +5,22 @@
 #include <sys/stat.h>
 
 #include <cmath>
+#include <cstdint>
+#include <cstdio>
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "engine/kx_2d_opengl.h"
 #include "platform/nullwindowsystem.h"
 #include "platform/windowsystem.h"
 #include "support/asuser.h"
+#include "support/inchild.h"
+#include "support/strangefile.h"
 #include "support/tempdir.h"
+#include "support/tgawriter.h"
 
 namespace {
 
@@ -343,5 +349,67 @@ TEST_F(Manager, BackslashesSeparateFolders) {
   EXPECT_STREQ(manager.getengine(0).gettexfile(), "tex/spark.tga");
   EXPECT_FALSE(std::filesystem::exists("gfx\\spark.key"));
 }
+
+// A FIFO, a link to /dev/zero or a huge file in the data tree, as a preset, a key file or the
+// picture a key file names: refused at once, as if missing, so the game never waits on it. Run
+// in a child: the fault this guards against blocks for ever or eats all memory.
+enum class Place { preset, keyfile, picture };
+
+std::string placename(Place place) {
+  const char* const names[] = {"Preset", "KeyFile", "Picture"};
+  return names[static_cast<int>(place)];
+}
+void PrintTo(Place place, std::ostream* out) { *out << placename(place); }
+
+class StrangeEffectFile : public Manager, public ::testing::WithParamInterface<std::tuple<Place, StrangeFile>> {};
+
+TEST_P(StrangeEffectFile, ReadsAsMissing) {
+  const auto [place, strange] = GetParam();
+  std::filesystem::create_directory("tex");
+  writefile("gfx/odd.key", "speed = 2\ntex = tex/odd.tga\n");
+  writefile("gfx/odd.prt", "files = 1\nfile1 = gfx/odd.key\n");
+  // What each file would hold if it were read: then zeros up to two gigabytes (sparse).
+  const std::uint64_t huge = std::uint64_t{2} << 30;
+  switch (place) {
+    case Place::preset: strange.make("gfx/odd.prt", "files = 1\nfile1 = gfx/spark.key\n\n", huge); break;
+    case Place::keyfile: strange.make("gfx/odd.key", "speed = 2\ntex = tex/spark.tga\n\n", huge); break;
+    case Place::picture:
+      // A header that promises gigabytes of pixels.
+      strange.make("tex/odd.tga", tgaheader(2, 65535, 65535, 32), huge);
+      break;
+  }
+  const char* const file = place == Place::preset    ? "gfx/odd.prt"
+                           : place == Place::keyfile ? "gfx/odd.key"
+                                                     : "tex/odd.tga";
+  const bool picturetoolarge = place == Place::picture && strange.kind == StrangeFile::Kind::oversized;
+  const std::string named =
+      std::string(file) + " " + (picturetoolarge ? "is broken (Picture too large)" : strange.why());
+  EXPECT_EQ(inchild([&] {
+              testing::internal::CaptureStderr();
+              const int slot = load("gfx/odd.prt");
+              const int made = manager.getenginecount();
+              bool ok = false;
+              if (place == Place::preset) {
+                ok = slot == -1 && made == 0;
+              } else if (place == Place::keyfile) {
+                // A thrower of the defaults: no picture named.
+                ok = made == 1 && std::string(manager.getengine(0).gettexfile()) == "notex";
+              } else {
+                ok = made == 1 && manager.getengine(0).gettexture().width == 2;
+              }
+              const std::string said = testing::internal::GetCapturedStderr();
+              if (!ok) std::fprintf(stderr, "slot %d, %d throwers\n", slot, made);
+              if (said.find(named) == std::string::npos) std::fprintf(stderr, "not named: %s\n", said.c_str());
+              return ok && said.find(named) != std::string::npos;
+            }),
+            "passed");
+}
+
+INSTANTIATE_TEST_SUITE_P(Places, StrangeEffectFile,
+                         ::testing::Combine(::testing::Values(Place::preset, Place::keyfile, Place::picture),
+                                            ::testing::ValuesIn(strangefiles())),
+                         [](const auto& info) {
+                           return placename(std::get<0>(info.param)) + std::get<1>(info.param).name;
+                         });
 
 }  // namespace

@@ -10,7 +10,10 @@
 #include <map>
 #include <sstream>
 
+#include "persist/datafile.h"
 #include "support/asuser.h"
+#include "support/inchild.h"
+#include "support/strangefile.h"
 #include "support/tempdir.h"
 
 using namespace std::string_literals;
@@ -339,18 +342,65 @@ TEST(ConfigFile, FailureDuringUnwindingDoesNotTerminate) {
       std::runtime_error);
 }
 
-TEST(ConfigFile, LargeFileIsReadWhole) {
+// Up to the size a key file can have, every byte is read.
+TEST(ConfigFile, FileUpToTheLimitIsReadWhole) {
   TempDir dir;
   const std::string path = dir.file("big.ini");
   std::string text;
-  text.reserve(24 << 20);
-  for (int i = 0; i < 400000; ++i) {
-    text += "key" + std::to_string(i) + " = value " + std::to_string(i) + " " + std::string(40, 'x') + "\n";
+  int last = -1;
+  for (int i = 0;; ++i) {
+    const std::string line =
+        "key" + std::to_string(i) + " = value " + std::to_string(i) + " " + std::string(40, 'x') + "\n";
+    if (text.size() + line.size() > datafile::TEXTLIMIT) break;
+    text += line;
+    last = i;
   }
+  text += std::string(datafile::TEXTLIMIT - text.size(), '\n');
+  ASSERT_EQ(text.size(), datafile::TEXTLIMIT);
   writefile(path, text);
   ConfigFile cf(path, "=", "#", kSentry);
-  EXPECT_EQ(cf.read<std::string>("key399999", ""), "value 399999 " + std::string(40, 'x'));
+  const std::string key = "key" + std::to_string(last);
+  EXPECT_EQ(cf.read<std::string>(key, ""), "value " + std::to_string(last) + " " + std::string(40, 'x'));
   EXPECT_EQ(cf.read<int>("key0", -1), 0);
 }
+
+// A FIFO, a link to /dev/zero or a huge file as the settings file: refused at once, named on
+// standard error, and the game's defaults stand. Run in a child: the fault this guards against
+// blocks for ever or eats all memory.
+class StrangeSettingsFile : public ::testing::TestWithParam<StrangeFile> {};
+
+TEST_P(StrangeSettingsFile, IsRefusedAndReadsAsMissing) {
+  TempDir dir;
+  const std::string path = dir.file("qzconfig.ini");
+  // Entries, a blank line, then zeros to one byte over the limit.
+  GetParam().make(path, "music = 0\neyecandy = 2\n\n", datafile::TEXTLIMIT + 1);
+  const std::string named = path + " " + GetParam().why();
+  EXPECT_EQ(inchild([&] {
+              testing::internal::CaptureStderr();
+              bool read = true;
+              try {
+                ConfigFile cf(path, "=", "#", kSentry);
+                read = cf.keyExists("music") || cf.keyExists("eyecandy");
+              } catch (const ConfigFile::file_not_found&) {
+                // Writing back into a FIFO or a device is refused too.
+              }
+              const std::string said = testing::internal::GetCapturedStderr();
+              if (read) std::fprintf(stderr, "entries were read\n");
+              if (said.find(named) == std::string::npos) std::fprintf(stderr, "not named: %s\n", said.c_str());
+              return !read && said.find(named) != std::string::npos;
+            }),
+            "passed");
+  // Nothing was written into the FIFO's or the link's place.
+  struct stat st {};
+  ASSERT_EQ(lstat(path.c_str(), &st), 0);
+  if (GetParam().kind == StrangeFile::Kind::fifo) {
+    EXPECT_TRUE(S_ISFIFO(st.st_mode));
+  } else if (GetParam().kind == StrangeFile::Kind::endless) {
+    EXPECT_TRUE(S_ISLNK(st.st_mode));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, StrangeSettingsFile, ::testing::ValuesIn(strangefiles()),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

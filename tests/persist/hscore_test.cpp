@@ -7,10 +7,14 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <sstream>
 
+#include "persist/datafile.h"
 #include "support/asuser.h"
+#include "support/inchild.h"
+#include "support/strangefile.h"
 #include "support/tempdir.h"
 
 namespace {
@@ -346,5 +350,35 @@ TEST_F(HighScores, ASaveTellsWhetherTheFileHoldsTheTable) {
     }));
   }
 }
+
+// A FIFO, a link to /dev/zero or a huge file as the score file: refused at once and named on
+// standard error; the table starts from its defaults and still takes new results. Run in a
+// child: the fault this guards against blocks for ever or eats all memory.
+class StrangeScoreFile : public ::testing::TestWithParam<StrangeFile> {};
+
+TEST_P(StrangeScoreFile, IsRefusedAndTheDefaultsStand) {
+  TempDir dir;
+  const std::string path = dir.file("scores.fil");
+  GetParam().make(path, scorefile({900, 800}) + "\n", datafile::TEXTLIMIT + 1);
+  const std::string named = path + " " + GetParam().why();
+  EXPECT_EQ(inchild([&] {
+              testing::internal::CaptureStderr();
+              bool defaults = false;
+              {
+                hscore table(path.c_str());
+                defaults = table.getscore(0) == 0 && table.getname(0) == "nobody";
+                table.updatescores(50, "Eve", 3);
+                defaults = defaults && table.getname(0) == "Eve";
+              }
+              const std::string said = testing::internal::GetCapturedStderr();
+              if (!defaults) std::fprintf(stderr, "the file's entries were read\n");
+              if (said.find(named) == std::string::npos) std::fprintf(stderr, "not named: %s\n", said.c_str());
+              return defaults && said.find(named) != std::string::npos;
+            }),
+            "passed");
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, StrangeScoreFile, ::testing::ValuesIn(strangefiles()),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
