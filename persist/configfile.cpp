@@ -49,14 +49,19 @@ ConfigFile::ConfigFile(std::string filename, std::string delimiter, std::string 
       sentry(std::move(sentry)),
       filename(std::move(filename)),
       uncaught(std::uncaught_exceptions()) {
-  // Only a regular file of a size a key file can have is read; anything else reads as missing.
+  // Only a regular file of a size a key file can have is read; anything else reads as missing,
+  // and a file that is there but refused is not ours to replace either.
   std::string text;
-  if (!datafile::load(this->filename, datafile::TEXTLIMIT, text)) return;
+  const datafile::outcome outcome = datafile::load(this->filename, datafile::TEXTLIMIT, text);
+  refused = outcome == datafile::outcome::notregular || outcome == datafile::outcome::toolarge ||
+            outcome == datafile::outcome::nomemory;
+  if (outcome != datafile::outcome::open) return;
   try {
     std::istringstream in(std::move(text));
     in >> *this;
   } catch (const std::bad_alloc&) {
     contents.clear();
+    refused = true;
     kx_warnonce::say(this->filename + " is too large to hold in memory; it is left unread");
   }
 }
@@ -68,7 +73,7 @@ ConfigFile::~ConfigFile() noexcept(false) {  // NOLINT(bugprone-exception-escape
   if (filename.empty() || readonly) return;
   std::ostringstream os;
   os << *this;
-  if (safefile::replace(filename, os.str())) return;
+  if (!refused && safefile::replace(filename, os.str())) return;
   // Throwing while another exception unwinds this scope would end the
   // program; the first failure is the one the owner gets to see.
   if (std::uncaught_exceptions() > uncaught) return;

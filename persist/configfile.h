@@ -58,6 +58,7 @@ class ConfigFile {
   std::string filename;
   int uncaught = 0;  // exceptions in flight when the object was made
   bool readonly = false;
+  bool refused = false;  // the file is there but was left unread: a write-back would destroy it
 };
 
 template <class T>

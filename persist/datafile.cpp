@@ -109,11 +109,11 @@ std::string datafile::why() const {
   return "is readable";
 }
 
-bool datafile::load(const std::string& path, std::size_t limit, std::string& text) {
+datafile::outcome datafile::load(const std::string& path, std::size_t limit, std::string& text) {
   datafile file(path);
   text = file.readall(limit);
   switch (file.state()) {
-    case outcome::open: return true;
+    case outcome::open: return outcome::open;
     case outcome::notregular:
     case outcome::toolarge:
     case outcome::nomemory: kx_warnonce::say(path + " " + file.why() + "; it is left unread"); break;
@@ -121,5 +121,5 @@ bool datafile::load(const std::string& path, std::size_t limit, std::string& tex
     case outcome::unreadable: break;
   }
   text.clear();
-  return false;
+  return file.state();
 }

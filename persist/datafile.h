@@ -39,9 +39,9 @@ class datafile {
   // Why a file that is there was refused, for a message: "is not a regular file", ...
   std::string why() const;
 
-  // The whole file, or false with nothing when it is missing, unreadable or refused; a file
-  // that is there but refused is named once on standard error.
-  static bool load(const std::string& path, std::size_t limit, std::string& text);
+  // The whole file (outcome::open), or nothing and why not; a file that is there but refused is
+  // named once on standard error.
+  static outcome load(const std::string& path, std::size_t limit, std::string& text);
 
  private:
   std::string path;

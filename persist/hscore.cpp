@@ -93,7 +93,7 @@ void hscore::parse(std::istream& in, Entry (&entries)[ENTRIES]) {
 
 bool hscore::readsaved(Entry (&entries)[ENTRIES]) const {
   std::string text;
-  if (!datafile::load(filename, datafile::TEXTLIMIT, text)) return false;
+  if (datafile::load(filename, datafile::TEXTLIMIT, text) != datafile::outcome::open) return false;
   std::istringstream in(std::move(text));
   parse(in, entries);
   return true;

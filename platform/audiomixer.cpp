@@ -103,7 +103,7 @@ audiomixer::music* audiomixer::loadmusic(const char* path) {
   if (!running || path == nullptr) return nullptr;
   // Our own reader takes the file, so that a FIFO or a device in its place is refused, not waited on.
   auto track = std::make_unique<music>();
-  if (!datafile::load(path, SOUNDLIMIT, track->file)) return nullptr;
+  if (datafile::load(path, SOUNDLIMIT, track->file) != datafile::outcome::open) return nullptr;
   SDL_RWops* source = SDL_RWFromConstMem(track->file.data(), static_cast<int>(track->file.size()));
   if (source == nullptr) return nullptr;
   track->mix = Mix_LoadMUS_RW(source, 1);
@@ -160,7 +160,7 @@ bool audiomixer::musicpaused(const music* track) {
 audiomixer::sample* audiomixer::loadsample(const char* path) {
   if (!running || path == nullptr) return nullptr;
   std::string file;
-  if (!datafile::load(path, SOUNDLIMIT, file)) return nullptr;
+  if (datafile::load(path, SOUNDLIMIT, file) != datafile::outcome::open) return nullptr;
   SDL_RWops* source = SDL_RWFromConstMem(file.data(), static_cast<int>(file.size()));
   if (source == nullptr) return nullptr;
   // A sample is decoded whole here; its file's bytes are no longer needed.

@@ -397,6 +397,9 @@ TEST_P(StrangeSettingsFile, IsRefusedAndReadsAsMissing) {
     EXPECT_TRUE(S_ISFIFO(st.st_mode));
   } else if (GetParam().kind == StrangeFile::Kind::endless) {
     EXPECT_TRUE(S_ISLNK(st.st_mode));
+  } else {
+    // A file too large to be ours is not ours to replace with the defaults either.
+    EXPECT_EQ(static_cast<std::uint64_t>(st.st_size), datafile::TEXTLIMIT + 1);
   }
 }
 

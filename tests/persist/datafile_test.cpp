@@ -140,17 +140,17 @@ TEST(DataFile, LoadNamesARefusedFileOnceAndAMissingOneNever) {
   std::string text = "old";
   testing::internal::CaptureStderr();
   for (int i = 0; i < 2; ++i) {
-    EXPECT_FALSE(datafile::load(fifo, LIMIT, text));
+    EXPECT_EQ(datafile::load(fifo, LIMIT, text), datafile::outcome::notregular);
     EXPECT_EQ(text, "");
-    EXPECT_FALSE(datafile::load(big, LIMIT, text));
-    EXPECT_FALSE(datafile::load(dir.file("missing"), LIMIT, text));
+    EXPECT_EQ(datafile::load(big, LIMIT, text), datafile::outcome::toolarge);
+    EXPECT_EQ(datafile::load(dir.file("missing"), LIMIT, text), datafile::outcome::missing);
   }
   EXPECT_EQ(testing::internal::GetCapturedStderr(), "wobblix: " + fifo +
                                                         " is not a regular file; it is left unread\n"
                                                         "wobblix: " +
                                                         big + " is larger than 1000 bytes; it is left unread\n");
   writefile(dir.file("ok"), "a = 1\n");
-  EXPECT_TRUE(datafile::load(dir.file("ok"), LIMIT, text));
+  EXPECT_EQ(datafile::load(dir.file("ok"), LIMIT, text), datafile::outcome::open);
   EXPECT_EQ(text, "a = 1\n");
 }
 
