@@ -53,7 +53,7 @@ for run in $(seq "$runs"); do
   echo "=== run $run of $runs: labels ${labels[*]}"
   start=$SECONDS
   status=0
-  bash tools/withdisplay.sh ctest --test-dir "$builddir" --output-on-failure -j "$cores" -L "$pattern" || status=$?
+  bash tools/withdisplay.sh ctest --test-dir "$builddir" --no-tests=error --output-on-failure -j "$cores" -L "$pattern" || status=$?
   read -r load1 _ </proc/loadavg
   if [ "$status" -eq 0 ]; then
     verdict=pass

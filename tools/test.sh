@@ -58,12 +58,12 @@ build_fuzz() {
 step "packages" bash tools/deps.sh test
 step "build" build
 # Render tests share this server; the end-to-end scripts start their own.
-step "tests" bash tools/withdisplay.sh ctest --test-dir build --output-on-failure -j "$jobs"
+step "tests" bash tools/withdisplay.sh ctest --test-dir build --no-tests=error --output-on-failure -j "$jobs"
 step "sanitizer build" build_asan
-step "sanitizer unit tests" sanitized ctest --test-dir build-asan --output-on-failure -j "$jobs" -L unit
+step "sanitizer unit tests" sanitized ctest --test-dir build-asan --no-tests=error --output-on-failure -j "$jobs" -L unit
 step "sanitizer game" sanitized bash tests/sanitize/game_play.sh build-asan/bin
 step "fuzz build" build_fuzz
-step "fuzz targets" ctest --test-dir build-fuzz --output-on-failure -j "$jobs" -L fuzz
+step "fuzz targets" ctest --test-dir build-fuzz --no-tests=error --output-on-failure -j "$jobs" -L fuzz
 # The house style (docs/style.md): clang-format's layout and clang-tidy's checks.
 step "style" bash tools/style.sh
 
