@@ -57,7 +57,10 @@ class GLWindow : public ::testing::Test {
   static void SetUpTestSuite() {
     gl = new kx_2d_opengl;
     gl->setfullscreen(false);
-    ASSERT_TRUE(gl->CreateGLWindow(VERSIONTITLE, 800, 600, 16));
+    // Not asserted here: GoogleTest marks every test of a suite whose set-up failed as skipped,
+    // and CTest counts a skipped test as passed. Each test fails in SetUp instead.
+    windowopen = gl->CreateGLWindow(VERSIONTITLE, 800, 600, 16);
+    if (!windowopen) return;
     pumpmessages();
     initgl();
   }
@@ -67,6 +70,7 @@ class GLWindow : public ::testing::Test {
     gl = nullptr;
   }
   void SetUp() override {
+    ASSERT_TRUE(windowopen) << "no window: " << kx_2d_opengl::windowsystem().videoerror();
     ASSERT_TRUE(kx_2d_opengl::hascontext());
     pumpmessages();
     glClearColor(0, 0, 0, 0);
@@ -86,4 +90,5 @@ class GLWindow : public ::testing::Test {
   }
 
   static inline kx_2d_opengl* gl = nullptr;
+  static inline bool windowopen = false;
 };
