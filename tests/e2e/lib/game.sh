@@ -4,13 +4,27 @@
 runtime="$1"
 export SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy DBUS_SESSION_BUS_ADDRESS=disabled: WOBBLIX_NO_MSGBOX=1
 
+# How long (seconds) a check waits for the screen, a file or a sound to become what it expects.
+# Every check waits for its condition rather than for a fixed time, so a slow frame on a busy
+# machine only makes the run longer; a run under heavy load may raise it.
+deadline="${WOBBLIX_E2E_DEADLINE:-30}"
+
+# await COMMAND...: runs the command until it succeeds; false once the deadline has passed.
+await() {
+  local limit=$((SECONDS + deadline))
+  until "$@"; do
+    [ "$SECONDS" -lt "$limit" ] || return 1
+    sleep 0.1
+  done
+}
+
 # Each script gets an X server of its own: tests run side by side, and every new window
 # takes the keyboard and covers the screen that the screenshots read. It does not reset when the
 # last client leaves: a game started right after another could find it busy resetting.
 xvfbdisplay=$(mktemp)
 Xvfb -displayfd 3 -screen 0 "${WOBBLIX_SCREEN:-800x600x24}" -nolisten tcp -noreset 3>"$xvfbdisplay" 2>/dev/null &
 xvfb=$!
-for _ in $(seq 100); do [ -s "$xvfbdisplay" ] && break; sleep 0.05; done
+await test -s "$xvfbdisplay" || { echo "FAIL: no X server within ${deadline}s"; kill "$xvfb"; exit 1; }
 export DISPLAY=":$(cat "$xvfbdisplay")"
 rm -f "$xvfbdisplay"
 testbin="$(dirname "$runtime")/testbin"
@@ -37,20 +51,39 @@ cleanup() {
 }
 trap cleanup EXIT
 
+# fail WHAT: ends the script with the reason, the game's output and the screenshots kept.
 fail() {
   echo "FAIL: $*"
   echo "--- game output"
   cat "$log" 2>/dev/null || true
-  echo "--- screenshots in $shots (kept when WOBBLIX_SHOTS is set)"
+  local kept="$shots"
+  if [ -z "${WOBBLIX_SHOTS:-}" ] && [ -n "$(ls -A "$shots" 2>/dev/null)" ]; then
+    # The copy of the game goes at the exit; the screenshots of a failure are worth a look.
+    kept=$(mktemp -d "${TMPDIR:-/tmp}/wobblix-e2e.XXXXXX")
+    cp "$shots"/* "$kept"/
+  fi
+  echo "--- screenshots in $kept"
   exit 1
 }
 
-# start_game [VAR=value ...]: runs the copy and waits for its window and first frames.
+# start_game [VAR=value ...]: runs the copy and waits for its window and its first frame.
 start_game() {
   env "$@" timeout -k 5 240 "$exe" >"$log" 2>&1 &
   pid=$!
   find_window
-  sleep 1
+  await_first_frame
+}
+
+# await_first_frame: waits until the window has drawn: a new window shows black until it has
+# loaded its pictures, and keys are read only from then on. Every screen of the game lights
+# some of the middle of the window (the title's menu, the well's frame, a placeholder picture).
+await_first_frame() {
+  expect_share started 0 150 800 300 'max(r,max(g,b))>0.2' 0.005 1 "the first frame of the game"
+}
+
+# gamerunning: true while the game (its timeout, still not waited for) has not ended.
+gamerunning() {
+  [ -n "$pid" ] && [ -e "/proc/$pid" ] && [ "$(sed 's/.*) //' "/proc/$pid/stat" | cut -c1)" != Z ]
 }
 
 # find_window [OLD]: the game's own window; with OLD, a new one other than that (a display
@@ -58,31 +91,29 @@ start_game() {
 find_window() {
   local old="${1:-}"
   local gamepid=
-  for _ in $(seq 100); do
-    gamepid=$(pgrep -f "^$exe" | head -n 1) && break
-    sleep 0.1
-  done
-  [ -n "$gamepid" ] || fail "the game did not start"
+  gamepid_of() { gamepid=$(pgrep -f "^$exe" | head -n 1); }
+  await gamepid_of || fail "the game did not start within ${deadline}s"
   # A search can trip over a window that vanishes meanwhile (a display switch): ask again.
   wid=
-  for _ in $(seq 50); do
+  window_of() {
     wid=$(xdotool search --all --pid "$gamepid" --name '^Wobblix' 2>/dev/null | grep -vx "${old:-none}" | head -n 1) || true
-    [ -n "$wid" ] && break
-    sleep 0.2
-  done
-  [ -n "$wid" ] || fail "no window"
+    [ -n "$wid" ]
+  }
+  await window_of || fail "no window within ${deadline}s"
   xdotool windowfocus "$wid" 2>/dev/null || true
 }
 
 # wait_exit: waits for the game to end by itself; its exit code is then in $status.
 wait_exit() {
   status=0
+  await eval '! gamerunning' || fail "the game did not end within ${deadline}s"
   wait "$pid" || status=$?
   pid=
 }
 
 # tap KEY...: each key held for a moment, as a player's finger does. Real key events, as a
 # keyboard makes them, go to the window with the focus: the game's, on this private server.
+# The game reads them in order, so what a key does is checked afterwards on the screen.
 tap() {
   local k
   for k in "$@"; do
@@ -97,37 +128,119 @@ switch_display() {
   find_window "$old"
 }
 
-# shot NAME: a screenshot of the whole 800 x 600 screen.
+# shot NAME: a screenshot of the whole screen (800 x 600, exactly the game's frame), now.
 shot() {
-  sleep 0.3
   /usr/bin/import -window root "$shots/$1.png" || fail "screenshot $1"
 }
 
 # share SHOT X Y W H CONDITION: the share (0 to 1) of the region's pixels meeting an fx condition
-# on r, g, b (0 to 1), e.g. 'r>0.8&&g>0.8&&b<0.3' for yellow.
+# on r, g, b (0 to 1), e.g. 'r>0.8&&g>0.8&&b<0.3' for yellow. The condition is worked out once a
+# pixel (in the red channel) rather than once a channel: a third of the time on a busy machine.
 share() {
-  /usr/bin/convert "$shots/$1.png" -crop "$4x$5+$2+$3" +repage -fx "($6)?1:0" -format '%[fx:mean]' info:
+  /usr/bin/convert "$shots/$1.png" -crop "$4x$5+$2+$3" +repage -channel R -fx "($6)?1:0" -separate \
+    -format '%[fx:mean]' info:
+}
+
+# absence MIN: true when a check's lower bound is 0, i.e. it says something is not there.
+absence() {
+  awk -v lo="$1" 'BEGIN { exit !(lo == 0) }'
 }
 
 # expect_share SHOT X Y W H CONDITION MIN MAX WHAT
+# A check that something is there (MIN above 0) takes screenshots under that name until the
+# share is within MIN..MAX or the deadline passes. A check that something is not there (MIN 0)
+# reads the screenshot of that name as it stands, without waiting: waiting until the thing is
+# gone would pass before a key took effect. Place it after a check that something is there on
+# the same screen, which waited for the moment and left its screenshot.
 expect_share() {
-  local value
-  value=$(share "$1" "$2" "$3" "$4" "$5" "$6")
-  awk -v v="$value" -v lo="$7" -v hi="$8" 'BEGIN { exit !(v >= lo && v <= hi) }' ||
-    fail "$9: share $value not within $7..$8 in $1 at $2,$3 ${4}x$5"
+  await_share_within "$deadline" "$@"
 }
 
-# await_share SHOT X Y W H CONDITION MIN MAX WHAT: as expect_share, but waits up to ten seconds
-# for the screen to get there (a new window loads every picture again before it draws).
-await_share() {
-  local value
-  for _ in $(seq 20); do
+# await_share_within SECONDS SHOT X Y W H CONDITION MIN MAX WHAT: as expect_share, with a
+# deadline of its own.
+await_share_within() {
+  local limit=$((SECONDS + $1)) seconds="$1" value
+  shift
+  if absence "$7"; then
+    [ -f "$shots/$1.png" ] || fail "$9: no screenshot $1 to look at; check first what the screen shows then"
+    value=$(share "$1" "$2" "$3" "$4" "$5" "$6")
+    within "$value" "$7" "$8" || fail "$9: share $value not within $7..$8 in $1 at $2,$3 ${4}x$5"
+    return 0
+  fi
+  while :; do
     shot "$1"
     value=$(share "$1" "$2" "$3" "$4" "$5" "$6")
-    awk -v v="$value" -v lo="$7" -v hi="$8" 'BEGIN { exit !(v >= lo && v <= hi) }' && return 0
-    sleep 0.2
+    within "$value" "$7" "$8" && return 0
+    [ "$SECONDS" -lt "$limit" ] ||
+      fail "$9: share $value not within $7..$8 in $1 at $2,$3 ${4}x$5, the last screenshot after ${seconds}s"
+    sleep 0.1
   done
-  fail "$9: share $value not within $7..$8 in $1 at $2,$3 ${4}x$5"
+}
+
+# await_share SHOT X Y W H CONDITION MIN MAX WHAT: expect_share, by its older name.
+await_share() {
+  expect_share "$@"
+}
+
+# await_share_for SECONDS SHOT X Y W H CONDITION MIN MAX WHAT: as expect_share, for screens that
+# come in their own time (the tutorial's steps) and may take longer than the deadline; a raised
+# deadline raises these limits in proportion.
+await_share_for() {
+  local seconds=$(($1 * deadline / 30))
+  [ "$seconds" -ge "$1" ] || seconds="$1"
+  shift
+  await_share_within "$seconds" "$@"
+}
+
+# shares SHOT CONDITION "X Y W H"...: the share of each region's pixels meeting the condition, one
+# a line, from one run of convert: several regions of one moment read at the cost of one.
+shares() {
+  local picture="$1" condition="$2" region crops=()
+  shift 2
+  for region in "$@"; do
+    read -r x y w h <<<"$region"
+    crops+=("(" -clone 0 -crop "${w}x$h+$x+$y" +repage -channel R -fx "($condition)?1:0" -separate ")")
+  done
+  /usr/bin/convert "$shots/$picture.png" "${crops[@]}" -delete 0 -format '%[fx:mean]\n' info:
+}
+
+# expect_regions SHOT CONDITION WHAT "X Y W H MIN MAX"...: expect_share for several regions of
+# one moment at once, for a screen that does not wait (a falling pair): screenshots are taken
+# until every region with a MIN above 0 is within its bounds, and the regions with MIN 0 (where
+# nothing may be) are then read on that same screenshot.
+expect_regions() {
+  local picture="$1" condition="$2" what="$3" limit=$((SECONDS + deadline)) rule values held
+  shift 3
+  local regions=() mins=() maxs=() x y w h lo hi
+  for rule in "$@"; do
+    read -r x y w h lo hi <<<"$rule"
+    regions+=("$x $y $w $h")
+    mins+=("$lo")
+    maxs+=("$hi")
+  done
+  while :; do
+    shot "$picture"
+    mapfile -t values < <(shares "$picture" "$condition" "${regions[@]}")
+    held=1
+    for i in "${!regions[@]}"; do
+      absence "${mins[$i]}" || within "${values[$i]:-none}" "${mins[$i]}" "${maxs[$i]}" || held=0
+    done
+    [ "$held" -eq 1 ] && break
+    [ "$SECONDS" -lt "$limit" ] || break
+    sleep 0.1
+  done
+  for i in "${!regions[@]}"; do
+    within "${values[$i]:-none}" "${mins[$i]}" "${maxs[$i]}" ||
+      fail "$what: share ${values[$i]:-none} not within ${mins[$i]}..${maxs[$i]} in $picture at ${regions[$i]// /,}$([ "$held" -eq 1 ] || echo ", the last screenshot after ${deadline}s")"
+  done
+}
+
+# expect_picture PICTURE X Y W H CONDITION MIN MAX WHAT: a check of a picture that is no
+# screenshot (it was made from a file and does not change), read once.
+expect_picture() {
+  local value
+  value=$(share "$1" "$2" "$3" "$4" "$5" "$6")
+  within "$value" "$7" "$8" || fail "$9: share $value not within $7..$8 in $1 at $2,$3 ${4}x$5"
 }
 
 # Colour conditions.
@@ -148,25 +261,35 @@ within() {
 # between two screenshots; above 0 where something moves, such as particles.
 changed() {
   /usr/bin/convert "$shots/$1.png" "$shots/$2.png" -crop "$5x$6+$3+$4" +repage \
-    -compose difference -composite -fx '(max(r,max(g,b))>0.1)?1:0' -format '%[fx:mean]' info:
+    -compose difference -composite -channel R -fx '(max(r,max(g,b))>0.1)?1:0' -separate -format '%[fx:mean]' info:
 }
 
 # expect_changed SHOT1 SHOT2 X Y W H MIN MAX WHAT
+# As expect_share: a change (MIN above 0) is waited for, taking SHOT2 anew until it is within
+# MIN..MAX of SHOT1 or the deadline passes; "no change" (MIN 0) reads SHOT2 as it stands, after a
+# check that waited for that screen (or on two pictures that are no screenshots).
 expect_changed() {
-  local value
-  value=$(changed "$1" "$2" "$3" "$4" "$5" "$6")
-  within "$value" "$7" "$8" || fail "$9: changed share $value not within $7..$8 between $1 and $2 at $3,$4 ${5}x$6"
+  local limit=$((SECONDS + deadline)) value
+  if absence "$7"; then
+    [ -f "$shots/$2.png" ] || fail "$9: no screenshot $2 to look at; check first what the screen shows then"
+    value=$(changed "$1" "$2" "$3" "$4" "$5" "$6")
+    within "$value" "$7" "$8" || fail "$9: changed share $value not within $7..$8 between $1 and $2 at $3,$4 ${5}x$6"
+    return 0
+  fi
+  while :; do
+    shot "$2"
+    value=$(changed "$1" "$2" "$3" "$4" "$5" "$6")
+    within "$value" "$7" "$8" && return 0
+    [ "$SECONDS" -lt "$limit" ] ||
+      fail "$9: changed share $value not within $7..$8 between $1 and $2 at $3,$4 ${5}x$6, the last screenshot after ${deadline}s"
+    sleep 0.1
+  done
 }
 
-# await_share_for SECONDS SHOT X Y W H CONDITION MIN MAX WHAT: as await_share, with a limit of
-# its own, for screens that come in their own time (the tutorial's steps).
-await_share_for() {
-  local limit=$((SECONDS + $1)) value
-  shift
-  while :; do
-    shot "$1"
-    value=$(share "$1" "$2" "$3" "$4" "$5" "$6")
-    within "$value" "$7" "$8" && return 0
-    [ "$SECONDS" -lt "$limit" ] || fail "$9: share $value not within $7..$8 in $1 at $2,$3 ${4}x$5"
-  done
+# await_length FILE BYTES WHAT: waits until a file the game writes (a sound capture) has grown
+# to BYTES.
+await_length() {
+  long_enough() { [ "$(stat -c %s "$1" 2>/dev/null || echo 0)" -ge "$2" ]; }
+  await long_enough "$1" "$2" ||
+    fail "$3: $1 holds $(stat -c %s "$1" 2>/dev/null || echo 0) bytes after ${deadline}s, not $2"
 }
