@@ -31,7 +31,10 @@ printf 'keyleft = Banana\nkeypause = Escape\n' >"$settings"
 start_game WOBBLIX_SEED=5
 
 # Title, "Options", then its last line, "Controls", with the marker.
-tap Down Down Down Down Return Up
+menu_to 4
+tap Return
+expect_share options 230 200 120 32 "$white" 0.05 1 "the heading Options"
+tap Up
 expect_share options 200 400 207 16 "$yellow" 0.02 1 "the marker on the Controls line"
 expect_share options 250 400 72 16 "$white" 0.05 1 "the Controls line"
 tap Return
@@ -55,7 +58,11 @@ expect_setting keyright Right
 expect_setting keypause P
 
 # Right's new key, Space, is Turn's: refused, in red, and nothing written.
-tap Down Return space
+tap Down
+expect_share right 200 190 300 16 "$yellow" 0.02 1 "the marker on Right's line"
+tap Return
+expect_changed right askright 400 190 150 16 0.02 1 "Right's line asks for a key"
+tap space
 expect_share refused 250 450 250 16 "$red" 0.02 1 "the red refusal"
 controls_marker 1 refused
 expect_setting keyright Right
@@ -72,17 +79,25 @@ controls_marker 1 keptold
 expect_setting keyright Right
 
 # The reset line (Up from the first wraps to it) brings every default back and writes it.
-tap Up Up
+tap Up
+controls_marker 0 leftline
+tap Up
 controls_marker 8 resetline
 tap Return
 expect_setting keyleft Left
 # Left once more on A, then Escape to the options and to the title, and Escape ends.
-tap Down Return a
+tap Down
+controls_marker 0 leftagain
+tap Return
+expect_changed leftagain askleft 400 160 150 16 0.02 1 "Left's line asks for a key again"
+tap a
 expect_setting keyleft A
 tap Escape
 expect_share backoptions 200 400 207 16 "$yellow" 0.02 1 "the options after Escape, Controls marked"
 expect_share backoptions 230 200 120 32 "$white" 0.05 1 "the heading Options"
-tap Escape Escape
+tap Escape
+expect_share title 150 60 500 150 "$colourful" 0.15 1 "the title after Escape"
+tap Escape
 wait_exit
 [ "$status" -eq 0 ] || fail "exit code $status"
 expect_setting keyleft A
@@ -105,7 +120,11 @@ expect_regions left "$blob" "the pair after A" "$(column 7 0.02 0.05)" "$(column
 tap Left a
 expect_regions arrow "$blob" "the arrow is no play key now" "$(column 6 0.02 0.05)" "$(column 7 0.02 0.05)" \
   "$(column 5 0 0.003)" "$(column 8 0 0.003)"
-tap Escape Escape Escape
+tap Escape
+expect_share paused 160 200 250 32 "$white" 0.03 1 "paused by Escape"
+tap Escape
+expect_share title 150 60 500 150 "$colourful" 0.15 1 "the title after Escape"
+tap Escape
 wait_exit
 [ "$status" -eq 0 ] || fail "exit code $status after the restart"
 echo "controls ok"

@@ -22,6 +22,20 @@ expect_settings() {
     fail "qzconfig.ini holds after ${deadline}s: $(tr '\n' ';' <"$settings"), not $(echo "$1" | tr '\n' ';')"
 }
 
+# music_settings VOLUME SOUND: expect_settings for the file while the music is off and its volume
+# and the sound change.
+music_settings() {
+  expect_settings "eyecandy = 1
+fullscreen = 0
+$playkeys
+music = 0
+musicvolume = $1
+sound = $2
+soundvolume = 10
+symbols = 0
+volume = 5"
+}
+
 # effects_settings LEVEL: expect_settings for the file while only the effects level changes.
 effects_settings() {
   expect_settings "eyecandy = $1
@@ -55,7 +69,8 @@ soundvolume = loud
 volume = 5"
 
 # The fifth title entry, "Options".
-tap Down Down Down Down Return
+menu_to 4
+tap Return
 expect_share options 230 200 120 32 "$white" 0.05 1 "the heading Options"
 marker_at 0 options
 # "Music is ON" ends after eleven characters; "Music is OFF" would reach on.
@@ -85,45 +100,30 @@ symbols = 0
 volume = 5"
 
 # Left and Right on the music line set its volume in ten steps, shown in the bar beside it.
-tap Left Left Left
-expect_settings "eyecandy = 1
-fullscreen = 0
-$playkeys
-music = 0
-musicvolume = 7
-sound = 1
-soundvolume = 10
-symbols = 0
-volume = 5"
+for volume in 9 8 7; do
+  tap Left
+  music_settings $volume 1
+done
 expect_changed music quieter 440 253 110 12 0.1 1 "three cells of the bar go dark"
 expect_changed music quieter 440 283 110 12 0 0.001 "the sound's bar stays"
 tap Right
 expect_changed quieter louder 440 253 110 12 0.02 1 "one cell lights again"
-tap Left Left Left Left Left Left Left Left Left Left Left
-expect_settings "eyecandy = 1
-fullscreen = 0
-$playkeys
-music = 0
-musicvolume = 0
-sound = 1
-soundvolume = 10
-symbols = 0
-volume = 5"
-tap Right Right Right Right Right Right Right Right
-expect_settings "eyecandy = 1
-fullscreen = 0
-$playkeys
-music = 0
-musicvolume = 8
-sound = 1
-soundvolume = 10
-symbols = 0
-volume = 5"
+for volume in 7 6 5 4 3 2 1 0; do
+  tap Left
+  music_settings $volume 1
+done
+# Three more at the bottom stay there: the next Right makes 1.
+tap Left Left Left
+for volume in 1 2 3 4 5 6 7 8; do
+  tap Right
+  music_settings $volume 1
+done
 marker_at 0 louder
 
 # Sound.
-tap Down Return
+tap Down
 marker_at 1 sound
+tap Return
 expect_share sound 352 280 16 16 "$white" 0.015 1 "Sound is OFF"
 expect_settings "eyecandy = 1
 fullscreen = 0
@@ -180,8 +180,14 @@ wait_exit
 # A restart reads them back: in full screen, and the options screen (marker on the full-screen
 # line, as when it was left) shows the same lines.
 start_game
-tap Down Down Down Down Return Up Up Up
+menu_to 4
+tap Return
 expect_share restarted 230 200 120 32 "$white" 0.05 1 "the heading Options after the restart"
+tap Up
+marker_at 5 restarted
+tap Up
+marker_at 4 restarted
+tap Up
 marker_at 3 restarted
 expect_changed fullscreen restarted 200 240 210 150 0 0.001 "the five lines as they were left"
 expect_changed optionsup restarted 200 240 210 150 0.02 1 "the five lines changed from the start"
@@ -194,6 +200,8 @@ sound = 0
 soundvolume = 10
 symbols = 0
 volume = 5"
-tap Escape Escape
+tap Escape
+expect_share titleagain 150 60 500 150 "$colourful" 0.15 1 "the title after the options"
+tap Escape
 wait_exit
 echo "options ok"

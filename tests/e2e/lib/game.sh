@@ -83,7 +83,7 @@ await_first_frame() {
 
 # gamerunning: true while the game (its timeout, still not waited for) has not ended.
 gamerunning() {
-  [ -n "$pid" ] && [ -e "/proc/$pid" ] && [ "$(sed 's/.*) //' "/proc/$pid/stat" | cut -c1)" != Z ]
+  [ -n "$pid" ] && [ -e "/proc/$pid" ] && [ "$(sed 's/.*) //' "/proc/$pid/stat" 2>/dev/null | cut -c1)" != Z ]
 }
 
 # find_window [OLD]: the game's own window; with OLD, a new one other than that (a display
@@ -118,6 +118,48 @@ tap() {
   local k
   for k in "$@"; do
     xdotool keydown "$k" sleep 0.07 keyup "$k" sleep 0.07
+  done
+}
+
+# The game reads a key as "pressed since the last frame", and the keys of one frame in an order
+# of its own: two presses of one key in one frame count once, and keys pressed together are read
+# in that order, not the player's. A slow frame on a busy machine takes several taps: so a
+# script presses a key and waits for what it does (or, where it does nothing to see, for
+# frames drawn after it) before it presses the next.
+
+# frame NAME: the screen's pixels, raw, in a file of that name: two the same are one picture.
+frame() {
+  /usr/bin/import -window root -depth 8 "rgb:$shots/$1.rgb" || fail "screenshot $1"
+}
+
+# await_frames: waits until the game has drawn two new frames (the screen changes twice; on a
+# screen where something moves): the second began after this was called, and read every key
+# pressed before.
+await_frames() {
+  local n
+  frame frame0
+  for n in 1 2; do
+    new_frame() { frame "frame$n" && ! cmp -s "$shots/frame$((n - 1)).rgb" "$shots/frame$n.rgb"; }
+    await new_frame || fail "no new frame drawn within ${deadline}s (the screen did not change)"
+  done
+}
+
+# tap_each KEY...: each key tapped, and read by the game before the next (await_frames).
+tap_each() {
+  local k
+  for k in "$@"; do
+    tap "$k"
+    await_frames
+  done
+}
+
+# menu_to ENTRY: from the title with "New Game" chosen, Down until that entry (0 New Game,
+# 1 Highscores, 2 Tutorial, 3 Credits, 4 Options, 5 Quit) is highlighted, one entry a key.
+menu_to() {
+  local entry
+  for entry in $(seq "$1"); do
+    tap Down
+    expect_share "menu$entry" 250 $((252 + 50 * entry)) 120 30 "$highlight" 0.05 1 "title entry $entry highlighted"
   done
 }
 
@@ -192,35 +234,50 @@ await_share_for() {
   await_share_within "$seconds" "$@"
 }
 
-# shares SHOT CONDITION "X Y W H"...: the share of each region's pixels meeting the condition, one
-# a line, from one run of convert: several regions of one moment read at the cost of one.
+# shares SHOT CONDITION "X Y W H [CONDITION]"...: the share of each region's pixels meeting the
+# condition (the region's own, or the one for all), one a line, from one run of convert: several
+# regions of one moment read at the cost of one.
 shares() {
-  local picture="$1" condition="$2" region crops=()
+  local picture="$1" condition="$2" region crops=() x y w h own
   shift 2
   for region in "$@"; do
-    read -r x y w h <<<"$region"
-    crops+=("(" -clone 0 -crop "${w}x$h+$x+$y" +repage -channel R -fx "($condition)?1:0" -separate ")")
+    read -r x y w h own <<<"$region"
+    crops+=("(" -clone 0 -crop "${w}x$h+$x+$y" +repage -channel R -fx "(${own:-$condition})?1:0" -separate ")")
   done
   /usr/bin/convert "$shots/$picture.png" "${crops[@]}" -delete 0 -format '%[fx:mean]\n' info:
 }
 
-# expect_regions SHOT CONDITION WHAT "X Y W H MIN MAX"...: expect_share for several regions of
-# one moment at once, for a screen that does not wait (a falling pair): screenshots are taken
-# until every region with a MIN above 0 is within its bounds, and the regions with MIN 0 (where
-# nothing may be) are then read on that same screenshot.
+# hold_game, release_game: stop the game (the program under timeout) and let it go on.
+hold_game() {
+  [ -n "$pid" ] && kill -STOP $(pgrep -P "$pid") 2>/dev/null || true
+}
+release_game() {
+  [ -n "$pid" ] && kill -CONT $(pgrep -P "$pid") 2>/dev/null || true
+}
+
+# expect_regions SHOT CONDITION WHAT "X Y W H MIN MAX [CONDITION]"...: expect_share for several
+# regions of one moment at once, for a screen that does not wait (a falling pair, the tutorial),
+# the game held still while they are read:
+# screenshots are taken until every region with a MIN above 0 is within its bounds, and the
+# regions with MIN 0 (where nothing may be) are then read on that same screenshot.
 expect_regions() {
-  local picture="$1" condition="$2" what="$3" limit=$((SECONDS + deadline)) rule values held
+  local seconds="${regionseconds:-$deadline}"
+  local picture="$1" condition="$2" what="$3" limit=$((SECONDS + seconds)) rule values held i
   shift 3
-  local regions=() mins=() maxs=() x y w h lo hi
+  local regions=() mins=() maxs=() x y w h lo hi own
   for rule in "$@"; do
-    read -r x y w h lo hi <<<"$rule"
-    regions+=("$x $y $w $h")
+    read -r x y w h lo hi own <<<"$rule"
+    regions+=("$x $y $w $h $own")
     mins+=("$lo")
     maxs+=("$hi")
   done
   while :; do
     shot "$picture"
+    # The game stands still while the screenshot is read: the moment it shows lasts until the
+    # next one, however slow the reading (a stall is one short step in the game's time).
+    hold_game
     mapfile -t values < <(shares "$picture" "$condition" "${regions[@]}")
+    release_game
     held=1
     for i in "${!regions[@]}"; do
       absence "${mins[$i]}" || within "${values[$i]:-none}" "${mins[$i]}" "${maxs[$i]}" || held=0
@@ -231,8 +288,17 @@ expect_regions() {
   done
   for i in "${!regions[@]}"; do
     within "${values[$i]:-none}" "${mins[$i]}" "${maxs[$i]}" ||
-      fail "$what: share ${values[$i]:-none} not within ${mins[$i]}..${maxs[$i]} in $picture at ${regions[$i]// /,}$([ "$held" -eq 1 ] || echo ", the last screenshot after ${deadline}s")"
+      fail "$what: share ${values[$i]:-none} not within ${mins[$i]}..${maxs[$i]} in $picture at ${regions[$i]}$([ "$held" -eq 1 ] || echo ", the last screenshot after ${seconds}s")"
   done
+}
+
+# await_regions_for SECONDS SHOT CONDITION WHAT RULE...: expect_regions with a limit of its own,
+# raised in proportion with the deadline, as await_share_for.
+await_regions_for() {
+  local regionseconds=$(($1 * deadline / 30))
+  [ "$regionseconds" -ge "$1" ] || regionseconds="$1"
+  shift
+  expect_regions "$@"
 }
 
 # expect_picture PICTURE X Y W H CONDITION MIN MAX WHAT: a check of a picture that is no
@@ -249,6 +315,8 @@ red='r>0.75&&g<0.3&&b<0.3'
 white='r>0.85&&g>0.85&&b>0.85'
 # A blob, coloured or grey, is bright against the dark well.
 blob='max(r,max(g,b))>0.45'
+# The title's chosen entry, yellow or red.
+highlight='max(r,g)>0.75&&b<0.35'
 # The logo's jelly letters are strongly coloured.
 colourful='max(r,max(g,b))-min(r,min(g,b))>0.45'
 
