@@ -40,8 +40,9 @@ await_share_for 30 firstpair 277 540 64 32 "$yellow" 0.15 1 "the first yellow pa
 # The second pair, dropped onto it, makes a square that bursts: two-digit points.
 await_share_for 20 square 714 520 9 16 "$white" 0.05 1 "points for the yellow square"
 # Three red and yellow pairs, turned and moved, stand side by side with the rotate text, which
-# shows only for some seconds: all three on one screenshot.
-await_regions_for 20 staircase "$red" "the red and yellow pairs with the rotate text" \
+# shows for some seconds from the first of them on: all three on one screenshot.
+await_share_for 30 rotate 320 300 9 16 "$white" 0.05 1 "the R of Rotate the balls with"
+await_regions_for 60 0.3 staircase "$red" "the red and yellow pairs with the rotate text" \
   "277 508 96 32 0.15 1" "277 540 96 32 0.15 1 $yellow" "320 300 190 16 0.02 1 $white"
 
 # The combo bursts, the script ends, and the end page stands over the field.
@@ -51,9 +52,11 @@ expect_share endpage 20 440 320 16 "$white" 0.02 1 "the pointer to readme.txt"
 expect_share endpage 723 520 9 16 "$white" 0.05 1 "three-digit points after the combo"
 expect_share endpage 277 508 96 32 "$red" 0 0.02 "the red blobs burst in the combo"
 [ -s "$game/readme.txt" ] || fail "no readme.txt beside the game"
-# The end page stays while the game draws on: its speed gauge swings back and forth.
-expect_changed endpage endpagestays 600 0 200 160 0.002 1 "the game drawing on under the end page"
+# The end page stays while the game goes on: F3, as the page says, shows the frame rate.
+tap F3
+expect_share endpagestays 5 5 120 35 "$white" 0.02 1 "the frame-rate overlay over the end page"
 expect_share endpagestays 20 80 225 16 "$yellow" 0.05 1 "the end page stays"
+tap F3
 
 # Enter returns to the title; entering again starts at the welcome with a new field.
 tap Return

@@ -163,6 +163,24 @@ menu_to() {
   done
 }
 
+# type_name KEY...: each key typed into the name line of the game-over screen, and its letter
+# drawn (or taken away) before the next is pressed. A key that draws nothing there (a space, a
+# letter past the twentieth, BackSpace on an empty name) goes through tap_each instead.
+nameline="60 345 400 30"
+type_name() {
+  local k before
+  for k in "$@"; do
+    shot namebefore
+    before=$(share namebefore $nameline "$white")
+    tap "$k"
+    name_changed() {
+      shot nameafter
+      ! within "$(share nameafter $nameline "$white")" "$before" "$before"
+    }
+    await name_changed || fail "the key $k changed nothing on the name line within ${deadline}s"
+  done
+}
+
 # switch_display: F1, whose window is gone before the key is let go; then the new window.
 switch_display() {
   local old="$wid"
@@ -248,11 +266,14 @@ shares() {
 }
 
 # hold_game, release_game: stop the game (the program under timeout) and let it go on.
+heldpid=
 hold_game() {
-  [ -n "$pid" ] && kill -STOP $(pgrep -P "$pid") 2>/dev/null || true
+  heldpid=$(pgrep -P "$pid" 2>/dev/null | head -n 1) || true
+  [ -z "$heldpid" ] || kill -STOP "$heldpid" 2>/dev/null || true
 }
 release_game() {
-  [ -n "$pid" ] && kill -CONT $(pgrep -P "$pid") 2>/dev/null || true
+  [ -z "$heldpid" ] || kill -CONT "$heldpid" 2>/dev/null || true
+  heldpid=
 }
 
 # expect_regions SHOT CONDITION WHAT "X Y W H MIN MAX [CONDITION]"...: expect_share for several
@@ -272,19 +293,20 @@ expect_regions() {
     maxs+=("$hi")
   done
   while :; do
-    shot "$picture"
-    # The game stands still while the screenshot is read: the moment it shows lasts until the
-    # next one, however slow the reading (a stall is one short step in the game's time).
+    # The game stands still while its screen is taken and read, and runs only a short while
+    # between: however slow the reading, the moment it shows does not pass by unseen (a stall is
+    # one short step in the game's time).
     hold_game
+    shot "$picture"
     mapfile -t values < <(shares "$picture" "$condition" "${regions[@]}")
-    release_game
     held=1
     for i in "${!regions[@]}"; do
       absence "${mins[$i]}" || within "${values[$i]:-none}" "${mins[$i]}" "${maxs[$i]}" || held=0
     done
+    release_game
     [ "$held" -eq 1 ] && break
     [ "$SECONDS" -lt "$limit" ] || break
-    sleep 0.1
+    sleep "${regionslice:-0.1}"
   done
   for i in "${!regions[@]}"; do
     within "${values[$i]:-none}" "${mins[$i]}" "${maxs[$i]}" ||
@@ -292,12 +314,13 @@ expect_regions() {
   done
 }
 
-# await_regions_for SECONDS SHOT CONDITION WHAT RULE...: expect_regions with a limit of its own,
-# raised in proportion with the deadline, as await_share_for.
+# await_regions_for SECONDS SLICE SHOT CONDITION WHAT RULE...: expect_regions with a limit of its
+# own (raised in proportion with the deadline, as await_share_for), letting the game run for
+# SLICE seconds between two looks, for a moment that comes some seconds later.
 await_regions_for() {
-  local regionseconds=$(($1 * deadline / 30))
+  local regionseconds=$(($1 * deadline / 30)) regionslice="$2"
   [ "$regionseconds" -ge "$1" ] || regionseconds="$1"
-  shift
+  shift 2
   expect_regions "$@"
 }
 
