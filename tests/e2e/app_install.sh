@@ -131,7 +131,7 @@ player() { "${asplayer[@]}" env -i "${session[@]}" "$@"; }
 start_game() {
   # One simple command, so that $! is timeout's own PID (setpriv and env exec into it) and the
   # cleanup's kill reaches it and the game below it, never a shell in between.
-  "${asplayer[@]}" env -i "${session[@]}" "$@" timeout -k 5 240 "$exe" >"$log" 2>&1 &
+  "${asplayer[@]}" env -i "${session[@]}" "$@" timeout -k 5 "$gamelimit" "$exe" >"$log" 2>&1 &
   pid=$!
   find_window
   await_first_frame

@@ -54,6 +54,7 @@ trap cleanup EXIT
 # fail WHAT: ends the script with the reason, the game's output and the screenshots kept.
 fail() {
   echo "FAIL: $*"
+  if [ -n "$pid" ] && ! gamerunning; then echo "(the game is no longer running)"; fi
   echo "--- game output"
   cat "$log" 2>/dev/null || true
   local kept="$shots"
@@ -66,9 +67,13 @@ fail() {
   exit 1
 }
 
+# A game still running this long (seconds) is ended: a hung game must not hold the test run.
+# Scripts run longer on a busy machine, so this grows with the deadline.
+gamelimit=$((deadline * 20))
+
 # start_game [VAR=value ...]: runs the copy and waits for its window and its first frame.
 start_game() {
-  env "$@" timeout -k 5 240 "$exe" >"$log" 2>&1 &
+  env "$@" timeout -k 5 "$gamelimit" "$exe" >"$log" 2>&1 &
   pid=$!
   find_window
   await_first_frame
