@@ -169,20 +169,28 @@ menu_to() {
 }
 
 # type_name KEY...: each key typed into the name line of the game-over screen, and its letter
-# drawn (or taken away) before the next is pressed. A key that draws nothing there (a space, a
-# letter past the twentieth, BackSpace on an empty name) goes through tap_each instead.
-nameline="60 345 400 30"
+# seen drawn (more white on the line; BackSpace: less) before the next is pressed. A key that
+# draws nothing there (a space, a letter past the twentieth, BackSpace on an empty name) goes
+# through tap_each instead. Fireworks pass by: a letter is twenty white pixels or more, a spark
+# a few.
+nameline="70 346 340 24"
 type_name() {
-  local k before
+  local k now last
+  shot namebefore
+  last=$(share namebefore $nameline "$white")
   for k in "$@"; do
-    shot namebefore
-    before=$(share namebefore $nameline "$white")
     tap "$k"
     name_changed() {
       shot nameafter
-      ! within "$(share nameafter $nameline "$white")" "$before" "$before"
+      now=$(share nameafter $nameline "$white")
+      if [ "$k" = BackSpace ]; then
+        awk -v a="$now" -v b="$last" 'BEGIN { exit !(a < b - 0.001) }'
+      else
+        awk -v a="$now" -v b="$last" 'BEGIN { exit !(a > b + 0.001) }'
+      fi
     }
-    await name_changed || fail "the key $k changed nothing on the name line within ${deadline}s"
+    await name_changed || fail "the key $k changed nothing on the name line within ${deadline}s (white share $now, before $last)"
+    last="$now"
   done
 }
 
