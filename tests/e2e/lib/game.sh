@@ -80,10 +80,10 @@ start_game() {
 }
 
 # await_first_frame: waits until the window has drawn: a new window shows black until it has
-# loaded its pictures, and keys are read only from then on. Every screen of the game lights
-# some of the middle of the window (the title's menu, the well's frame, a placeholder picture).
+# loaded its pictures, and keys are read only from then on. The game starts on the title, whose
+# menu lights the middle of the window (with or without its pictures, in a window or not).
 await_first_frame() {
-  expect_share started 0 150 800 300 'max(r,max(g,b))>0.2' 0.005 1 "the first frame of the game"
+  expect_share started 250 250 200 280 'max(r,max(g,b))>0.2' 0.01 1 "the title's menu, the game's first frame"
 }
 
 # gamerunning: true while the game (its timeout, still not waited for) has not ended.
@@ -118,7 +118,7 @@ wait_exit() {
 
 # tap KEY...: each key held for a moment, as a player's finger does. Real key events, as a
 # keyboard makes them, go to the window with the focus: the game's, on this private server.
-# The game reads them in order, so what a key does is checked afterwards on the screen.
+# What a key does is checked afterwards on the screen, before the next key (see below).
 tap() {
   local k
   for k in "$@"; do
