@@ -14,14 +14,22 @@ written() { stat -c %s "$1" 2>/dev/null || echo 0; }
 seed=261
 
 # play_to_end SHOT FILE: New Game from the title, every pair dropped at once, until "GAMEOVER"
-# shows.
+# shows; $over is then how far the disk output had got. The game (its sound too) is held still
+# while each screenshot is taken and read, so it runs only while the drops are pressed, and the
+# game over came at most that long before $over.
 play_to_end() {
+  local seen
   tap Return
   expect_share "$1" 277 0 64 28 "$blob" 0.2 1 "the preview pair of a new game"
   for _ in $(seq 60); do
     tap Up Up Up
+    hold_game
     shot "$1"
-    within "$(share "$1" 70 90 140 32 "$white")" 0.05 1 && return 0
+    seen=0
+    within "$(share "$1" 70 90 140 32 "$white")" 0.05 1 && seen=1
+    over=$(written "$2")
+    release_game
+    [ "$seen" -eq 0 ] || return 0
   done
   fail "no GAMEOVER after 180 drops"
 }
@@ -32,7 +40,6 @@ out="$game/music.raw"
 printf 'sound = 0\nmusic = 1\n' >"$game/qzconfig.ini"
 start_game SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$out" WOBBLIX_SEED=$seed
 play_to_end musicover "$out"
-over=$(written "$out")
 read -r peak rms _ < <(level "$out" "$(offset 1)" "$over")
 within "$rms" 300 40000 || fail "no music heard in play: rms $rms"
 echo "in play: peak $peak, rms $rms"
@@ -54,11 +61,9 @@ rm -f "$game/scores.fil"
 printf 'sound = 1\nmusic = 1\n' >"$game/qzconfig.ini"
 start_game SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$out" WOBBLIX_SEED=$seed
 play_to_end fanfareover "$out"
-over=$(written "$out")
-# The fanfare, under four seconds long, starts when the well fills: before GAMEOVER shows, and
-# after the last drops began. The music stops there, so what is loud in the two seconds after
-# GAMEOVER showed is the fanfare (on a busy machine the screen shows it late, but not by as much
-# as the fanfare lasts); four seconds after it showed, all is silent.
+# The fanfare, under four seconds long and loud for its first three, starts when the well fills,
+# while the last drops were pressed: shortly before $over. The music stops there, so what is loud
+# in the two seconds after it is the fanfare; four and a half seconds after it, all is silent.
 await_length "$out" $((over + $(offset 8))) "eight seconds after game over"
 read -r peak rms _ < <(level "$out" "$over" $((over + $(offset 2))))
 [ "$peak" -ge 2000 ] || fail "no fanfare at game over: peak $peak"
