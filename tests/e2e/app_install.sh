@@ -182,6 +182,7 @@ type_name g a m e
 tap_each space
 type_name 2 0 2 6 x
 tap Return
+expect_share list 70 50 60 32 "$white" 0.02 1 "the heading Pl. of the list"
 expect_share list 290 115 170 21 "r>0.85" 0.03 1 "the new name in the first row"
 # Enter returns to the title, Escape there ends the game.
 tap Return
@@ -210,9 +211,11 @@ expect_share restarted 250 252 140 30 "$yellow" 0.05 1 "the title after the rest
 tap Down
 expect_share highscores 250 302 180 30 "$red" 0.05 1 "Highscores chosen"
 tap Return
+expect_share listagain 70 50 60 32 "$white" 0.02 1 "the heading Pl. of the list"
 expect_share listagain 290 115 170 21 "r>0.85" 0.03 1 "the name in the first row"
 expect_share listagain 290 136 170 21 "r>0.85" 0 0.002 "nothing long in the second row"
 tap Escape
+expect_share titleagain 150 60 500 150 "$colourful" 0.15 1 "the title after the list"
 expect_share titleagain 250 302 180 30 "$red" 0.05 1 "the title with Highscores chosen"
 tap Escape
 wait_exit
