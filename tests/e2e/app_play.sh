@@ -44,9 +44,14 @@ expect_regions turned "$blob" "both blobs in column 7 after Space" "$(column 7 0
 tap b
 expect_regions turnedback "$blob" "the pair after B" "$(column 7 0.02 0.05)" "$(column 8 0.02 0.05)"
 
-# Right, Down and Up: one step right, a step down, then the drop onto the floor, where the
-# shadow alone covers a tenth of a cell.
-tap Right Down Up
+# Right: one step right, back to columns 8 and 9.
+tap Right
+expect_regions right "$blob" "the pair after Right" "$(column 8 0.02 0.05)" "$(column 9 0.02 0.05)" \
+  "$(column 7 0 0.003)"
+
+# Down and Up (read in that order, however slow the frame): a step down, then the drop onto the
+# floor, where the shadow alone covers a tenth of a cell.
+tap Down Up
 expect_regions dropped "$blob" "the pair on the floor in columns 8 and 9" "277 540 32 32 0.3 1" "309 540 32 32 0.3 1"
 
 # P pauses: the text shows and the field is not drawn; P resumes.
