@@ -50,7 +50,6 @@ grep -q "data (tex/, gfx/, snd/, mus/) is missing; looked in $alone/" "$game/alo
 # A missing picture is named once, and the game still comes up with a placeholder.
 rm "$game/tex/title.tga"
 start_game
-shot notitle
 expect_share notitle 250 252 140 30 "$yellow" 0.05 1 "the menu without the logo picture"
 [ "$(grep -c 'the picture tex/title.tga is missing' "$log")" -eq 1 ] || fail "the missing picture not named once"
 echo "PASS"

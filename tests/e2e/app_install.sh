@@ -106,10 +106,10 @@ for icon in icon16 icon32 icon48 icon256 iconsvg; do
   # share() reads colours only; a corner's alpha is read apart.
   corner=$(/usr/bin/convert "$shots/$icon.png" -crop 1x1+0+0 -format '%[fx:a]' info:)
   within "$corner" 0 0.05 || fail "$icon: the corner is not transparent ($corner)"
-  expect_share "$icon" "$near" "$near" "$w" "$w" "$redblob" 0.75 1 "$icon: red blob top left"
-  expect_share "$icon" "$far" "$near" "$w" "$w" "$yellowblob" 0.75 1 "$icon: yellow blob top right"
-  expect_share "$icon" "$near" "$far" "$w" "$w" "$blueblob" 0.75 1 "$icon: blue blob bottom left"
-  expect_share "$icon" "$far" "$far" "$w" "$w" "$redblob" 0.75 1 "$icon: red blob bottom right"
+  expect_picture "$icon" "$near" "$near" "$w" "$w" "$redblob" 0.75 1 "$icon: red blob top left"
+  expect_picture "$icon" "$far" "$near" "$w" "$w" "$yellowblob" 0.75 1 "$icon: yellow blob top right"
+  expect_picture "$icon" "$near" "$far" "$w" "$w" "$blueblob" 0.75 1 "$icon: blue blob bottom left"
+  expect_picture "$icon" "$far" "$far" "$w" "$w" "$redblob" 0.75 1 "$icon: red blob bottom right"
 done
 # The painted 128-pixel icon and the rendered SVG agree nearly everywhere.
 cp "$prefix/share/icons/hicolor/128x128/apps/wobblix.png" "$shots/icon128.png"
@@ -139,10 +139,10 @@ player() { "${asplayer[@]}" env -i "${session[@]}" "$@"; }
 start_game() {
   # One simple command, so that $! is timeout's own PID (setpriv and env exec into it) and the
   # cleanup's kill reaches it and the game below it, never a shell in between.
-  "${asplayer[@]}" env -i "${session[@]}" "$@" timeout -k 5 240 "$exe" >"$log" 2>&1 &
+  "${asplayer[@]}" env -i "${session[@]}" "$@" timeout -k 5 "$gamelimit" "$exe" >"$log" 2>&1 &
   pid=$!
   find_window
-  sleep 1
+  await_first_frame
 }
 [ "$(player "$exe" --version)" = "Wobblix 1.1.2" ] || fail "the installed game does not tell its version"
 # The player cannot change the install.
@@ -150,7 +150,7 @@ player touch "$datadir/tex/probe" 2>/dev/null && fail "the install is writable b
 
 # Seed 261 scores with its first two pairs; every pair dropped at once then fills the well.
 start_game WOBBLIX_SEED=261
-await_share title 250 252 140 30 "$yellow" 0.05 1 "the title with New Game highlighted"
+expect_share title 250 252 140 30 "$yellow" 0.05 1 "the title with New Game highlighted"
 # The window carries the icon and the class the desktop entry names.
 xprop -id "$wid" WM_CLASS | grep -q '= "wobblix", "wobblix"' || fail "window class: $(xprop -id "$wid" WM_CLASS)"
 # _NET_WM_ICON: width, height, then one ARGB number a pixel, rows from the top. The middle of
@@ -172,22 +172,29 @@ read -r r g b a <<<"$(pixel 21 46)"
 read -r r g b a <<<"$(pixel 0 0)"
 [ "$a" -eq 0 ] || fail "icon: the corner is not transparent: $r $g $b $a"
 tap Return
-for i in $(seq 40); do
+expect_share play 277 0 64 28 "$blob" 0.2 1 "the preview pair of a new game"
+# A drop pressed while the last one lands may come to nothing: the next try drops again.
+for i in $(seq 60); do
   tap Up Up Up
   shot gameover
   within "$(share gameover 70 90 140 32 "$white")" 0.05 1 && break
-  [ "$i" -lt 40 ] || fail "no GAMEOVER after 120 drops"
+  [ "$i" -lt 60 ] || fail "no GAMEOVER after 180 drops"
 done
 expect_share gameover 80 200 330 16 "$white" 0.05 1 "Congratulations, you are in the list!"
 # The kept name "player" goes, the new one is typed.
-tap BackSpace BackSpace BackSpace BackSpace BackSpace BackSpace BackSpace
-tap i n s t a l l e d space g a m e space 2 0 2 6 x
+type_name BackSpace BackSpace BackSpace BackSpace BackSpace BackSpace
+tap_each BackSpace
+type_name i n s t a l l e d
+tap_each space
+type_name g a m e
+tap_each space
+type_name 2 0 2 6 x
 tap Return
-shot list
+expect_share list 70 50 60 32 "$white" 0.02 1 "the heading Pl. of the list"
 expect_share list 290 115 170 21 "r>0.85" 0.03 1 "the new name in the first row"
 # Enter returns to the title, Escape there ends the game.
 tap Return
-shot back
+expect_share back 150 60 500 150 "$colourful" 0.15 1 "the title after the list"
 tap Escape
 wait_exit
 [ "$status" -eq 0 ] || fail "the game ended with $status"
@@ -208,13 +215,16 @@ echo "entered $points points as '$name'"
 
 # --- A restart reads the list back: the name is drawn in the first row of the list.
 start_game
-await_share restarted 250 252 140 30 "$yellow" 0.05 1 "the title after the restart"
-tap Down Return
-shot listagain
+expect_share restarted 250 252 140 30 "$yellow" 0.05 1 "the title after the restart"
+tap Down
+expect_share highscores 250 302 180 30 "$red" 0.05 1 "Highscores chosen"
+tap Return
+expect_share listagain 70 50 60 32 "$white" 0.02 1 "the heading Pl. of the list"
 expect_share listagain 290 115 170 21 "r>0.85" 0.03 1 "the name in the first row"
 expect_share listagain 290 136 170 21 "r>0.85" 0 0.002 "nothing long in the second row"
 tap Escape
-shot titleagain
+expect_share titleagain 150 60 500 150 "$colourful" 0.15 1 "the title after the list"
+expect_share titleagain 250 302 180 30 "$red" 0.05 1 "the title with Highscores chosen"
 tap Escape
 wait_exit
 [ "$status" -eq 0 ] || fail "the restarted game ended with $status"

@@ -6,11 +6,8 @@ export WOBBLIX_SCREEN=1920x1080x24
 source "$(dirname "$0")/lib/game.sh" "$1"
 
 start_game
-shot windowed
 expect_share windowed 250 252 140 30 "$yellow" 0.05 1 "New Game in the window"
 switch_display
-sleep 1
-shot afterf1
 expect_share afterf1 150 60 500 150 "$colourful" 0.15 1 "the whole logo after F1"
 expect_share afterf1 250 252 140 30 "$yellow" 0.05 1 "New Game after F1"
 # Nothing is drawn outside the window, which no one made larger.

@@ -22,48 +22,72 @@ fail() {
   exit 1
 }
 
+# How long (seconds) a wait for the probe may take; a run on a busy machine may raise it.
+deadline="${WOBBLIX_E2E_DEADLINE:-30}"
+
+# await COMMAND...: runs the command until it succeeds; false once the deadline has passed.
+await() {
+  local limit=$((SECONDS + deadline))
+  until "$@"; do
+    [ "$SECONDS" -lt "$limit" ] || return 1
+    sleep 0.1
+  done
+}
+
+# count PATTERN: how many lines of the probe's output match.
+count() { grep -c "$1" "$out" || true; }
+# at_least N PATTERN: true once that many lines of the output match.
+at_least() { [ "$(count "$2")" -ge "$1" ]; }
+
 # Real key presses go to the window with the focus, and every new window takes it: on the test
 # run's shared server another test's window could catch them. This test gets a server of its own.
 Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp 3>"$displayfile" 2>/dev/null &
 xvfb=$!
-for _ in $(seq 100); do [ -s "$displayfile" ] && break; sleep 0.05; done
-[ -s "$displayfile" ] || fail "no private X server"
+await test -s "$displayfile" || fail "no private X server"
 export DISPLAY=":$(head -n 1 "$displayfile")"
 
-timeout -k 5 60 "$runtime/wobblix_keyprobe" >"$out" 2>&1 &
+timeout -k 5 120 "$runtime/wobblix_keyprobe" >"$out" 2>&1 &
 pid=$!
-wid=$(timeout 20 xdotool search --sync --name '^Wobblix' | head -n 1)
-for _ in $(seq 100); do grep -q '^ready' "$out" && break; sleep 0.1; done
+probewindow() { wid=$(xdotool search --name '^Wobblix' 2>/dev/null | head -n 1) && [ -n "$wid" ]; }
+await probewindow || fail "no probe window"
+await grep -q '^ready' "$out" || fail "the probe never got ready"
 xdotool windowfocus --sync "$wid" mousemove --window "$wid" 400 300
 
-# Each key held for a moment, so that a frame reads it before the release.
-press=()
-for k in a z 0 9 Return Escape space BackSpace Left Up Right Down F1 F3 KP_0 p F10 XF86AudioMute; do
-  press+=(keydown "$k" sleep 0.08 keyup "$k" sleep 0.05)
+# Each key held for a moment, as a finger does, and its reading awaited before the next: keys
+# that come in one frame are read by code, not in the order pressed. F10 and the mute key are
+# never read; the A after them tells when the probe has had its frames after them.
+keys=(a:65 z:90 0:48 9:57 Return:13 Escape:27 space:32 BackSpace:8 Left:37 Up:38 Right:39 Down:40 F1:112
+  F3:114 KP_0:96 p:80 F10: XF86AudioMute: a:65)
+for pair in "${keys[@]}"; do
+  k=${pair%%:*} code=${pair#*:}
+  before=$(count "^key $code\$")
+  xdotool keydown "$k" sleep 0.08 keyup "$k"
+  [ -z "$code" ] || await at_least $((before + 1)) "^key $code\$" || fail "no reading of $k"
 done
-xdotool "${press[@]}"
-sleep 0.3
-marker=$(wc -l <"$out")
+marker=$(grep -n '^key 65$' "$out" | sed -n 2p | cut -d: -f1)
 
 # Held past the X server's repeat delay (660 ms, then every 40 ms).
 xdotool keydown Right sleep 1.3 keyup Right
-sleep 0.3
+await at_least 2 '^hold 39 0$' || fail "the held Right was not let go"
 xdotool windowsize "$wid" 400 400
-sleep 0.5
+await grep -q '^size 400 400$' "$out" || fail "no size message after the resize"
 
 kill -TERM "$pid"
 status=0
 wait "$pid" || status=$?
 pid=
 
-# NumLock is toggled by xdotool around the keypad key: not ours to check.
-first=$(head -n "$marker" "$out" | grep '^key ' | grep -v '^key 144$' | awk '{print $2}' | tr '\n' ' ')
-expected="65 90 48 57 13 27 32 8 37 38 39 40 112 114 96 80 "
-[ "$first" = "$expected" ] || fail "key codes: got '$first', want '$expected'"
+# NumLock is toggled by xdotool around the keypad key: not ours to check. Every key reading in
+# order: the sequence, the closing A, then only the held Right and its repeats.
+readings=$(grep '^key ' "$out" | grep -v '^key 144$' | awk '{print $2}' | tr '\n' ' ')
+expected="65 90 48 57 13 27 32 8 37 38 39 40 112 114 96 80 65 "
+[ "${readings:0:${#expected}}" = "$expected" ] || fail "key codes: got '$readings', want '$expected' first"
+rest=$(echo "${readings:${#expected}}" | tr ' ' '\n' | grep -v '^$' || true)
+repeats=$(grep -c '^39$' <<<"$rest" || true)
+[ -z "$(grep -v '^39$' <<<"$rest")" ] || fail "keys read after the sequence other than Right: $(echo $rest)"
+[ "$repeats" -ge 5 ] || fail "held Right read $repeats times, want the press and its repeats"
 
 after=$(tail -n +"$((marker + 1))" "$out")
-repeats=$(grep -c '^key 39$' <<<"$after" || true)
-[ "$repeats" -ge 5 ] || fail "held Right read $repeats times, want the press and its repeats"
 [ "$(grep -c '^hold 39 1$' <<<"$after")" -eq 1 ] || fail "Right not held exactly once"
 grep -q '^hold 39 0$' <<<"$after" || fail "Right never released"
 grep -q '^size 400 400$' <<<"$after" || fail "no size message after the resize"

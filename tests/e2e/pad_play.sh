@@ -22,86 +22,83 @@ pad() {
   for line in "$@"; do echo "$line" >&4; done
 }
 
-# press BUTTON...: each pressed and let go. A still screen (the pause) reads the pipe only
-# every quarter of a second, so each change waits longer than that to arrive on its own.
+# press BUTTON...: each pressed for a moment and let go, as tap does with a key; what it does is
+# checked afterwards on the screen.
 press() {
   local b
   for b in "$@"; do
     pad "press $b"
-    sleep 0.3
+    sleep 0.07
     pad "release $b"
-    sleep 0.3
   done
 }
 
-# Plugged in while the title shows; Start confirms "New Game".
+# column N MIN MAX: a rule for expect_regions on column N (0 to 17) of the well, where the pair
+# falls while the checks run: whole columns hold nothing else until it lands.
+column() { echo "$((21 + 32 * $1)) 28 32 544 $2 $3"; }
+
+# Plugged in while the title shows. The game opens the controller when it next reads its
+# events, after it read the plug from the pipe: presses before that are lost. The title moves,
+# so frames drawn after the plug show that the game has read it, and then its events.
 pad plug
-sleep 0.5
+await_frames
+await_frames
+# Start confirms "New Game".
 press start
-shot play
 expect_share play 277 0 64 28 "$blob" 0.2 1 "the preview pair"
-expect_share play 277 28 64 100 "$blob" 0.1 1 "the falling pair in columns 8 and 9"
+expect_regions play "$blob" "the falling pair in columns 8 and 9" "$(column 8 0.02 0.05)" "$(column 9 0.02 0.05)"
 
 # The D-pad moves it left: columns 7 and 8.
 press dpleft
-shot left
-expect_share left 245 28 32 480 "$blob" 0.012 1 "column 7 after the D-pad's left"
-expect_share left 309 28 32 480 "$blob" 0 0.01 "column 9 after the D-pad's left"
+expect_regions left "$blob" "the pair after the D-pad's left" "$(column 7 0.02 0.05)" "$(column 8 0.02 0.05)" \
+  "$(column 9 0 0.003)"
 
 # A turns the second blob below the first; B turns it back.
 press a
-shot turned
-expect_share turned 277 28 32 480 "$blob" 0 0.01 "column 8 after A"
+expect_regions turned "$blob" "both blobs in column 7 after A" "$(column 7 0.055 1)" "$(column 8 0 0.003)"
 press b
-shot turnedback
-expect_share turnedback 277 28 32 480 "$blob" 0.012 1 "column 8 after B"
+expect_regions turnedback "$blob" "the pair after B" "$(column 7 0.02 0.05)" "$(column 8 0.02 0.05)"
 
-# The left stick: one push right is one step, however long it is held.
+# The left stick: one push right is one step, however long it is held (past the repeat delay).
 pad "stick 30000 0"
 sleep 0.6
 pad "stick 0 0"
-sleep 0.2
-shot stick
-expect_share stick 277 28 64 480 "$blob" 0.02 1 "columns 8 and 9 after one push right"
-expect_share stick 245 28 32 480 "$blob" 0 0.01 "column 7 empty after the push"
-expect_share stick 341 28 32 480 "$blob" 0 0.01 "column 10 still empty: one step only"
+expect_regions stick "$blob" "one step right after one push" "$(column 8 0.02 0.05)" "$(column 9 0.02 0.05)" \
+  "$(column 7 0 0.003)" "$(column 10 0 0.003)"
 
-# X drops it onto the floor.
+# X drops it onto the floor (where its shadow alone covers a tenth of a cell).
 press x
-shot dropped
-expect_share dropped 277 540 64 32 "$blob" 0.3 1 "the pair on the floor"
+expect_regions dropped "$blob" "the pair on the floor" "277 540 32 32 0.3 1" "309 540 32 32 0.3 1"
 
 # Start pauses and resumes.
 press start
-shot paused
 expect_share paused 160 200 250 32 "$white" 0.03 1 "Game paused !"
 press start
-shot resumed
 expect_share resumed 277 540 64 32 "$blob" 0.3 1 "the field back after Start"
 
 # Pulled out mid-game: the game pauses by itself.
 pad unplug
-shot unplugged
 expect_share unplugged 160 200 250 32 "$white" 0.03 1 "paused when the controller went"
 
-# Plugged in again: Start resumes, the right shoulder drops the next pair.
+# Plugged in again: Start resumes, the right shoulder drops the next pair. The pause is a still
+# screen that reads the pipe four times a second and shows no frames: a Start pressed before the
+# game opened the controller again is lost, and is pressed again while the game stays paused.
+fieldback() { shot replugged && within "$(share replugged 277 540 64 32 "$blob")" 0.3 1; }
 pad plug
-sleep 0.5
-press start
-shot replugged
-expect_share replugged 160 200 250 32 "$white" 0 0.01 "no pause text after Start"
+for try in $(seq 10); do
+  press start
+  deadline=5 await fieldback && break
+  [ "$try" -lt 10 ] || fail "the game stayed paused after ten presses of Start on the controller plugged in again"
+done
 expect_share replugged 277 540 64 32 "$blob" 0.3 1 "the field back"
+expect_share replugged 160 200 250 32 "$white" 0 0.01 "no pause text after Start"
 press rightshoulder
-sleep 0.3
-shot seconddrop
 expect_changed resumed seconddrop 21 28 576 544 0.002 1 "the second pair dropped"
 
 # Back is Escape: it pauses, and again leaves for the title.
 press back
-shot back1
 expect_share back1 160 200 250 32 "$white" 0.03 1 "paused by Back"
 press back
-shot title
 expect_share title 150 60 500 150 "$colourful" 0.15 1 "the title after Back"
 # The keyboard still works beside it: Escape on the title ends the game.
 tap Escape

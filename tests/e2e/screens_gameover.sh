@@ -28,14 +28,16 @@ entries() {
 }
 
 # play_to_end SHOT: New Game from the title, every pair dropped at once, until "GAMEOVER" shows.
+# A drop pressed while the last one lands may come to nothing: the next try drops again.
 play_to_end() {
   tap Return
-  for _ in $(seq 40); do
+  expect_share "$1" 277 0 64 28 "$blob" 0.2 1 "the preview pair of a new game"
+  for _ in $(seq 60); do
     tap Up Up Up
     shot "$1"
     within "$(share "$1" 70 90 140 32 "$white")" 0.05 1 && return 0
   done
-  fail "no GAMEOVER after 120 drops"
+  fail "no GAMEOVER after 180 drops"
 }
 
 # --- A result for the list: fireworks, the name typed, and its place in the list.
@@ -47,7 +49,6 @@ play_to_end gameover
 expect_share gameover 80 200 330 16 "$white" 0.05 1 "Congratulations, you are in the list!"
 expect_share gameover 80 250 300 16 "$white" 0.05 1 "Write your name and press Enter !"
 # The fireworks: sparks move over the well, below the texts and the name line.
-shot fireworks
 expect_changed gameover fireworks 20 400 580 170 0.01 1 "fireworks moving over the well"
 # The kept name "player" fills only the line's start.
 expect_share gameover 70 352 100 20 "$white" 0.03 1 "the name player"
@@ -55,20 +56,24 @@ expect_share gameover 190 352 220 20 "$white" 0 0.002 "nothing after player"
 
 # Backspace empties the name (once more on the empty name does nothing); 21 characters keep 20;
 # Backspace takes the last; one more fits, the next does not.
-tap BackSpace BackSpace BackSpace BackSpace BackSpace BackSpace BackSpace
-tap a n n a space 1 2 3 4 5 6 7 8 9 0 a b c d e f
-tap BackSpace z q
-shot nameentry
+type_name BackSpace BackSpace BackSpace BackSpace BackSpace BackSpace
+tap_each BackSpace
+type_name a n n a
+# A space draws nothing of its own.
+tap_each space
+type_name 1 2 3 4 5 6 7 8 9 0 a b c d e
+tap_each f
+type_name BackSpace z
+tap_each q
 expect_share nameentry 190 352 220 20 "$white" 0.03 1 "a name of twenty characters"
 name="ANNA 1234567890ABCDZ"
 
 # Enter: the list, with the torches' fires burning and the headings.
 tap Return
-shot list
 expect_share list 70 50 60 32 "$white" 0.02 1 "the heading Pl."
 expect_share list 130 115 200 21 "$red" 0.03 1 "the best name in red"
-await_share listfires 20 300 50 120 "$colourful" 0.01 1 "the fire on the left post"
-grep -qx "name[0-9]* = $name" "$scores" || fail "the name is not in scores.fil"
+expect_share listfires 20 300 50 120 "$colourful" 0.01 1 "the fire on the left post"
+await grep -qx "name[0-9]* = $name" "$scores" || fail "the name is not in scores.fil"
 
 # The entry stands below every result at least as good, the rest one place lower, the last gone.
 points=$(entries "$scores" | awk -F'\t' -v n="$name" '$2 == n { print $1 }')
@@ -92,14 +97,15 @@ expect_row list "$place"
 
 # Enter returns to the title; Escape ends the game and the list stays written.
 tap Return
-shot title
 expect_share title 250 252 140 30 "$yellow" 0.05 1 "the title with New Game highlighted"
 # "Highscores" shows the same list; Escape returns to the title with the entry still chosen.
-tap Down Return
-shot listagain
+tap Down
+expect_share highscores 250 302 180 30 "$red" 0.05 1 "Highscores chosen"
+tap Return
+expect_share listagain 70 50 60 32 "$white" 0.02 1 "the heading Pl. of the list"
 expect_row listagain "$place"
 tap Escape
-shot titleagain
+expect_share titleagain 150 60 500 150 "$colourful" 0.15 1 "the title after the list"
 expect_share titleagain 250 302 180 30 "$red" 0.05 1 "the title with Highscores highlighted"
 tap Escape
 wait_exit
@@ -112,7 +118,6 @@ play_to_end escaped
 expect_share escaped 80 200 330 16 "$white" 0.05 1 "Congratulations before Escape"
 tap a b c
 tap Escape
-shot escapetitle
 expect_share escapetitle 150 60 500 150 "$colourful" 0.15 1 "the title after Escape"
 tap Escape
 wait_exit
@@ -127,12 +132,13 @@ play_to_end sorry
 expect_share sorry 80 200 310 16 "$white" 0.05 1 "Sorry you are not in the HighScore!"
 expect_share sorry 80 250 220 16 "$white" 0.05 1 "Press ESC to continue..."
 expect_share sorry 70 350 340 50 "$white" 0 0.001 "no name line"
-tap Return a
-shot sorryenter
+# Enter and a key read on this screen are followed by F3, whose frame-rate overlay shows that
+# the game has read them.
+tap Return a F3
+expect_share sorryenter 5 5 120 35 "$white" 0.02 1 "the frame-rate overlay after Enter"
 expect_changed sorry sorryenter 20 400 580 170 0 0.001 "no fireworks"
 expect_share sorryenter 80 200 310 16 "$white" 0.05 1 "still the Sorry texts after Enter"
 tap Escape
-shot sorrytitle
 expect_share sorrytitle 150 60 500 150 "$colourful" 0.15 1 "the title after Escape"
 tap Escape
 wait_exit

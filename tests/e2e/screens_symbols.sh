@@ -19,37 +19,58 @@ centres() {
   awk -v a="$a" -v b="$b" 'BEGIN { print (a < b ? a : b) }'
 }
 
+# leave_game: Escape pauses the game, Escape again returns to the title.
+leave_game() {
+  tap Escape
+  expect_share paused 160 200 250 32 "$white" 0.03 1 "paused by Escape"
+  tap Escape
+  expect_share title 150 60 500 150 "$colourful" 0.15 1 "the title after Escape"
+}
+
 printf 'symbols = maybe\n' >"$settings"
 start_game WOBBLIX_SEED=1
 grep -qx 'symbols = maybe' "$settings" || fail "the player's value was rewritten: $(cat "$settings")"
 
 # A first game: its preview pair, two red blobs, plain.
 tap Return
-await_share plain 277 0 64 28 "$blob" 0.2 1 "the preview pair"
+expect_share plain 277 0 64 28 "$blob" 0.2 1 "the preview pair"
 plain=$(centres plain)
 within "$plain" 0 0.1 || fail "plain blobs: marked share $plain in the middle of the preview"
 
 # Back to the title, then the options; Up from the first line reaches Controls, the last, and
 # once more Symbols above it.
-tap Escape Escape Down Down Down Down Return Up Up
-shot optionsoff
+leave_game
+menu_to 4
+tap Return
+expect_share options 230 200 120 32 "$white" 0.05 1 "the heading Options"
+tap Up
+expect_share controlsline 200 400 207 16 "$yellow" 0.02 1 "the marker on the Controls line"
+tap Up
 expect_share optionsoff 200 370 207 16 "$yellow" 0.02 1 "the marker on the Symbols line"
 # "Symbols are OFF" is fifteen characters long, "Symbols are ON" fourteen.
 expect_share optionsoff 250 370 126 16 "$white" 0.05 1 "Symbols are"
 expect_share optionsoff 376 370 9 16 "$white" 0.05 1 "the last F of OFF"
 
 tap Return
-shot optionson
+expect_changed optionsoff optionson 250 370 140 16 0.02 1 "the Symbols line changed by Enter"
 expect_share optionson 376 370 9 16 "$white" 0 0.002 "Symbols are ON, one letter shorter"
-grep -qx 'symbols = 1' "$settings" || fail "symbols not saved: $(cat "$settings")"
+await grep -qx 'symbols = 1' "$settings" || fail "symbols not saved: $(cat "$settings")"
 
-# The next game's preview pair carries symbols.
-tap Escape Down Down Return
-await_share symbols 277 0 64 28 "$blob" 0.2 1 "the preview pair"
+# The next game's preview pair carries symbols: from Options on the title, Down to Quit and
+# round to New Game.
+tap Escape
+expect_share optionsentry 250 452 120 30 "$highlight" 0.05 1 "the title with Options chosen"
+tap Down
+expect_share quitentry 250 502 120 30 "$highlight" 0.05 1 "Quit chosen"
+tap Down
+expect_share newgame 250 252 120 30 "$highlight" 0.05 1 "New Game chosen"
+tap Return
+expect_share symbols 277 0 64 28 "$blob" 0.2 1 "the preview pair"
 marked_share=$(centres symbols)
 within "$marked_share" 0.3 1 || fail "no symbols: marked share $marked_share in the middle of the preview"
 
-tap Escape Escape Escape
+leave_game
+tap Escape
 wait_exit
 [ "$status" -eq 0 ] || fail "exit code $status"
 
@@ -57,9 +78,10 @@ wait_exit
 # its symbols.
 start_game WOBBLIX_SEED=1
 tap Return
-await_share again 277 0 64 28 "$blob" 0.2 1 "the preview pair"
+expect_share again 277 0 64 28 "$blob" 0.2 1 "the preview pair"
 marked_share=$(centres again)
 within "$marked_share" 0.3 1 || fail "symbols lost at restart: marked share $marked_share"
-tap Escape Escape Escape
+leave_game
+tap Escape
 wait_exit
 echo "symbols ok"

@@ -8,22 +8,15 @@ source "$(dirname "$0")/lib/pcm.sh"
 out="$game/tutorial.raw"
 printf 'sound = 1\nmusic = 1\n' >"$game/qzconfig.ini"
 start_game SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$out" WOBBLIX_SEED=3
-# The tutorial is the third entry of the title, highlighted when chosen; the mixer opens anew
-# with its field. Each key is checked on the screen: a busy machine may be slow to show it.
-highlight='max(r,g)>0.75&&b<0.35'
-for _ in $(seq 12); do
-  shot menu
-  within "$(share menu 250 352 140 30 "$highlight")" 0.05 1 && break
-  tap Down
-done
-expect_share menu 250 352 140 30 "$highlight" 0.05 1 "the tutorial chosen on the title"
+# The tutorial is the third entry of the title; the mixer opens anew with its field.
+menu_to 2
 tap Return
-await_share_for 30 welcome 320 300 250 16 "$white" 0.02 1 "the tutorial's welcome"
+await_share_for 30 welcome 320 300 250 16 "$white" 0.02 1 "the tutorial's first text"
 # Its last page, "END OF TUTORIAL" in yellow, stays when the script has run through.
 await_share_for 150 tutorialend 20 80 230 16 "$yellow" 0.05 1 "the end of the tutorial"
 cp "$out" "$game/heard.raw"
 tap Escape
-sleep 0.5
+expect_share title 150 60 500 150 "$colourful" 0.15 1 "the title after the tutorial"
 tap Escape
 wait_exit
 read -r peak rms clipped < <(level "$game/heard.raw")

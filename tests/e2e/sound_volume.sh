@@ -12,13 +12,19 @@ rms() {
 # capture VOLUME: plays three seconds of a new game with only the music on; prints its level.
 capture() {
   printf 'sound = 0\nmusicvolume = %s\n' "$1" >"$game/qzconfig.ini"
-  start_game SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$game/out$1.raw" WOBBLIX_SEED=3
+  start_game SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$game/out$1.raw" WOBBLIX_SEED=3 >&2
   tap Return
-  # The mixer opens anew with the game's field, and the file starts again with it.
-  sleep 3
+  # The mixer opens anew with the game's field, before it is drawn, and the file starts again
+  # with it: once the preview pair shows, the file grows from the game's start.
+  expect_share "play$1" 277 0 64 28 "$blob" 0.2 1 "the preview pair of a new game" >&2
+  await_length "$game/out$1.raw" $((3 * 176400)) "three seconds of the game's music" >&2
   # Leaving the game makes a new field, which starts the file again: read it first.
   cp "$game/out$1.raw" "$game/heard$1.raw"
-  tap Escape Escape Escape
+  tap Escape
+  expect_share "paused$1" 160 200 250 32 "$white" 0.03 1 "paused by Escape" >&2
+  tap Escape
+  expect_share "title$1" 150 60 500 150 "$colourful" 0.15 1 "the title after Escape" >&2
+  tap Escape
   wait_exit
   rms "$game/heard$1.raw"
 }

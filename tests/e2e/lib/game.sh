@@ -4,13 +4,27 @@
 runtime="$1"
 export SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy DBUS_SESSION_BUS_ADDRESS=disabled: WOBBLIX_NO_MSGBOX=1
 
+# How long (seconds) a check waits for the screen, a file or a sound to become what it expects.
+# Every check waits for its condition rather than for a fixed time, so a slow frame on a busy
+# machine only makes the run longer; a run under heavy load may raise it.
+deadline="${WOBBLIX_E2E_DEADLINE:-30}"
+
+# await COMMAND...: runs the command until it succeeds; false once the deadline has passed.
+await() {
+  local limit=$((SECONDS + deadline))
+  until "$@"; do
+    [ "$SECONDS" -lt "$limit" ] || return 1
+    sleep 0.1
+  done
+}
+
 # Each script gets an X server of its own: tests run side by side, and every new window
 # takes the keyboard and covers the screen that the screenshots read. It does not reset when the
 # last client leaves: a game started right after another could find it busy resetting.
 xvfbdisplay=$(mktemp)
 Xvfb -displayfd 3 -screen 0 "${WOBBLIX_SCREEN:-800x600x24}" -nolisten tcp -noreset 3>"$xvfbdisplay" 2>/dev/null &
 xvfb=$!
-for _ in $(seq 100); do [ -s "$xvfbdisplay" ] && break; sleep 0.05; done
+await test -s "$xvfbdisplay" || { echo "FAIL: no X server within ${deadline}s"; kill "$xvfb"; exit 1; }
 export DISPLAY=":$(cat "$xvfbdisplay")"
 rm -f "$xvfbdisplay"
 testbin="$(dirname "$runtime")/testbin"
@@ -37,20 +51,44 @@ cleanup() {
 }
 trap cleanup EXIT
 
+# fail WHAT: ends the script with the reason, the game's output and the screenshots kept.
 fail() {
   echo "FAIL: $*"
+  if [ -n "$pid" ] && ! gamerunning; then echo "(the game is no longer running)"; fi
   echo "--- game output"
   cat "$log" 2>/dev/null || true
-  echo "--- screenshots in $shots (kept when WOBBLIX_SHOTS is set)"
+  local kept="$shots"
+  if [ -z "${WOBBLIX_SHOTS:-}" ] && [ -n "$(ls -A "$shots" 2>/dev/null)" ]; then
+    # The copy of the game goes at the exit; the screenshots of a failure are worth a look.
+    kept=$(mktemp -d "${TMPDIR:-/tmp}/wobblix-e2e.XXXXXX")
+    cp "$shots"/* "$kept"/
+  fi
+  echo "--- screenshots in $kept"
   exit 1
 }
 
-# start_game [VAR=value ...]: runs the copy and waits for its window and first frames.
+# A game still running this long (seconds) is ended: a hung game must not hold the test run.
+# Scripts run longer on a busy machine, so this grows with the deadline.
+gamelimit=$((deadline * 20))
+
+# start_game [VAR=value ...]: runs the copy and waits for its window and its first frame.
 start_game() {
-  env "$@" timeout -k 5 240 "$exe" >"$log" 2>&1 &
+  env "$@" timeout -k 5 "$gamelimit" "$exe" >"$log" 2>&1 &
   pid=$!
   find_window
-  sleep 1
+  await_first_frame
+}
+
+# await_first_frame: waits until the window has drawn: a new window shows black until it has
+# loaded its pictures, and keys are read only from then on. The game starts on the title, whose
+# menu lights the middle of the window (with or without its pictures, in a window or not).
+await_first_frame() {
+  expect_share started 250 250 200 280 'max(r,max(g,b))>0.2' 0.01 1 "the title's menu, the game's first frame"
+}
+
+# gamerunning: true while the game (its timeout, still not waited for) has not ended.
+gamerunning() {
+  [ -n "$pid" ] && [ -e "/proc/$pid" ] && [ "$(sed 's/.*) //' "/proc/$pid/stat" 2>/dev/null | cut -c1)" != Z ]
 }
 
 # find_window [OLD]: the game's own window; with OLD, a new one other than that (a display
@@ -58,35 +96,101 @@ start_game() {
 find_window() {
   local old="${1:-}"
   local gamepid=
-  for _ in $(seq 100); do
-    gamepid=$(pgrep -f "^$exe" | head -n 1) && break
-    sleep 0.1
-  done
-  [ -n "$gamepid" ] || fail "the game did not start"
+  gamepid_of() { gamepid=$(pgrep -f "^$exe" | head -n 1); }
+  await gamepid_of || fail "the game did not start within ${deadline}s"
   # A search can trip over a window that vanishes meanwhile (a display switch): ask again.
   wid=
-  for _ in $(seq 50); do
+  window_of() {
     wid=$(xdotool search --all --pid "$gamepid" --name '^Wobblix' 2>/dev/null | grep -vx "${old:-none}" | head -n 1) || true
-    [ -n "$wid" ] && break
-    sleep 0.2
-  done
-  [ -n "$wid" ] || fail "no window"
+    [ -n "$wid" ]
+  }
+  await window_of || fail "no window within ${deadline}s"
   xdotool windowfocus "$wid" 2>/dev/null || true
 }
 
 # wait_exit: waits for the game to end by itself; its exit code is then in $status.
 wait_exit() {
   status=0
+  await eval '! gamerunning' || fail "the game did not end within ${deadline}s"
   wait "$pid" || status=$?
   pid=
 }
 
 # tap KEY...: each key held for a moment, as a player's finger does. Real key events, as a
 # keyboard makes them, go to the window with the focus: the game's, on this private server.
+# What a key does is checked afterwards on the screen, before the next key (see below).
 tap() {
   local k
   for k in "$@"; do
     xdotool keydown "$k" sleep 0.07 keyup "$k" sleep 0.07
+  done
+}
+
+# The game reads a key as "pressed since the last frame", and the keys of one frame in an order
+# of its own: two presses of one key in one frame count once, and keys pressed together are read
+# in that order, not the player's. A slow frame on a busy machine takes several taps: so a
+# script presses a key and waits for what it does (or, where it does nothing to see, for
+# frames drawn after it) before it presses the next.
+
+# frame NAME: the screen's pixels, raw, in a file of that name: two the same are one picture.
+frame() {
+  /usr/bin/import -window root -depth 8 "rgb:$shots/$1.rgb" || fail "screenshot $1"
+}
+
+# await_frames: waits until the game has drawn two new frames (the screen changes twice; on a
+# screen where something moves): the second began after this was called, and read every key
+# pressed before.
+await_frames() {
+  local n
+  frame frame0
+  for n in 1 2; do
+    new_frame() { frame "frame$n" && ! cmp -s "$shots/frame$((n - 1)).rgb" "$shots/frame$n.rgb"; }
+    await new_frame || fail "no new frame drawn within ${deadline}s (the screen did not change)"
+  done
+}
+
+# tap_each KEY...: each key tapped, and read by the game before the next (await_frames).
+tap_each() {
+  local k
+  for k in "$@"; do
+    tap "$k"
+    await_frames
+  done
+}
+
+# menu_to ENTRY: from the title with "New Game" chosen, Down until that entry (0 New Game,
+# 1 Highscores, 2 Tutorial, 3 Credits, 4 Options, 5 Quit) is highlighted, one entry a key.
+menu_to() {
+  local entry
+  for entry in $(seq "$1"); do
+    tap Down
+    expect_share "menu$entry" 250 $((252 + 50 * entry)) 120 30 "$highlight" 0.05 1 "title entry $entry highlighted"
+  done
+}
+
+# type_name KEY...: each key typed into the name line of the game-over screen, and its letter
+# seen drawn (more white on the line; BackSpace: less) before the next is pressed. A key that
+# draws nothing there (a space, a letter past the twentieth, BackSpace on an empty name) goes
+# through tap_each instead. Fireworks pass by: a letter is twenty white pixels or more, a spark
+# a few.
+nameline="70 346 340 24"
+type_name() {
+  local k now last
+  shot namebefore
+  last=$(share namebefore $nameline "$white")
+  for k in "$@"; do
+    tap "$k"
+    name_changed() {
+      shot nameafter
+      now=$(share nameafter $nameline "$white")
+      if [ "$k" = BackSpace ]; then
+        awk -v a="$now" -v b="$last" 'BEGIN { exit !(a < b - 0.001) }'
+      else
+        awk -v a="$now" -v b="$last" 'BEGIN { exit !(a > b + 0.001) }'
+      fi
+    }
+    await name_changed || fail "the key $k changed nothing on the name line within ${deadline}s (white share $now, before $last)"
+    last="$now"
   done
 }
 
@@ -97,37 +201,148 @@ switch_display() {
   find_window "$old"
 }
 
-# shot NAME: a screenshot of the whole 800 x 600 screen.
+# shot NAME: a screenshot of the whole screen (800 x 600, exactly the game's frame), now.
 shot() {
-  sleep 0.3
   /usr/bin/import -window root "$shots/$1.png" || fail "screenshot $1"
 }
 
 # share SHOT X Y W H CONDITION: the share (0 to 1) of the region's pixels meeting an fx condition
-# on r, g, b (0 to 1), e.g. 'r>0.8&&g>0.8&&b<0.3' for yellow.
+# on r, g, b (0 to 1), e.g. 'r>0.8&&g>0.8&&b<0.3' for yellow. The condition is worked out once a
+# pixel (in the red channel) rather than once a channel: a third of the time on a busy machine.
 share() {
-  /usr/bin/convert "$shots/$1.png" -crop "$4x$5+$2+$3" +repage -fx "($6)?1:0" -format '%[fx:mean]' info:
+  /usr/bin/convert "$shots/$1.png" -crop "$4x$5+$2+$3" +repage -channel R -fx "($6)?1:0" -separate \
+    -format '%[fx:mean]' info:
+}
+
+# absence MIN: true when a check's lower bound is 0, i.e. it says something is not there.
+absence() {
+  awk -v lo="$1" 'BEGIN { exit !(lo == 0) }'
 }
 
 # expect_share SHOT X Y W H CONDITION MIN MAX WHAT
+# A check that something is there (MIN above 0) takes screenshots under that name until the
+# share is within MIN..MAX or the deadline passes. A check that something is not there (MIN 0)
+# reads the screenshot of that name as it stands, without waiting: waiting until the thing is
+# gone would pass before a key took effect. Place it after a check that something is there on
+# the same screen, which waited for the moment and left its screenshot.
 expect_share() {
-  local value
-  value=$(share "$1" "$2" "$3" "$4" "$5" "$6")
-  awk -v v="$value" -v lo="$7" -v hi="$8" 'BEGIN { exit !(v >= lo && v <= hi) }' ||
-    fail "$9: share $value not within $7..$8 in $1 at $2,$3 ${4}x$5"
+  await_share_within "$deadline" "$@"
 }
 
-# await_share SHOT X Y W H CONDITION MIN MAX WHAT: as expect_share, but waits up to ten seconds
-# for the screen to get there (a new window loads every picture again before it draws).
-await_share() {
-  local value
-  for _ in $(seq 20); do
+# await_share_within SECONDS SHOT X Y W H CONDITION MIN MAX WHAT: as expect_share, with a
+# deadline of its own.
+await_share_within() {
+  local limit=$((SECONDS + $1)) seconds="$1" value
+  shift
+  if absence "$7"; then
+    [ -f "$shots/$1.png" ] || fail "$9: no screenshot $1 to look at; check first what the screen shows then"
+    value=$(share "$1" "$2" "$3" "$4" "$5" "$6")
+    within "$value" "$7" "$8" || fail "$9: share $value not within $7..$8 in $1 at $2,$3 ${4}x$5"
+    return 0
+  fi
+  while :; do
     shot "$1"
     value=$(share "$1" "$2" "$3" "$4" "$5" "$6")
-    awk -v v="$value" -v lo="$7" -v hi="$8" 'BEGIN { exit !(v >= lo && v <= hi) }' && return 0
-    sleep 0.2
+    within "$value" "$7" "$8" && return 0
+    [ "$SECONDS" -lt "$limit" ] ||
+      fail "$9: share $value not within $7..$8 in $1 at $2,$3 ${4}x$5, the last screenshot after ${seconds}s"
+    sleep 0.1
   done
-  fail "$9: share $value not within $7..$8 in $1 at $2,$3 ${4}x$5"
+}
+
+# await_share SHOT X Y W H CONDITION MIN MAX WHAT: expect_share, by its older name.
+await_share() {
+  expect_share "$@"
+}
+
+# await_share_for SECONDS SHOT X Y W H CONDITION MIN MAX WHAT: as expect_share, for screens that
+# come in their own time (the tutorial's steps) and may take longer than the deadline; a raised
+# deadline raises these limits in proportion.
+await_share_for() {
+  local seconds=$(($1 * deadline / 30))
+  [ "$seconds" -ge "$1" ] || seconds="$1"
+  shift
+  await_share_within "$seconds" "$@"
+}
+
+# shares SHOT CONDITION "X Y W H [CONDITION]"...: the share of each region's pixels meeting the
+# condition (the region's own, or the one for all), one a line, from one run of convert: several
+# regions of one moment read at the cost of one.
+shares() {
+  local picture="$1" condition="$2" region crops=() x y w h own
+  shift 2
+  for region in "$@"; do
+    read -r x y w h own <<<"$region"
+    crops+=("(" -clone 0 -crop "${w}x$h+$x+$y" +repage -channel R -fx "(${own:-$condition})?1:0" -separate ")")
+  done
+  /usr/bin/convert "$shots/$picture.png" "${crops[@]}" -delete 0 -format '%[fx:mean]\n' info:
+}
+
+# hold_game, release_game: stop the game (the program under timeout) and let it go on.
+heldpid=
+hold_game() {
+  heldpid=$(pgrep -P "$pid" 2>/dev/null | head -n 1) || true
+  [ -z "$heldpid" ] || kill -STOP "$heldpid" 2>/dev/null || true
+}
+release_game() {
+  [ -z "$heldpid" ] || kill -CONT "$heldpid" 2>/dev/null || true
+  heldpid=
+}
+
+# expect_regions SHOT CONDITION WHAT "X Y W H MIN MAX [CONDITION]"...: expect_share for several
+# regions of one moment at once, for a screen that does not wait (a falling pair, the tutorial),
+# the game held still while they are read:
+# screenshots are taken until every region with a MIN above 0 is within its bounds, and the
+# regions with MIN 0 (where nothing may be) are then read on that same screenshot.
+expect_regions() {
+  local seconds="${regionseconds:-$deadline}"
+  local picture="$1" condition="$2" what="$3" limit=$((SECONDS + seconds)) rule values held i
+  shift 3
+  local regions=() mins=() maxs=() x y w h lo hi own
+  for rule in "$@"; do
+    read -r x y w h lo hi own <<<"$rule"
+    regions+=("$x $y $w $h $own")
+    mins+=("$lo")
+    maxs+=("$hi")
+  done
+  while :; do
+    # The game stands still while its screen is taken and read, and runs only a short while
+    # between: however slow the reading, the moment it shows does not pass by unseen (a stall is
+    # one short step in the game's time).
+    hold_game
+    shot "$picture"
+    mapfile -t values < <(shares "$picture" "$condition" "${regions[@]}")
+    held=1
+    for i in "${!regions[@]}"; do
+      absence "${mins[$i]}" || within "${values[$i]:-none}" "${mins[$i]}" "${maxs[$i]}" || held=0
+    done
+    release_game
+    [ "$held" -eq 1 ] && break
+    [ "$SECONDS" -lt "$limit" ] || break
+    sleep "${regionslice:-0.1}"
+  done
+  for i in "${!regions[@]}"; do
+    within "${values[$i]:-none}" "${mins[$i]}" "${maxs[$i]}" ||
+      fail "$what: share ${values[$i]:-none} not within ${mins[$i]}..${maxs[$i]} in $picture at ${regions[$i]}$([ "$held" -eq 1 ] || echo ", the last screenshot after ${seconds}s")"
+  done
+}
+
+# await_regions_for SECONDS SLICE SHOT CONDITION WHAT RULE...: expect_regions with a limit of its
+# own (raised in proportion with the deadline, as await_share_for), letting the game run for
+# SLICE seconds between two looks, for a moment that comes some seconds later.
+await_regions_for() {
+  local regionseconds=$(($1 * deadline / 30)) regionslice="$2"
+  [ "$regionseconds" -ge "$1" ] || regionseconds="$1"
+  shift 2
+  expect_regions "$@"
+}
+
+# expect_picture PICTURE X Y W H CONDITION MIN MAX WHAT: a check of a picture that is no
+# screenshot (it was made from a file and does not change), read once.
+expect_picture() {
+  local value
+  value=$(share "$1" "$2" "$3" "$4" "$5" "$6")
+  within "$value" "$7" "$8" || fail "$9: share $value not within $7..$8 in $1 at $2,$3 ${4}x$5"
 }
 
 # Colour conditions.
@@ -136,6 +351,8 @@ red='r>0.75&&g<0.3&&b<0.3'
 white='r>0.85&&g>0.85&&b>0.85'
 # A blob, coloured or grey, is bright against the dark well.
 blob='max(r,max(g,b))>0.45'
+# The title's chosen entry, yellow or red.
+highlight='max(r,g)>0.75&&b<0.35'
 # The logo's jelly letters are strongly coloured.
 colourful='max(r,max(g,b))-min(r,min(g,b))>0.45'
 
@@ -148,25 +365,35 @@ within() {
 # between two screenshots; above 0 where something moves, such as particles.
 changed() {
   /usr/bin/convert "$shots/$1.png" "$shots/$2.png" -crop "$5x$6+$3+$4" +repage \
-    -compose difference -composite -fx '(max(r,max(g,b))>0.1)?1:0' -format '%[fx:mean]' info:
+    -compose difference -composite -channel R -fx '(max(r,max(g,b))>0.1)?1:0' -separate -format '%[fx:mean]' info:
 }
 
 # expect_changed SHOT1 SHOT2 X Y W H MIN MAX WHAT
+# As expect_share: a change (MIN above 0) is waited for, taking SHOT2 anew until it is within
+# MIN..MAX of SHOT1 or the deadline passes; "no change" (MIN 0) reads SHOT2 as it stands, after a
+# check that waited for that screen (or on two pictures that are no screenshots).
 expect_changed() {
-  local value
-  value=$(changed "$1" "$2" "$3" "$4" "$5" "$6")
-  within "$value" "$7" "$8" || fail "$9: changed share $value not within $7..$8 between $1 and $2 at $3,$4 ${5}x$6"
+  local limit=$((SECONDS + deadline)) value
+  if absence "$7"; then
+    [ -f "$shots/$2.png" ] || fail "$9: no screenshot $2 to look at; check first what the screen shows then"
+    value=$(changed "$1" "$2" "$3" "$4" "$5" "$6")
+    within "$value" "$7" "$8" || fail "$9: changed share $value not within $7..$8 between $1 and $2 at $3,$4 ${5}x$6"
+    return 0
+  fi
+  while :; do
+    shot "$2"
+    value=$(changed "$1" "$2" "$3" "$4" "$5" "$6")
+    within "$value" "$7" "$8" && return 0
+    [ "$SECONDS" -lt "$limit" ] ||
+      fail "$9: changed share $value not within $7..$8 between $1 and $2 at $3,$4 ${5}x$6, the last screenshot after ${deadline}s"
+    sleep 0.1
+  done
 }
 
-# await_share_for SECONDS SHOT X Y W H CONDITION MIN MAX WHAT: as await_share, with a limit of
-# its own, for screens that come in their own time (the tutorial's steps).
-await_share_for() {
-  local limit=$((SECONDS + $1)) value
-  shift
-  while :; do
-    shot "$1"
-    value=$(share "$1" "$2" "$3" "$4" "$5" "$6")
-    within "$value" "$7" "$8" && return 0
-    [ "$SECONDS" -lt "$limit" ] || fail "$9: share $value not within $7..$8 in $1 at $2,$3 ${4}x$5"
-  done
+# await_length FILE BYTES WHAT: waits until a file the game writes (a sound capture) has grown
+# to BYTES.
+await_length() {
+  long_enough() { [ "$(stat -c %s "$1" 2>/dev/null || echo 0)" -ge "$2" ]; }
+  await long_enough "$1" "$2" ||
+    fail "$3: $1 holds $(stat -c %s "$1" 2>/dev/null || echo 0) bytes after ${deadline}s, not $2"
 }
