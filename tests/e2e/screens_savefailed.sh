@@ -27,71 +27,95 @@ before=$(cat "$scores")
 asplayer=(setpriv --reuid=nobody --regid=nogroup --clear-groups)
 
 # play_to_name SHOT: New Game from the title, every pair dropped at once, until the name entry.
+# A drop pressed while the last one lands may come to nothing: the next try drops again.
 play_to_name() {
   tap Return
-  for _ in $(seq 40); do
+  expect_share "$1" 277 0 64 28 "$blob" 0.2 1 "the preview pair of a new game"
+  for _ in $(seq 60); do
     tap Up Up Up
     shot "$1"
     within "$(share "$1" 80 200 330 16 "$white")" 0.05 1 && return 0
   done
-  fail "no name entry after 120 drops"
+  fail "no name entry after 180 drops"
 }
 
-# enter_name SHOT NAME: the kept name replaced, then Enter; waits for the list with that name.
+# enter_name SHOT [KEY...]: the kept name replaced, a letter at a time (without keys: the kept
+# name as it stands), then Enter; waits for the list with that name at its top.
 enter_name() {
-  tap BackSpace BackSpace BackSpace BackSpace BackSpace BackSpace
-  tap $2
+  local list="$1"
+  shift
+  if (($#)); then
+    type_name BackSpace BackSpace BackSpace BackSpace BackSpace BackSpace
+    type_name "$@"
+  fi
   tap Return
-  await_share_for 30 "$1" 70 50 60 32 "$white" 0.02 1 "the list's heading Pl."
-  await_share_for 30 "$1" 130 115 60 21 "$red" 0.03 1 "the best name in red"
+  expect_share "$list" 70 50 60 32 "$white" 0.02 1 "the list's heading Pl."
+  expect_share "$list" 130 115 60 21 "$red" 0.03 1 "the best name in red"
+}
+
+# music_off SHOT: the options' first line reads "Music is OFF", whose last letter reaches past ON.
+music_off() {
+  shot "$1"
+  within "$(share "$1" 352 250 16 16 "$white")" 0.015 1
 }
 
 # env runs the ordinary user's setpriv, which runs the game as start_game gives it.
 start_game WOBBLIX_SEED=$seed "${asplayer[@]}"
-await_share_for 30 title 150 60 500 150 "$colourful" 0.15 1 "the title"
+expect_share title 150 60 500 150 "$colourful" 0.15 1 "the title"
 
 # --- The first result of the run: the list shows it, and the line says it was not kept.
 play_to_name gameover1
-enter_name list1 "a n n"
-await_share_for 30 list1 $listline "$orange" 0.04 1 "the line under the list"
+enter_name list1 a n n
+expect_share list1 $listline "$orange" 0.04 1 "the line under the list"
 # The line keeps off the list and the torches: nothing orange in its rows beside it.
 expect_share list1 20 556 260 24 "$orange" 0 0.002 "nothing orange left of the line"
 expect_share list1 525 556 260 24 "$orange" 0 0.002 "nothing orange right of the line"
 expect_share list1 70 535 660 20 "$orange" 0 0.002 "a gap between the list and the line"
 [ "$(cat "$scores")" = "$before" ] || fail "scores.fil changed"
-grep -q "the high scores cannot be saved to .*scores.fil" "$log" || fail "standard error does not name scores.fil"
+await grep -q "the high scores cannot be saved to .*scores.fil" "$log" || fail "standard error does not name scores.fil"
 
 # --- Enter to the title and the options: a change that cannot be saved is told there too.
 tap Return
-await_share_for 30 title2 250 252 140 30 "$yellow" 0.05 1 "the title with New Game marked"
-tap Down Down Down Down Return
-await_share_for 30 options1 230 200 120 32 "$white" 0.05 1 "the heading Options"
+expect_share title2 250 252 140 30 "$yellow" 0.05 1 "the title with New Game marked"
+menu_to 4
+tap Return
+expect_share options1 230 200 120 32 "$white" 0.05 1 "the heading Options"
+expect_share options1 250 250 99 16 "$white" 0.05 1 "Music is ON"
 expect_share options1 $optionsline "$orange" 0 0.002 "no line before a change"
 tap Return
-await_share_for 30 options1changed 352 250 16 16 "$white" 0.015 1 "Music is OFF"
-await_share_for 30 options1changed $optionsline "$orange" 0.04 1 "the line under the options"
+await music_off options1changed || fail "Music is not OFF after Enter within ${deadline}s"
+expect_share options1changed $optionsline "$orange" 0.04 1 "the line under the options"
 expect_share options1changed 200 540 400 18 "$orange" 0 0.002 "the line clear of the volume hint"
-grep -q "the settings cannot be saved to .*qzconfig.ini" "$log" || fail "standard error does not name qzconfig.ini"
+await grep -q "the settings cannot be saved to .*qzconfig.ini" "$log" || fail "standard error does not name qzconfig.ini"
 
 # --- Once a run: back on the options (the title keeps them marked), a change that fails again
 # shows no line.
 tap Escape
-await_share_for 30 title3 150 60 500 150 "$colourful" 0.15 1 "the title after the options"
+expect_share title3 150 60 500 150 "$colourful" 0.15 1 "the title after the options"
+expect_share title3 250 452 120 30 "$highlight" 0.05 1 "Options still marked on the title"
 tap Return
-await_share_for 30 options2 230 200 120 32 "$white" 0.05 1 "the heading Options again"
+expect_share options2 230 200 120 32 "$white" 0.05 1 "the heading Options again"
+await music_off options2 || fail "Music is not OFF on the options again within ${deadline}s"
 tap Return
-await_share_for 30 options2changed 352 250 16 16 "$white" 0 0.002 "Music is ON again"
+# The last letter of OFF, seen a moment ago, goes: Music is ON again.
+await eval '! music_off options2changed' || fail "Music is not ON again after Enter within ${deadline}s"
 expect_share options2changed $optionsline "$orange" 0 0.002 "no line a second time"
 
 # --- And a second result in the same run: listed, not kept, but no line this time.
 tap Escape
-await_share_for 30 title4 150 60 500 150 "$colourful" 0.15 1 "the title after the options"
-tap Up Up Up Up
-await_share_for 30 title5 250 252 140 30 "$yellow" 0.05 1 "the title with New Game marked again"
+expect_share title4 150 60 500 150 "$colourful" 0.15 1 "the title after the options"
+expect_share title4 250 452 120 30 "$highlight" 0.05 1 "Options marked on the title again"
+for entry in 3 2 1 0; do
+  tap Up
+  expect_share "up$entry" 250 $((252 + 50 * entry)) 120 30 "$highlight" 0.05 1 "title entry $entry highlighted"
+done
 play_to_name gameover2
-enter_name list2 "b o b"
+# The name entered last is offered again.
+enter_name list2
 expect_share list2 $listline "$orange" 0 0.002 "no line under the second list"
 [ "$(cat "$scores")" = "$before" ] || fail "scores.fil changed"
-tap Return Escape
+tap Return
+expect_share title6 250 252 140 30 "$yellow" 0.05 1 "the title after the second list"
+tap Escape
 wait_exit
 echo "failed saves told ok"
