@@ -22,17 +22,7 @@ fail() {
   exit 1
 }
 
-# How long (seconds) a wait for the probe may take; a run on a busy machine may raise it.
-deadline="${WOBBLIX_E2E_DEADLINE:-30}"
-
-# await COMMAND...: runs the command until it succeeds; false once the deadline has passed.
-await() {
-  local limit=$((SECONDS + deadline))
-  until "$@"; do
-    [ "$SECONDS" -lt "$limit" ] || return 1
-    sleep 0.1
-  done
-}
+source "$(dirname "$0")/lib/await.sh"
 
 # count PATTERN: how many lines of the probe's output match.
 count() { grep -c "$1" "$out" || true; }

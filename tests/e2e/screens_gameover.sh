@@ -27,19 +27,6 @@ entries() {
     END { for (i = 0; i < 20; i++) printf "%s\t%s\n", v["points", i], v["name", i] }' "$1"
 }
 
-# play_to_end SHOT: New Game from the title, every pair dropped at once, until "GAMEOVER" shows.
-# A drop pressed while the last one lands may come to nothing: the next try drops again.
-play_to_end() {
-  tap Return
-  expect_share "$1" 277 0 64 28 "$blob" 0.2 1 "the preview pair of a new game"
-  for _ in $(seq 60); do
-    tap Up Up Up
-    shot "$1"
-    within "$(share "$1" 70 90 140 32 "$white")" 0.05 1 && return 0
-  done
-  fail "no GAMEOVER after 180 drops"
-}
-
 # --- A result for the list: fireworks, the name typed, and its place in the list.
 scorefile 1000 900 800 700 600 500 400 300 200 100 90 80 70 60 40 30 20 10 5 1
 before=$(mktemp)

@@ -26,17 +26,10 @@ chmod 755 "$game"
 before=$(cat "$scores")
 asplayer=(setpriv --reuid=nobody --regid=nogroup --clear-groups)
 
-# play_to_name SHOT: New Game from the title, every pair dropped at once, until the name entry.
-# A drop pressed while the last one lands may come to nothing: the next try drops again.
+# play_to_name SHOT: a game played to its end, whose result enters the list.
 play_to_name() {
-  tap Return
-  expect_share "$1" 277 0 64 28 "$blob" 0.2 1 "the preview pair of a new game"
-  for _ in $(seq 60); do
-    tap Up Up Up
-    shot "$1"
-    within "$(share "$1" 80 200 330 16 "$white")" 0.05 1 && return 0
-  done
-  fail "no name entry after 180 drops"
+  play_to_end "$1"
+  expect_share "$1" 80 200 330 16 "$white" 0.05 1 "Congratulations, you are in the list!"
 }
 
 # enter_name SHOT [KEY...]: the kept name replaced, a letter at a time (without keys: the kept

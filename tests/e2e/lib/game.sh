@@ -4,19 +4,7 @@
 runtime="$1"
 export SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy DBUS_SESSION_BUS_ADDRESS=disabled: WOBBLIX_NO_MSGBOX=1
 
-# How long (seconds) a check waits for the screen, a file or a sound to become what it expects.
-# Every check waits for its condition rather than for a fixed time, so a slow frame on a busy
-# machine only makes the run longer; a run under heavy load may raise it.
-deadline="${WOBBLIX_E2E_DEADLINE:-30}"
-
-# await COMMAND...: runs the command until it succeeds; false once the deadline has passed.
-await() {
-  local limit=$((SECONDS + deadline))
-  until "$@"; do
-    [ "$SECONDS" -lt "$limit" ] || return 1
-    sleep 0.1
-  done
-}
+source "$(dirname "${BASH_SOURCE[0]}")/await.sh"
 
 # Each script gets an X server of its own: tests run side by side, and every new window
 # takes the keyboard and covers the screen that the screenshots read. It does not reset when the
@@ -192,6 +180,19 @@ type_name() {
     await name_changed || fail "the key $k changed nothing on the name line within ${deadline}s (white share $now, before $last)"
     last="$now"
   done
+}
+
+# play_to_end SHOT: New Game from the title, every pair dropped at once, until "GAMEOVER" shows.
+# A drop pressed while the last one lands may come to nothing: the next try drops again.
+play_to_end() {
+  tap Return
+  expect_share "$1" 277 0 64 28 "$blob" 0.2 1 "the preview pair of a new game"
+  for _ in $(seq 60); do
+    tap Up Up Up
+    shot "$1"
+    within "$(share "$1" 70 90 140 32 "$white")" 0.05 1 && return 0
+  done
+  fail "no GAMEOVER after 180 drops"
 }
 
 # switch_display: F1, whose window is gone before the key is let go; then the new window.
