@@ -125,15 +125,7 @@ tap Down
 marker_at 1 sound
 tap Return
 expect_share sound 352 280 16 16 "$white" 0.015 1 "Sound is OFF"
-expect_settings "eyecandy = 1
-fullscreen = 0
-$playkeys
-music = 0
-musicvolume = 8
-sound = 0
-soundvolume = 10
-symbols = 0
-volume = 5"
+effects_settings 1
 
 # Effects: Some, Much, No, Some again; each Enter writes the file.
 tap Down
