@@ -9,8 +9,11 @@ source "$(dirname "${BASH_SOURCE[0]}")/await.sh"
 # Each script gets an X server of its own: tests run side by side, and every new window
 # takes the keyboard and covers the screen that the screenshots read. It does not reset when the
 # last client leaves: a game started right after another could find it busy resetting.
+# A script may set xvfbextra (an array) before it sources this, for more of the server's
+# options (its key repeat, say).
 xvfbdisplay=$(mktemp)
-Xvfb -displayfd 3 -screen 0 "${WOBBLIX_SCREEN:-800x600x24}" -nolisten tcp -noreset 3>"$xvfbdisplay" 2>/dev/null &
+Xvfb -displayfd 3 -screen 0 "${WOBBLIX_SCREEN:-800x600x24}" ${xvfbextra[@]+"${xvfbextra[@]}"} -nolisten tcp -noreset \
+  3>"$xvfbdisplay" 2>/dev/null &
 xvfb=$!
 await test -s "$xvfbdisplay" || { echo "FAIL: no X server within ${deadline}s"; kill "$xvfb"; exit 1; }
 export DISPLAY=":$(cat "$xvfbdisplay")"

@@ -1,0 +1,75 @@
+#!/usr/bin/env bash
+# Keys act in the order they were pressed, also within one frame: Left then Up moves the pair
+# and then drops it, Down then Return on the title opens the list. Escape on a listed name
+# entry keeps the result under the name shown; the controller's Back on the title does nothing.
+set -euo pipefail
+source "$(dirname "$0")/lib/game.sh" "$1"
+source "$(dirname "$0")/lib/pad.sh"
+source "$(dirname "$0")/lib/scores.sh"
+low_list
+
+# both KEY...: the keys pressed and let go one right after the other, 1 ms apart: one frame
+# reads them all.
+both() { xdotool key --delay 1 "$@"; }
+
+start_pad_game WOBBLIX_SEED=$seed
+plug_pad
+
+# The controller's Back on the title does nothing: the game still runs and its D-pad moves
+# the marker to "Highscores" afterwards, and back.
+press back
+press dpdown
+expect_share highscores 250 302 180 30 "$highlight" 0.05 1 "Highscores marked after Back and the D-pad's down"
+expect_share highscores 250 252 140 30 "$highlight" 0 0.01 "New Game no longer marked"
+gamerunning || fail "the game ended after the controller's Back on the title"
+press dpup
+expect_share newgame 250 252 140 30 "$highlight" 0.05 1 "New Game marked after the D-pad's up"
+
+# Down and Return together: Down marks "Highscores" first, so Return opens the list.
+both Down Return
+expect_share list 70 50 60 32 "$white" 0.02 1 "the high-score list after Down and Return together"
+expect_share list 277 0 64 28 "$blob" 0 0.01 "no preview pair: no game started"
+tap Escape
+expect_share titleback 250 302 180 30 "$highlight" 0.05 1 "the title with Highscores marked"
+tap Up
+expect_share titlenew 250 252 140 30 "$highlight" 0.05 1 "the title with New Game marked"
+
+# Left and Up together, twice: each red pair goes one column left and then drops, onto the
+# other, and the square bursts.
+tap Return
+expect_share play 277 0 64 28 "$blob" 0.2 1 "the preview pair"
+for pair in first second; do
+  await_new_pair "$pair" "the $pair pair in columns 8 and 9"
+  before=$(movecount)
+  both Left Up
+  await_move "$before" drop 7 "Left and Up together, $pair pair"
+  [ "$(moves_after "$before" | head -n 2 | tr '\n' ';')" = "left 7;drop 7;" ] ||
+    fail "Left and Up together, $pair pair: the moves were $(moves_after "$before" | tr '\n' ';'), not left 7 then drop 7"
+done
+
+# Dropped at once until the game is over; the result enters the list.
+for _ in $(seq 60); do
+  tap Up Up Up
+  shot gameover
+  within "$(share gameover 70 90 140 32 "$white")" 0.05 1 && break
+done
+expect_share gameover 80 200 330 16 "$white" 0.05 1 "Congratulations, you are in the list!"
+expect_share gameover 70 352 100 20 "$white" 0.03 1 "the offered name player"
+
+# Escape keeps the result under the name shown: the list, which says so, and scores.fil.
+tap Escape
+expect_share kept 70 50 60 32 "$white" 0.02 1 "the high-score list after Escape on the name entry"
+await grep -qx 'name[0-9]* = player' "$scores" || fail "the kept result is not in scores.fil: $(tr '\n' ';' <"$scores")"
+place=$(place_of player)
+points=$(sed -n "s/^points$place = //p" "$scores")
+[ "${points:-0}" -gt 0 ] || fail "the kept result has no points in scores.fil: '$points'"
+expect_short_row kept "$place" "the kept result in the list"
+expect_share kept 150 530 500 60 "$white" 0.01 1 "the note that the result was kept"
+echo "kept $points points at place $((place + 1))"
+tap Escape
+expect_share title 150 60 500 150 "$colourful" 0.15 1 "the title after the list"
+tap Escape
+wait_exit
+[ "$status" -eq 0 ] || fail "exit code $status"
+grep -qx 'name[0-9]* = player' "$scores" || fail "the kept result is gone from scores.fil at exit"
+echo "keys order ok"
