@@ -76,8 +76,9 @@ void virtualpad::run(const std::string& line) {
     if (button != SDL_CONTROLLER_BUTTON_INVALID) {
       SDL_JoystickSetVirtualButton(stick, button, press ? SDL_PRESSED : SDL_RELEASED);
     } else if (axis == SDL_CONTROLLER_AXIS_TRIGGERLEFT || axis == SDL_CONTROLLER_AXIS_TRIGGERRIGHT) {
-      // A trigger is pulled all the way or let go, so tests use it as a button.
-      SDL_JoystickSetVirtualAxis(stick, axis, press ? SDL_JOYSTICK_AXIS_MAX : 0);
+      // A trigger is pulled all the way or let go, so tests use it as a button. SDL spreads
+      // the virtual axis's whole range over the trigger's 0..32767: its lowest value is rest.
+      SDL_JoystickSetVirtualAxis(stick, axis, press ? SDL_JOYSTICK_AXIS_MAX : SDL_JOYSTICK_AXIS_MIN);
     }
   } else if (command == "stick" && stick != nullptr) {
     int x = 0;

@@ -10,7 +10,7 @@ namespace platform {
 // controller's events travel the same road as a real one's. Lines:
 //   plug | unplug | press BUTTON | release BUTTON | stick X Y
 // BUTTON is SDL's controller button name (a, b, x, start, back, dpleft, ...) or a
-// trigger's (lefttrigger, righttrigger: pulled all the way, let go to 0);
+// trigger's (lefttrigger, righttrigger: pulled all the way, let go to rest);
 // X and Y are the left stick's axis values (-32768..32767).
 class virtualpad {
  public:
