@@ -101,7 +101,7 @@ void wobbmain::readsettings() {
     soundvolume = volume("soundvolume");
     // Key names are read into codes once the window system knows the keyboard (init).
     for (controlbindings::control c : controlbindings::all()) {
-      keynames[static_cast<int>(c)] = cf.read<std::string>(controlbindings::settingkey(c), "");
+      keynames[static_cast<int>(c)] = cf.read<std::string>(bindings.settingkey(c), "");
     }
   } catch (...) {
     // An unreadable settings file leaves the defaults.
@@ -152,8 +152,8 @@ void wobbmain::savesettings() {
       const std::string& keyname = names[static_cast<int>(c)];
       // A key with no name (no window system to ask) leaves the file's entry as it was.
       if (keyname.empty()) continue;
-      cf.remove(controlbindings::settingkey(c));
-      cf.add(controlbindings::settingkey(c), keyname);
+      cf.remove(bindings.settingkey(c));
+      cf.add(bindings.settingkey(c), keyname);
     }
     cf.remove("symbols");
     cf.add("symbols", symbols);
@@ -174,8 +174,8 @@ bool wobbmain::init() {
   if (!gl->CreateGLWindow(VERSIONTITLE, 800, 600, 16)) return false;
   preparefiles();
   pacer.setvsync(kx_2d_opengl::getvsync());
-  bindings =
-      controlbindings::parse(keynames, [](const std::string& n) { return kx_2d_opengl::windowsystem().keycode(n); });
+  bindings = controlbindings::parse(controlbindings::device::keyboard, keynames,
+                                    [](const std::string& n) { return kx_2d_opengl::windowsystem().keycode(n); });
   if (!InitGL()) {
     gl->KillGLWindow();
     kx_2d_opengl::windowsystem().messagebox("Init failed", "ERROR", platform::BoxButtons::ok,
