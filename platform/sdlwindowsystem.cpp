@@ -295,20 +295,7 @@ class SdlWindowSystem final : public WindowSystem {
         message.key = key;
         break;
       }
-      case SDL_CONTROLLERAXISMOTION: {
-        const auto pad = controllers.find(event.caxis.which);
-        if (pad == controllers.end()) break;
-        const int trigger = padtrigger(event.caxis.axis);
-        if (trigger >= 0) {
-          triggermessage(pad->second.trigger(trigger).feed(event.caxis.value), trigger, message);
-          break;
-        }
-        const bool vertical = event.caxis.axis == SDL_CONTROLLER_AXIS_LEFTY;
-        if (!vertical && event.caxis.axis != SDL_CONTROLLER_AXIS_LEFTX) break;
-        stickaxis& axis = vertical ? pad->second.y : pad->second.x;
-        stickmessages(axis.feed(event.caxis.value), vertical, message);
-        break;
-      }
+      case SDL_CONTROLLERAXISMOTION: translateaxis(event.caxis, message); break;
       default:
         if (quitevent != 0 && event.type == quitevent) {
           message.kind = MessageKind::quit;
@@ -316,6 +303,21 @@ class SdlWindowSystem final : public WindowSystem {
         }
         break;
     }
+  }
+
+  // The left stick and the triggers; the right stick is not for playing.
+  void translateaxis(const SDL_ControllerAxisEvent& event, Message& message) {
+    const auto pad = controllers.find(event.which);
+    if (pad == controllers.end()) return;
+    const int trigger = padtrigger(event.axis);
+    if (trigger >= 0) {
+      triggermessage(pad->second.trigger(trigger).feed(event.value), trigger, message);
+      return;
+    }
+    const bool vertical = event.axis == SDL_CONTROLLER_AXIS_LEFTY;
+    if (!vertical && event.axis != SDL_CONTROLLER_AXIS_LEFTX) return;
+    stickaxis& axis = vertical ? pad->second.y : pad->second.x;
+    stickmessages(axis.feed(event.value), vertical, message);
   }
 
   void translatewindow(const SDL_WindowEvent& event, Message& message) {
