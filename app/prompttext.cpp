@@ -33,7 +33,7 @@ std::string labelof(const std::function<std::string(int)>& labeller, int code) {
 std::string actionwords(control action, std::string_view words, const context& c) {
   if (c.pad) return labelof(c.padlabel, c.buttons.key(action));
   const int key = c.keys.key(action);
-  if (key == controlbindings::defaultkey(action) || !c.keylabel) return std::string(words);
+  if (key == c.keys.defaultkey(action) || !c.keylabel) return std::string(words);
   return c.keylabel(key);
 }
 
@@ -46,7 +46,7 @@ std::string moveswords(std::string_view words, const context& c) {
     const std::string label =
         c.pad ? labelof(c.padlabel, c.buttons.key(moves[i])) : labelof(c.keylabel, c.keys.key(moves[i]));
     // On the keyboard the usual words stand for the default keys; on a controller, for its D-pad.
-    asusual = asusual && (c.pad ? label == dpad[i] : c.keys.key(moves[i]) == controlbindings::defaultkey(moves[i]));
+    asusual = asusual && (c.pad ? label == dpad[i] : c.keys.key(moves[i]) == c.keys.defaultkey(moves[i]));
     if (i > 0) joined += '/';
     joined += label;
   }
