@@ -6,18 +6,34 @@
 namespace {
 
 using control = controlbindings::control;
+using device = controlbindings::device;
 
 struct info {
   const char* label;
-  const char* setting;
+  const char* keysetting;
+  const char* padsetting;
   int key;
+  int button;
 };
 
 constexpr info infos[controlbindings::COUNT] = {
-    {"Left", "keyleft", KEY_LEFT},     {"Right", "keyright", KEY_RIGHT}, {"Down", "keydown", KEY_DOWN},
-    {"Drop", "keydrop", KEY_UP},       {"Turn", "keyturn", KEY_SPACE},   {"Turn back", "keyturnback", KEY_B},
-    {"Panic", "keypanic", KEY_RETURN}, {"Pause", "keypause", KEY_P},
+    {"Left", "keyleft", "padleft", KEY_LEFT, KEY_PAD_LEFT},
+    {"Right", "keyright", "padright", KEY_RIGHT, KEY_PAD_RIGHT},
+    {"Down", "keydown", "paddown", KEY_DOWN, KEY_PAD_DOWN},
+    {"Drop", "keydrop", "paddrop", KEY_UP, KEY_PAD_X},
+    {"Turn", "keyturn", "padturn", KEY_SPACE, KEY_PAD_A},
+    {"Turn back", "keyturnback", "padturnback", KEY_B, KEY_PAD_B},
+    {"Panic", "keypanic", "padpanic", KEY_RETURN, KEY_PAD_Y},
+    {"Pause", "keypause", "padpause", KEY_P, KEY_PAD_START},
 };
+
+// The controller's codes in the order Windows numbers them, from KEY_PAD_A on.
+constexpr const char* padlabels[] = {"A",  "B",        "X",          "Y",          "RB",          "LB",        "LT",
+                                     "RT", "D-pad up", "D-pad down", "D-pad left", "D-pad right", "Start",     "Back",
+                                     "LS", "RS",       "Stick up",   "Stick down", "Stick right", "Stick left"};
+static_assert(sizeof padlabels / sizeof *padlabels == KEY_STICK_LEFT - KEY_PAD_A + 1);
+
+bool padstick(int code) { return code >= KEY_STICK_UP && code <= KEY_STICK_LEFT; }
 
 }  // namespace
 
@@ -27,18 +43,30 @@ const std::array<control, controlbindings::COUNT>& controlbindings::all() {
   return every;
 }
 
-const char* controlbindings::label(control c) { return infos[index(c)].label; }
-const char* controlbindings::settingkey(control c) { return infos[index(c)].setting; }
-int controlbindings::defaultkey(control c) { return infos[index(c)].key; }
+controlbindings::controlbindings(device d) : column(d) { reset(); }
 
-bool controlbindings::reserved(int key) {
-  // Escape leaves every screen; F1, F2, F3 and F11 act everywhere; the controller's codes
-  // never come from a keyboard.
-  return key <= 0 || key > 255 || key == KEY_ESCAPE || key == KEY_F1 || key == KEY_F2 || key == KEY_F3 ||
-         key == KEY_F11 || (key >= KEY_PAD_A && key <= KEY_STICK_LEFT);
+const char* controlbindings::label(control c) { return infos[index(c)].label; }
+
+const char* controlbindings::settingkey(control c) const {
+  return column == device::pad ? infos[index(c)].padsetting : infos[index(c)].keysetting;
 }
 
-controlbindings::controlbindings() { reset(); }
+int controlbindings::defaultkey(control c) const {
+  return column == device::pad ? infos[index(c)].button : infos[index(c)].key;
+}
+
+bool controlbindings::padcode(int code) { return code >= KEY_PAD_A && code <= KEY_STICK_LEFT; }
+
+std::string controlbindings::padlabel(int code) { return padcode(code) ? padlabels[code - KEY_PAD_A] : ""; }
+
+bool controlbindings::reserved(int code) const {
+  // Back is the controller's Escape; the stick always moves the pair, whatever is bound.
+  if (column == device::pad) return !padcode(code) || code == KEY_PAD_BACK || padstick(code);
+  // Escape leaves every screen; F1, F2, F3 and F11 act everywhere; the controller's codes
+  // never come from a keyboard.
+  return code <= 0 || code > 255 || code == KEY_ESCAPE || code == KEY_F1 || code == KEY_F2 || code == KEY_F3 ||
+         code == KEY_F11 || padcode(code);
+}
 
 void controlbindings::reset() {
   for (control c : all()) keys[index(c)] = defaultkey(c);
@@ -59,6 +87,7 @@ std::optional<control> controlbindings::bound(int code) const {
 }
 
 int controlbindings::altdropkey() const {
+  if (column == device::pad) return 0;
   if (!bound(KEY_NUMPAD0)) return KEY_NUMPAD0;
   if (!bound(KEY_CONTROL)) return KEY_CONTROL;
   return 0;
@@ -84,22 +113,23 @@ std::string controlbindings::note(control c, const std::string& keyname, result 
   return {};
 }
 
-controlbindings controlbindings::parse(const names& read, const std::function<int(const std::string&)>& codeof) {
-  controlbindings table;
+controlbindings controlbindings::parse(device d, const names& read,
+                                       const std::function<int(const std::string&)>& codeof) {
+  controlbindings table(d);
   for (control c : all()) {
     const std::string& name = read[index(c)];
     const int code = name.empty() ? -1 : codeof(name);
-    if (code > 0 && !reserved(code)) table.keys[index(c)] = code;
+    if (code > 0 && !table.reserved(code)) table.keys[index(c)] = code;
   }
   // A key named for two actions goes to the first; the later one keeps its default.
   for (int later = 1; later < COUNT; ++later) {
     for (int first = 0; first < later; ++first) {
-      if (table.keys[later] == table.keys[first]) table.keys[later] = infos[later].key;
+      if (table.keys[later] == table.keys[first]) table.keys[later] = table.defaultkey(all()[later]);
     }
   }
   for (int later = 1; later < COUNT; ++later) {
     for (int first = 0; first < later; ++first) {
-      if (table.keys[later] == table.keys[first]) return controlbindings();
+      if (table.keys[later] == table.keys[first]) return controlbindings(d);
     }
   }
   return table;

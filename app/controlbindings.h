@@ -1,4 +1,4 @@
-// The player's keys for the play actions: defaults, rebinding, and their form in the settings file.
+// The play actions' keys or controller buttons: defaults, rebinding, and their form in the settings file.
 #pragma once
 
 #include <array>
@@ -12,22 +12,35 @@ class controlbindings {
   enum class control { left, right, down, drop, turn, turnback, panic, pause };
   static constexpr int COUNT = 8;
   static const std::array<control, COUNT>& all();
-  // The action's name on the Controls page ("Turn back").
-  static const char* label(control c);
-  // Its key in the settings file ("keyturnback").
-  static const char* settingkey(control c);
-  static int defaultkey(control c);
-  // Keys the game keeps for itself (Escape, the display and overlay keys, controller codes).
-  static bool reserved(int key);
+  // Which column of the Controls page a table is: the keyboard's keys or the controller's buttons.
+  enum class device { keyboard, pad };
 
-  // Starts with the default keys.
-  controlbindings();
+  // Starts with that device's defaults.
+  controlbindings() : controlbindings(device::keyboard) {}
+  explicit controlbindings(device d);
+  device kind() const { return column; }
+
+  // The action's name on the Controls page ("Turn back"), the same for both devices.
+  static const char* label(control c);
+  // Its key in the settings file ("keyturnback", or "padturnback" for the controller).
+  const char* settingkey(control c) const;
+  int defaultkey(control c) const;
+  // Codes this column never binds. The keyboard's: Escape, the display and overlay keys and
+  // every controller code. The controller's: everything but its buttons and triggers, and of
+  // those Back (the controller's Escape); the stick always moves the pair.
+  bool reserved(int code) const;
+
+  // The controller's button as the player reads it ("A", "LB", "D-pad left", "Stick up");
+  // "" for a code that is no controller's.
+  static std::string padlabel(int code);
+  // Whether a code is one of the controller's (buttons, triggers, stick directions).
+  static bool padcode(int code);
 
   int key(control c) const { return keys[index(c)]; }
   // The action a key is bound to, if any.
   std::optional<control> bound(int key) const;
-  // The alternative scheme's drop: Numpad 0, or Ctrl when Numpad 0 is bound to an action;
-  // 0 when both are.
+  // The keyboard's alternative scheme's drop: Numpad 0, or Ctrl when Numpad 0 is bound to an
+  // action; 0 when both are, and always for the controller.
   int altdropkey() const;
 
   enum class result { bound, taken, reserved };
@@ -41,15 +54,16 @@ class controlbindings {
   static std::string note(control c, const std::string& keyname, result outcome, control holder);
 
   // The settings file holds key names, one per action in the order of all(); nameof and
-  // codeof translate between names and key codes (-1 or "" when they cannot). A name that
+  // codeof translate between names and codes (-1 or "" when they cannot). A name that
   // is missing, unknown or reserved leaves that action's default; a key named twice goes to
   // the first action, the later one keeping its default (or, if that is taken too, every
   // action has its default again).
   using names = std::array<std::string, COUNT>;
-  static controlbindings parse(const names& read, const std::function<int(const std::string&)>& codeof);
+  static controlbindings parse(device d, const names& read, const std::function<int(const std::string&)>& codeof);
   names format(const std::function<std::string(int)>& nameof) const;
 
  private:
   static int index(control c) { return static_cast<int>(c); }
+  device column;
   std::array<int, COUNT> keys;
 };

@@ -23,19 +23,23 @@ enum : int {
   KEY_F2 = 113,
   KEY_F3 = 114,
   KEY_F11 = 122,  // the desktop's usual full-screen key; Alt+Enter arrives as it too
-  // A game controller's buttons, D-pad and left stick, as the platform reports them.
+  // A game controller's buttons, triggers, D-pad and left stick, as the platform reports them.
   KEY_PAD_A = 195,
   KEY_PAD_B = 196,
   KEY_PAD_X = 197,
   KEY_PAD_Y = 198,
   KEY_PAD_RIGHTSHOULDER = 199,
   KEY_PAD_LEFTSHOULDER = 200,
+  KEY_PAD_LEFTTRIGGER = 201,
+  KEY_PAD_RIGHTTRIGGER = 202,
   KEY_PAD_UP = 203,
   KEY_PAD_DOWN = 204,
   KEY_PAD_LEFT = 205,
   KEY_PAD_RIGHT = 206,
   KEY_PAD_START = 207,
   KEY_PAD_BACK = 208,
+  KEY_PAD_LEFTSTICK = 209,  // the sticks pressed in
+  KEY_PAD_RIGHTSTICK = 210,
   KEY_STICK_UP = 211,
   KEY_STICK_DOWN = 212,
   KEY_STICK_RIGHT = 213,

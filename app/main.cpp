@@ -46,6 +46,7 @@ int main(int argc, char** argv) {
   // on whatever path it is given.
   if (const char* path = std::getenv("WOBBLIX_TESTPAD")) platform::virtualpad::setpipe(path);
   if (const char* path = std::getenv("WOBBLIX_FRAMELOG")) app.logframes(path);
+  if (const char* path = std::getenv("WOBBLIX_MOVELOG")) app.logmoves(path);
 #endif
   if (!app.init()) return 1;
   while (app.mainloop()) {

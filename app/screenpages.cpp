@@ -41,6 +41,10 @@ const Line creditslines[] = {
     {true, 380, 560, "Enjoy! See readme.txt"},
 };
 
+// The tutorial's end page names the play keys through templates, filled as the page is drawn
+// (prompttext::fill) with the keys or buttons the player uses; F3 is the keyboard's alone. The
+// controller's labels are longer ("D-pad right"), so its words are shorter and the left column
+// stays clear of the right one at x 310.
 const Line endlines[] = {
     {false, 310, 130, "> Bricks can be bombed away"},
     {false, 310, 170, "> Colorless balls get the"},
@@ -50,11 +54,11 @@ const Line endlines[] = {
     {false, 310, 310, "> There are special combos..."},
     {false, 310, 340, "  Find them ! ! !"},
     {false, 310, 380, "> if the 'P' is blinking, hit"},
-    {false, 310, 410, "  Return to activate 'panic'..."},
-    {false, 20, 130, "> left/right for move"},
-    {false, 20, 170, "  space or 'b' for rotate"},
-    {false, 20, 210, "> up to set the ball down"},
-    {false, 20, 240, "  down to move ball faster"},
+    {false, 310, 410, "  {panic:Return} to activate 'panic'..."},
+    {false, 20, 130, "> {left:left}/{right:right} {device:for move|moves}"},
+    {false, 20, 170, "  {turn:space} or '{turnback:b}' for rotate"},
+    {false, 20, 210, "> {drop:up} to set the ball down"},
+    {false, 20, 240, "  {down:down} {device:to move ball faster|moves ball faster}"},
     {false, 20, 280, "> F3 switches FPS"},
     {false, 20, 440, "--> Please have a look at readme.txt"},
 };

@@ -8,7 +8,7 @@ namespace screenpages {
 struct Line {
   bool big;  // the big font, else the small one
   int x, y;
-  const char* text;
+  const char* text;  // a template for prompttext::fill
 };
 
 // Headings in the big font, entries in the small one, on one page that does not move.

@@ -1,7 +1,5 @@
-// Every transition of the game states, the loop's key table and the name entry's keys.
+// Every transition of the game states, and what every key and controller button does in them.
 #include "app/statetable.h"
-
-#include <algorithm>
 
 #include "app/gamedefs.h"
 #include "app/keycodes.h"
@@ -44,15 +42,16 @@ outcome statetable::escape(const position& at) {
         return stay(next);
       }
       return to(at, OPTIONS);
-    case CREDITS:
     case GAMEOVER:
-      // A result not yet entered is dropped.
+      // A listed result is never lost by a key: it is kept under the name shown.
+      if (at.listed) return to(at, SCORE, {action::addscore, action::keptname, action::unloadmenu, action::fires});
       return to(at, TITLE, {action::menueffect});
+    case CREDITS: return to(at, TITLE, {action::menueffect});
     default: return stay(at);
   }
 }
 
-outcome statetable::screenenter(const position& at, bool listed) {
+outcome statetable::screenenter(const position& at) {
   switch (at.state) {
     case TITLE:
       switch (at.menupos) {
@@ -80,49 +79,19 @@ outcome statetable::screenenter(const position& at, bool listed) {
       return stay(at, std::move(actions));
     }
     case CONTROLS: {
-      if (at.capturing || at.controlpos < 0 || at.controlpos >= CONTROLLINES) return stay(at);
-      if (at.controlpos == controlbindings::COUNT) return stay(at, {action::resetcontrols, action::savesettings});
+      if (at.capturing || at.controlpos < 0 || at.controlpos >= controlbindings::COUNT) {
+        return at.controlpos == RESETLINE && !at.capturing ? stay(at, {action::resetcontrols, action::savesettings})
+                                                           : stay(at);
+      }
       position next = at;
       next.capturing = true;
       return stay(next);
     }
     case GAMEOVER:
-      if (!listed) return stay(at);
+      if (!at.listed) return stay(at);
       return to(at, SCORE, {action::addscore, action::unloadmenu, action::fires});
     default: return stay(at);
   }
-}
-
-std::vector<int> statetable::loopkeys(const controlbindings& keys) {
-  // The defaults give the keyboard's old order: P, Enter, Down, Up, Numpad 0, Left, Right,
-  // Space, B, then the keys that act on every screen.
-  const int order[] = {keys.key(control::pause),
-                       keys.key(control::panic),
-                       keys.key(control::down),
-                       keys.key(control::drop),
-                       KEY_NUMPAD0,
-                       keys.key(control::left),
-                       keys.key(control::right),
-                       keys.key(control::turn),
-                       keys.key(control::turnback),
-                       KEY_P,
-                       KEY_RETURN,
-                       KEY_DOWN,
-                       KEY_UP,
-                       KEY_LEFT,
-                       KEY_RIGHT,
-                       KEY_SPACE,
-                       KEY_B,
-                       KEY_F1,
-                       KEY_F2,
-                       KEY_F3,
-                       KEY_F11,
-                       KEY_CONTROL};
-  std::vector<int> read;
-  for (int key : order) {
-    if (std::find(read.begin(), read.end(), key) == read.end()) read.push_back(key);
-  }
-  return read;
 }
 
 namespace {
@@ -183,6 +152,13 @@ outcome statetable::loopkey(const position& at, int key, bool altcontrols, const
       if (at.state == OPTIONS && at.optionpos == 1) {
         return stay(at, {right ? action::soundlouder : action::soundquieter, action::savesettings});
       }
+      // On the Controls page's repeat lines they set the delay and the rate.
+      if (at.state == CONTROLS && !at.capturing && at.controlpos == DELAYLINE) {
+        return stay(at, {right ? action::delaylonger : action::delayshorter, action::savesettings});
+      }
+      if (at.state == CONTROLS && !at.capturing && at.controlpos == RATELINE) {
+        return stay(at, {right ? action::ratehigher : action::ratelower, action::savesettings});
+      }
       return stay(at);
     }
     case KEY_F1:
@@ -193,39 +169,39 @@ outcome statetable::loopkey(const position& at, int key, bool altcontrols, const
   }
 }
 
-int statetable::padkey(int state, int padcode, bool altcontrols, const controlbindings& keys) {
-  const bool playing = state == RUNNING;
+int statetable::padkey(int state, int padcode, bool altcontrols, const controlbindings& keys,
+                       const controlbindings& buttons) {
+  if (padcode == KEY_PAD_BACK) return state == TITLE ? 0 : KEY_ESCAPE;
+  if (state == RUNNING) {
+    // The stick always steers; Up drops the pair on the keyboard, but a stick pushed a
+    // little too far must not.
+    switch (padcode) {
+      case KEY_STICK_LEFT: return keys.key(control::left);
+      case KEY_STICK_RIGHT: return keys.key(control::right);
+      case KEY_STICK_DOWN: return keys.key(control::down);
+      case KEY_STICK_UP: return 0;
+      default: break;
+    }
+    const std::optional<control> bound = buttons.bound(padcode);
+    if (!bound) return 0;
+    // The controller's drop drops in either scheme.
+    if (*bound == control::drop && altcontrols) return keys.altdropkey();
+    return keys.key(*bound);
+  }
+  if (state == PAUSED && buttons.bound(padcode) == control::pause) return keys.key(control::pause);
   switch (padcode) {
     case KEY_PAD_LEFT:
-    case KEY_STICK_LEFT: return playing ? keys.key(control::left) : KEY_LEFT;
+    case KEY_STICK_LEFT: return KEY_LEFT;
     case KEY_PAD_RIGHT:
-    case KEY_STICK_RIGHT: return playing ? keys.key(control::right) : KEY_RIGHT;
+    case KEY_STICK_RIGHT: return KEY_RIGHT;
     case KEY_PAD_DOWN:
-    case KEY_STICK_DOWN: return playing ? keys.key(control::down) : KEY_DOWN;
+    case KEY_STICK_DOWN: return KEY_DOWN;
     case KEY_PAD_UP:
-    case KEY_STICK_UP:
-      // Up drops the pair on the keyboard; a stick pushed a little too far must not.
-      return playing ? 0 : KEY_UP;
-    case KEY_PAD_A: return playing ? keys.key(control::turn) : KEY_RETURN;
-    case KEY_PAD_B: return playing ? keys.key(control::turnback) : 0;
-    case KEY_PAD_Y: return playing ? keys.key(control::panic) : 0;
-    case KEY_PAD_X:
-    case KEY_PAD_RIGHTSHOULDER:
-      // The drop of the scheme in force.
-      if (!playing) return 0;
-      return altcontrols ? keys.altdropkey() : keys.key(control::drop);
-    case KEY_PAD_START: return playing || state == PAUSED ? keys.key(control::pause) : KEY_RETURN;
-    case KEY_PAD_BACK: return KEY_ESCAPE;
+    case KEY_STICK_UP: return KEY_UP;
+    case KEY_PAD_A:
+    case KEY_PAD_START: return state == PAUSED ? 0 : KEY_RETURN;
     default: return 0;
   }
-}
-
-const std::vector<int>& statetable::padcodes() {
-  static const std::vector<int> codes{
-      KEY_PAD_A,    KEY_PAD_B,    KEY_PAD_X,      KEY_PAD_Y,       KEY_PAD_RIGHTSHOULDER,
-      KEY_PAD_UP,   KEY_PAD_DOWN, KEY_PAD_LEFT,   KEY_PAD_RIGHT,   KEY_PAD_START,
-      KEY_PAD_BACK, KEY_STICK_UP, KEY_STICK_DOWN, KEY_STICK_RIGHT, KEY_STICK_LEFT};
-  return codes;
 }
 
 outcome statetable::fieldfull(const position& at, bool musicon) {
@@ -240,34 +216,3 @@ outcome statetable::away(const position& at) {
 }
 
 outcome statetable::displaylost(const position& at) { return to(at, SHUTDOWN); }
-
-bool statetable::typeinto(std::string& name, int key) {
-  if (key == KEY_BACK) {
-    if (name.empty()) return false;
-    name.pop_back();
-    return true;
-  }
-  if (name.size() >= MAXNAME) return false;
-  if (key >= KEY_A && key <= KEY_Z) {
-    name += static_cast<char>('A' + (key - KEY_A));
-  } else if (key >= KEY_0 && key <= KEY_9) {
-    name += static_cast<char>('0' + (key - KEY_0));
-  } else if (key == KEY_SPACE) {
-    name += ' ';
-  } else {
-    return false;
-  }
-  return true;
-}
-
-const std::vector<int>& statetable::typingkeys() {
-  static const std::vector<int> keys = [] {
-    std::vector<int> all;
-    for (int key = KEY_A; key <= KEY_Z; ++key) all.push_back(key);
-    for (int key = KEY_1; key <= KEY_9; ++key) all.push_back(key);
-    all.push_back(KEY_0);
-    all.push_back(KEY_SPACE);
-    return all;
-  }();
-  return keys;
-}

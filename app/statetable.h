@@ -1,7 +1,6 @@
 // The application's states and what every key and event does to them, as one table.
 #pragma once
 
-#include <string>
 #include <vector>
 
 #include "app/controlbindings.h"
@@ -36,10 +35,15 @@ class statetable {
     musiclouder,
     soundquieter,
     soundlouder,
-    resetcontrols,  // every play key back to its default
-    savesettings,   // ...and writing them
-    addscore,       // the finished game's result into the list
-    end,            // the program ends
+    resetcontrols,  // every play key (or button, as the controller asked) back to its default
+    delayshorter,   // the held directions' repeat delay and rate, a step at a time
+    delaylonger,
+    ratelower,
+    ratehigher,
+    savesettings,  // ...and writing them
+    addscore,      // the finished game's result into the list
+    keptname,      // ...and the list says it was kept under the name shown
+    end,           // the program ends
   };
 
   // What the table needs to know besides the state.
@@ -49,33 +53,38 @@ class statetable {
     int optionpos = 0;       // the options screen's marked line
     int controlpos = 0;      // the Controls page's marked line: an action, or the reset
     bool capturing = false;  // the Controls page waits for the marked action's new key
+    bool listed = false;     // the finished game's result enters the list (the name entry shows)
   };
 
   // The options screen's lines, and the line that opens the Controls page.
   static constexpr int OPTIONLINES = 6;
   static constexpr int CONTROLSLINE = 5;
-  // The Controls page lists every action, then "Reset to defaults".
-  static constexpr int CONTROLLINES = controlbindings::COUNT + 1;
+  // The Controls page lists every action, the held directions' repeat delay and rate, then
+  // "Reset to defaults".
+  static constexpr int DELAYLINE = controlbindings::COUNT;
+  static constexpr int RATELINE = controlbindings::COUNT + 1;
+  static constexpr int RESETLINE = controlbindings::COUNT + 2;
+  static constexpr int CONTROLLINES = controlbindings::COUNT + 3;
 
   struct outcome {
     position next;
     std::vector<action> actions;
   };
 
-  // Escape, read before the frame; the pass then draws no frame.
+  // Escape; the pass then draws no frame. On a listed name entry the result is kept.
   static outcome escape(const position& at);
   // Enter as the screen that reads it itself takes it: the title menu, the
   // options and, when the result is listed, the name entry.
-  static outcome screenenter(const position& at, bool listed);
-  // The keys the loop reads after every frame, in the order it reads them:
-  // the player's play keys among the menus' and the fixed ones.
-  static std::vector<int> loopkeys(const controlbindings& keys = {});
-  // One of those keys; altcontrols is the scheme in force, keys the player's.
+  static outcome screenenter(const position& at);
+  // Any other key; altcontrols is the scheme in force, keys the player's.
   static outcome loopkey(const position& at, int key, bool altcontrols, const controlbindings& keys = {});
-  // A game controller's press as the keyboard key it stands for in this
-  // state and control scheme, or 0 when it does nothing there.
-  static int padkey(int state, int padcode, bool altcontrols, const controlbindings& keys = {});
-  static const std::vector<int>& padcodes();
+  // A game controller's press as the keyboard key it stands for in this state and
+  // control scheme, or 0 when it does nothing there: in play the player's buttons
+  // (buttons) stand for the player's keys (keys); on the other screens the D-pad and
+  // the stick are the arrows, A and Start are Enter, and Back is Escape, except on the
+  // title, where only the Quit entry ends the program.
+  static int padkey(int state, int padcode, bool altcontrols, const controlbindings& keys = {},
+                    const controlbindings& buttons = controlbindings(controlbindings::device::pad));
   // The field reports that it is full.
   static outcome fieldfull(const position& at, bool musicon);
   // The player went away: the window lost the keyboard or was minimised, or
@@ -83,12 +92,4 @@ class statetable {
   static outcome away(const position& at);
   // A switch between window and full screen failed: no window is left.
   static outcome displaylost(const position& at);
-
-  // The name entry: Backspace or a typing key applied to name (at most 20
-  // characters); false when the key does nothing.
-  static constexpr size_t MAXNAME = 20;
-  static bool typeinto(std::string& name, int key);
-  // The keys that type a character, in the order the name entry reads them
-  // (only while the name has room, after Backspace).
-  static const std::vector<int>& typingkeys();
 };

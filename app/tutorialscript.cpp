@@ -6,27 +6,29 @@
 namespace tutorialscript {
 namespace {
 
+// The texts are templates: the screen fills in the keys or buttons the player uses as it draws them
+// (prompttext::fill), and with the default keys they read as written here without the braces.
 const char* const rotate1 = "Rotate the balls with";
-const char* const rotate2 = "     space or 'B'    ";
+const char* const rotate2 = "     {turn:space} or '{turnback:B}'    ";
 
 // Pairs come in at the top and are steered as a player would: first slowly, one key at a time,
 // then the quick combo build-up of the steps 15 to 40, and at last a long wait to watch it burst.
 const Step script[STEPS] = {
     {200, Step::speedup04, " Welcome to the tutorial ! !", nullptr},
-    {200, Step::right, "    Use the arrow-keys to  ", "  control the falling blobs"},
-    {90, Step::left, "        Right", nullptr},
-    {90, Step::stepdown, "        Left", nullptr},
-    {10, Step::stepdown, "        Down", nullptr},
-    {10, Step::stepdown, "        Down", nullptr},
-    {10, Step::stepdown, "        Down", nullptr},
-    {10, Step::stepdown, "        Down", nullptr},
-    {10, Step::stepdown, "        Down", nullptr},
-    {10, Step::stepdown, "        Down", nullptr},
-    {12, Step::stepdown, "        Down", nullptr},
-    {12, Step::stepdown, "        Down", nullptr},
-    {12, Step::stepdown, "        Down", nullptr},
+    {200, Step::right, "    Use {moves:the arrow-keys} to  ", "  control the falling blobs"},
+    {90, Step::left, "        {right:Right}", nullptr},
+    {90, Step::stepdown, "        {left:Left}", nullptr},
+    {10, Step::stepdown, "        {down:Down}", nullptr},
+    {10, Step::stepdown, "        {down:Down}", nullptr},
+    {10, Step::stepdown, "        {down:Down}", nullptr},
+    {10, Step::stepdown, "        {down:Down}", nullptr},
+    {10, Step::stepdown, "        {down:Down}", nullptr},
+    {10, Step::stepdown, "        {down:Down}", nullptr},
+    {12, Step::stepdown, "        {down:Down}", nullptr},
+    {12, Step::stepdown, "        {down:Down}", nullptr},
+    {12, Step::stepdown, "        {down:Down}", nullptr},
     {350, Step::pair22, "     Connect 4 balls of   ", "  same color to get points"},
-    {200, Step::drop, "     Use the up-key,   ", "  if you've got no time"},
+    {200, Step::drop, "     Use {drop:the up-key},   ", "  if you've got no time"},
     {200, Step::speedup3pair12, " The big points are made", "  through combos! Look:"},
     {20, Step::stepdown, rotate1, rotate2},
     {20, Step::turn, rotate1, rotate2},

@@ -22,7 +22,7 @@ struct Step {
   };
   float wait;  // nominal frames; the step ends once its time exceeds this
   Action action;
-  const char* line1;  // text lines shown while the step lasts, or nullptr
+  const char* line1;  // text lines shown while the step lasts (templates for prompttext::fill), or nullptr
   const char* line2;
 };
 

@@ -21,6 +21,8 @@
 #include "persist/configfile.h"
 #include "persist/hscore.h"
 #include "platform/audiomixer.h"
+#include "platform/clock.h"
+#include "platform/keymap.h"
 #include "platform/windowsystem.h"
 #include "services/kx_random.h"
 #include "services/kx_warnonce.h"
@@ -73,6 +75,7 @@ wobbmain::~wobbmain() {
       std::fclose(out);
     }
   }
+  if (movelog != nullptr) std::fclose(movelog);
   // A start that failed before its window opened leaves no trace, not even in the log.
   if (filesready) log.writeline(logfile.c_str(), "wobbmain: destructor of wobbmain called");
 }
@@ -89,20 +92,32 @@ void wobbmain::readsettings() {
     symbols = cf.read<std::string>("symbols", "0") == "1";
     const int e = cf.read<int>("eyecandy", 1);
     eyecandy = (e >= 0 && e <= 2) ? e : 1;
+    // A whole number written in at most digits digits, or -1.
+    const auto wholenumber = [&](const char* key, size_t digits) {
+      const std::string text = cf.read<std::string>(key, "");
+      const bool number = !text.empty() && text.size() <= digits &&
+                          std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+      return number ? std::stoi(text) : -1;
+    };
     // A volume is a whole number from 0 to 10; anything else is the default.
     const auto volume = [&](const char* key) {
-      const std::string text = cf.read<std::string>(key, "");
-      const bool number = !text.empty() && text.size() <= 2 &&
-                          std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
-      const int v = number ? std::stoi(text) : -1;
+      const int v = wholenumber(key, 2);
       return v >= 0 && v <= MAXVOLUME ? v : MAXVOLUME;
     };
     musicvolume = volume("musicvolume");
     soundvolume = volume("soundvolume");
+    repeats.settiming(
+        {heldrepeat::validdelay(wholenumber("repeatdelay", 4)), heldrepeat::validrate(wholenumber("repeatrate", 2))});
+    const std::string offered = cf.read<std::string>("playername", "player");
+    if (nameentry::offerable(offered)) entry.start(offered);
     // Key names are read into codes once the window system knows the keyboard (init).
+    controlbindings::names buttonnames;
     for (controlbindings::control c : controlbindings::all()) {
-      keynames[static_cast<int>(c)] = cf.read<std::string>(controlbindings::settingkey(c), "");
+      keynames[static_cast<int>(c)] = cf.read<std::string>(bindings.settingkey(c), "");
+      buttonnames[static_cast<int>(c)] = cf.read<std::string>(buttons.settingkey(c), "");
     }
+    // The controller's names are SDL's own, known without a window.
+    buttons = controlbindings::parse(controlbindings::device::pad, buttonnames, platform::padbuttoncode);
   } catch (...) {
     // An unreadable settings file leaves the defaults.
   }
@@ -148,13 +163,24 @@ void wobbmain::savesettings() {
     cf.add("soundvolume", soundvolume);
     const controlbindings::names names =
         bindings.format([](int key) { return kx_2d_opengl::windowsystem().keyname(key); });
+    const controlbindings::names buttonnames = buttons.format(platform::padbuttonname);
     for (controlbindings::control c : controlbindings::all()) {
       const std::string& keyname = names[static_cast<int>(c)];
       // A key with no name (no window system to ask) leaves the file's entry as it was.
-      if (keyname.empty()) continue;
-      cf.remove(controlbindings::settingkey(c));
-      cf.add(controlbindings::settingkey(c), keyname);
+      if (!keyname.empty()) {
+        cf.remove(bindings.settingkey(c));
+        cf.add(bindings.settingkey(c), keyname);
+      }
+      cf.remove(buttons.settingkey(c));
+      cf.add(buttons.settingkey(c), buttonnames[static_cast<int>(c)]);
     }
+    const heldrepeat::timing timing = repeats.gettiming();
+    cf.remove("repeatdelay");
+    cf.add("repeatdelay", timing.delayms);
+    cf.remove("repeatrate");
+    cf.add("repeatrate", timing.rate);
+    cf.remove("playername");
+    cf.add("playername", entry.text());
     cf.remove("symbols");
     cf.add("symbols", symbols);
     field->setOptions(sound, music, eyecandy);
@@ -174,8 +200,8 @@ bool wobbmain::init() {
   if (!gl->CreateGLWindow(VERSIONTITLE, 800, 600, 16)) return false;
   preparefiles();
   pacer.setvsync(kx_2d_opengl::getvsync());
-  bindings =
-      controlbindings::parse(keynames, [](const std::string& n) { return kx_2d_opengl::windowsystem().keycode(n); });
+  bindings = controlbindings::parse(controlbindings::device::keyboard, keynames,
+                                    [](const std::string& n) { return kx_2d_opengl::windowsystem().keycode(n); });
   if (!InitGL()) {
     gl->KillGLWindow();
     kx_2d_opengl::windowsystem().messagebox("Init failed", "ERROR", platform::BoxButtons::ok,
@@ -251,6 +277,18 @@ void wobbmain::loadfires() {
   menuparticles->load("gfx/fire.prt", 760, 400, 0.0f, -1.0f, -1.0f, -1.0f, -1.0f, 0, 1);
 }
 
+void wobbmain::logmoves(const std::string& path) {
+  movelog = std::fopen(path.c_str(), "w");
+  movelogstart = std::chrono::steady_clock::now();
+}
+
+void wobbmain::logmove(const char* move) {
+  if (movelog == nullptr) return;
+  const std::chrono::duration<double, std::milli> since = std::chrono::steady_clock::now() - movelogstart;
+  std::fprintf(movelog, "%.1f %s %d\n", since.count(), move, field->rules().getpair().getx());
+  std::fflush(movelog);
+}
+
 float wobbmain::timestep() const { return limitstep(timer.speedfactor); }
 
 // ---------------------------------------------------------------------------
@@ -261,81 +299,45 @@ bool wobbmain::mainloop() {
     // A key, an exposure or a new size may change what a still screen shows.
     drawn = false;
     if (msg.kind == platform::MessageKind::activate) noticeaway();
-    // A controller pulled out mid-game must not leave the pair to land unseen.
-    if (msg.kind == platform::MessageKind::padgone) apply(statetable::away(position()));
+    if (msg.kind == platform::MessageKind::padgone) {
+      // Its buttons' releases may never come.
+      repeats.releaseif(controlbindings::padcode);
+      // A controller pulled out mid-game must not leave the pair to land unseen.
+      apply(statetable::away(position()));
+    }
     return msg.kind != platform::MessageKind::quit;
   }
 
-  padkeys();
   if (gl->getactive()) {
     if (gamestate == SHUTDOWN) return false;
-    if (gl->getkey(KEY_ESCAPE)) {
-      if (!apply(statetable::escape(position()))) return false;
+    bool escaped = false;
+    if (!readinput(escaped) || gamestate == SHUTDOWN) return false;
+    if (escaped) {
+      // The pass draws no frame.
+    } else if (drawn && stillscreen()) {
+      // Nothing moves: sleep until something happens rather than draw the same picture.
+      kx_2d_opengl::waitmessage(250);
+      timer.skip();
     } else {
-      screenkeys();
-      if (drawn && stillscreen()) {
-        // Nothing moves: sleep until something happens rather than draw the same picture.
-        kx_2d_opengl::waitmessage(250);
-        timer.skip();
-      } else {
-        work();
-        drawn = stillscreen();
-      }
+      work();
+      drawn = stillscreen();
     }
   } else {
     // Minimised: nothing to draw, so sleep until something happens.
     kx_2d_opengl::waitmessage(100);
   }
-  for (int key : statetable::loopkeys(bindings)) {
-    if (gl->getkey(key)) apply(statetable::loopkey(position(), key, altcontrols, bindings));
-  }
   kx_2d_opengl::endkeyframe();
   return true;
 }
 
-void wobbmain::padkeys() {
-  for (int code : statetable::padcodes()) {
-    if (!gl->getkey(code)) continue;
-    // A controller cannot give a keyboard key; while the Controls page waits, Back leaves.
-    if (capturing && code != KEY_PAD_BACK) continue;
-    const int key = statetable::padkey(gamestate, code, altcontrols, bindings);
-    if (key == 0) continue;
-    // A tap of the key: readable in this pass, dropped at its end if no one takes it.
-    platform::Message press;
-    press.kind = platform::MessageKind::keydown;
-    press.key = key;
-    kx_2d_opengl::WndProc(press);
-    press.kind = platform::MessageKind::keyup;
-    kx_2d_opengl::WndProc(press);
-  }
-}
-
-statetable::position wobbmain::position() const { return {gamestate, menupos, optionpos, controlpos, capturing}; }
-
-void wobbmain::capturekey() {
-  int pressed = 0;
-  for (int key = 1; key < 256 && pressed == 0; ++key) {
-    if (key >= KEY_PAD_A && key <= KEY_STICK_LEFT) continue;
-    if (gl->getkey(key)) pressed = key;
-  }
-  if (pressed == 0) return;
-  const auto marked = controlbindings::all()[static_cast<size_t>(controlpos)];
-  controlbindings::control holder = marked;
-  const controlbindings::result result = bindings.bind(marked, pressed, &holder);
-  controlsnote = controlbindings::note(marked, keylabel(pressed), result, holder);
-  controlsrefused = result != controlbindings::result::bound;
-  capturing = false;
-  drawn = false;
-  if (result == controlbindings::result::bound) savesettings();
-}
-
-std::string wobbmain::keylabel(int key) {
-  const std::string label = kx_2d_opengl::windowsystem().keylabel(key);
-  return label.empty() ? "key " + std::to_string(key) : label;
+statetable::position wobbmain::position() const {
+  return {gamestate, menupos, optionpos, controlpos, capturing, gamestate == GAMEOVER && listed()};
 }
 
 void wobbmain::noticeaway() {
   const bool minimised = !gl->getactive();
+  // Keys let go while the window had no keyboard are never heard of: nothing stays held.
+  if (minimised || !kx_2d_opengl::getfocus()) repeats.releaseall();
   if (minimised || !kx_2d_opengl::getfocus()) apply(statetable::away(position()));
   // Paused play holds its music already; the tutorial's plays on unless no one can see it.
   if (minimised && gamestate == TUTORIAL && !musicheld) {
@@ -348,6 +350,8 @@ void wobbmain::noticeaway() {
 }
 
 bool wobbmain::stillscreen() const {
+  // A held controller direction repeats on every screen.
+  if (repeats.holding()) return false;
   switch (gamestate) {
     case PAUSED:
     case OPTIONS:
@@ -360,25 +364,6 @@ bool wobbmain::stillscreen() const {
 
 bool wobbmain::listed() const { return score.getpoints() > scores->getminscore() && score.getpoints() != 0; }
 
-// The screens that read keys of their own take them before the loop's table does.
-void wobbmain::screenkeys() {
-  if (gamestate == CONTROLS && capturing) capturekey();
-  if (gamestate == GAMEOVER && listed()) {
-    if (gl->getkey(KEY_BACK)) statetable::typeinto(name, KEY_BACK);
-    if (name.size() < statetable::MAXNAME) {
-      for (int key : statetable::typingkeys()) {
-        if (gl->getkey(key)) statetable::typeinto(name, key);
-      }
-    }
-  }
-  if ((gamestate == TITLE || gamestate == OPTIONS || (gamestate == CONTROLS && !capturing) ||
-       (gamestate == GAMEOVER && listed())) &&
-      gl->getkey(KEY_RETURN)) {
-    if (gamestate == TITLE) glow = 0;
-    apply(statetable::screenenter(position(), listed()));
-  }
-}
-
 bool wobbmain::apply(const statetable::outcome& outcome) {
   using action = statetable::action;
   if (outcome.next.state != gamestate || !outcome.actions.empty() || outcome.next.menupos != menupos ||
@@ -390,8 +375,16 @@ bool wobbmain::apply(const statetable::outcome& outcome) {
     controlsnote.clear();
   }
   if (outcome.next.controlpos != controlpos || outcome.next.capturing != capturing) drawn = false;
+  if (outcome.next.state != gamestate) {
+    // Whatever is held was pressed for the screen left behind.
+    repeats.releaseall();
+    if (outcome.next.state == GAMEOVER) entry.start(entry.text());
+  }
   // A failed save's line belongs to the pages where it happened; leaving them ends it.
-  if (gamestate == SCORE && outcome.next.state != SCORE) scoresnotice.left();
+  if (gamestate == SCORE && outcome.next.state != SCORE) {
+    scoresnotice.left();
+    keptname = false;
+  }
   const auto settingspage = [](int state) { return state == OPTIONS || state == CONTROLS; };
   if (settingspage(gamestate) && !settingspage(outcome.next.state)) settingsnotice.left();
   gamestate = outcome.next.state;
@@ -414,12 +407,30 @@ bool wobbmain::apply(const statetable::outcome& outcome) {
         break;
       case action::switchmusic: field->switchmusic(); break;
       case action::panik: field->activatepanik(); break;
-      case action::stepdown: field->move(0); break;
-      case action::drop: field->down(); break;
-      case action::left: field->move(2); break;
-      case action::right: field->move(1); break;
-      case action::turn: field->rotate(); break;
-      case action::turnback: field->rotateback(); break;
+      case action::stepdown:
+        field->move(0);
+        logmove("down");
+        break;
+      case action::drop:
+        field->down();
+        logmove("drop");
+        break;
+      case action::left:
+        field->move(2);
+        logmove("left");
+        break;
+      case action::right:
+        field->move(1);
+        logmove("right");
+        break;
+      case action::turn:
+        field->rotate();
+        logmove("turn");
+        break;
+      case action::turnback:
+        field->rotateback();
+        logmove("turnback");
+        break;
       case action::switchdisplay:
         if (!switchfullscreen()) gamestate = statetable::displaylost(position()).next.state;
         break;
@@ -441,12 +452,31 @@ bool wobbmain::apply(const statetable::outcome& outcome) {
         applyvolumes();
         break;
       case action::resetcontrols:
-        bindings.reset();
-        controlsnote = "Every key is back to its default";
+        // The column of the device that asked.
+        (padinuse ? buttons : bindings).reset();
+        controlsnote = padinuse ? "Every button is back to its default" : "Every key is back to its default";
         controlsrefused = false;
         break;
+      case action::delayshorter:
+      case action::delaylonger:
+      case action::ratelower:
+      case action::ratehigher: {
+        heldrepeat::timing timing = repeats.gettiming();
+        if (a == action::delayshorter || a == action::delaylonger) {
+          timing.delayms += a == action::delaylonger ? heldrepeat::DELAYSTEP : -heldrepeat::DELAYSTEP;
+        } else {
+          timing.rate += a == action::ratehigher ? heldrepeat::RATESTEP : -heldrepeat::RATESTEP;
+        }
+        repeats.settiming(timing);
+        break;
+      }
       case action::savesettings: savesettings(); break;
-      case action::addscore: scoresnotice.saved(scores->updatescores(score.getpoints(), name, score.getlevel())); break;
+      case action::addscore:
+        scoresnotice.saved(scores->updatescores(score.getpoints(), entry.text(), score.getlevel()));
+        // The name is offered again at the next start.
+        savesettings();
+        break;
+      case action::keptname: keptname = true; break;
       case action::end: return false;
     }
   }

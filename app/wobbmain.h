@@ -2,6 +2,8 @@
 #pragma once
 
 #include <chrono>
+#include <cstdint>
+#include <cstdio>
 #include <memory>
 #include <optional>
 #include <string>
@@ -11,6 +13,8 @@
 #include "app/controlbindings.h"
 #include "app/framepacer.h"
 #include "app/gamepaths.h"
+#include "app/heldrepeat.h"
+#include "app/nameentry.h"
 #include "app/savenotice.h"
 #include "app/statetable.h"
 #include "engine/texture.h"
@@ -59,22 +63,36 @@ class wobbmain {
   int getgamestate() const { return gamestate; }
   // Every frame's length in ms is written to path at exit (for measuring; test builds only).
   void logframes(std::string path) { framelog = std::move(path); }
+  // Every move of the pair is written to path as it is made: the ms since the log opened, the
+  // move, and the pair's column after it (for end-to-end tests; test builds only).
+  void logmoves(const std::string& path);
 
  private:
   // The state machine's inputs, and carrying out what it decides; false when the program ends.
   statetable::position position() const;
   bool apply(const statetable::outcome& outcome);
-  // Keys that the title, the options and the name entry read before the frame.
-  void screenkeys();
+  // Where a press came from: the player, the desktop's auto-repeat, or the game's own repeat
+  // of a held direction.
+  enum class origin { press, desktoprepeat, gamerepeat };
+  // The presses and releases since the last frame, in the order they were made, after the
+  // repeats of held directions that fell due meanwhile; false when the program ends. escaped
+  // tells whether an Escape acted (the pass then draws no frame).
+  bool readinput(bool& escaped);
+  // One key or controller press; false when the program ends.
+  bool press(int code, origin from, bool& escaped);
+  // The direction a press of code holds on this screen, if it is one that repeats.
+  std::optional<heldrepeat::direction> helddirection(int code) const;
+  // The name entry's own keys and buttons; true when the press was one of them.
+  bool nameentrypress(int code, bool pad);
+  // The input in use changed between keyboard and controller: the prompts follow.
+  void usedevice(bool pad);
   // Whether the finished game's result enters the list.
   bool listed() const;
   // Whether the current screen looks the same until a key or a window event
   // changes it; such a screen is drawn once and the loop then waits.
   bool stillscreen() const;
-  // A game controller's presses become the keyboard keys they stand for, for this pass.
-  void padkeys();
-  // The Controls page waiting for a key: the first one pressed is offered to the marked action.
-  void capturekey();
+  // The Controls page waiting for a key (or a button): the press is offered to the marked action.
+  void capturekey(int pressed);
   // A key's name as the player's keyboard shows it.
   static std::string keylabel(int key);
   // Pauses a game when the player leaves the window, and holds the music while it is minimised.
@@ -91,6 +109,8 @@ class wobbmain {
   void loadfires();
   void drawbackground();
   void drawinfo(const scorekeeper& shown);
+  // A text with its keys named as the player presses them (see prompttext).
+  std::string prompt(const char* text) const;
   void playframe(const float& sf);
   void pauseframe();
   void gameoverframe(const float& sf);
@@ -125,16 +145,25 @@ class wobbmain {
   bool filesready = false;  // the window opened and the player's files were prepared
   bool showfps = false;
   std::unique_ptr<kx_2d_particlemanager> menuparticles;
-  std::string name = "player";
+  // The name being entered; what it holds is offered at the next name entry.
+  nameentry entry;
+  bool keptname = false;  // the list says the result was kept under the name shown
   int menupos = 0;
   float glow = 0.0f;
   bool altcontrols = false;
   int optionpos = 0;
-  // The play keys; their names as read from the settings until the window system can read them.
+  // The play keys and buttons; the keys' names as read from the settings until the window
+  // system can read them.
   controlbindings bindings;
+  controlbindings buttons{controlbindings::device::pad};
   controlbindings::names keynames;
+  // Held directions repeat by the game's clock, measured from the last reading.
+  heldrepeat repeats;
+  std::int64_t inputticks = 0;
+  bool padinuse = false;  // the last press came from a controller
   int controlpos = 0;
   bool capturing = false;
+  bool capturingpad = false;     // ... for a controller's button rather than a key
   std::string controlsnote;      // what the Controls page says about the last change
   bool controlsrefused = false;  // ... and whether it was a refusal
   bool sound = true;
@@ -152,5 +181,8 @@ class wobbmain {
   // Where logframes asked for every frame's length in ms to go at exit.
   std::string framelog;
   std::vector<float> frametimes;
+  std::FILE* movelog = nullptr;
+  std::chrono::steady_clock::time_point movelogstart;
+  void logmove(const char* move);
   std::chrono::steady_clock::time_point framestart;
 };

@@ -5,8 +5,8 @@
 #include "engine/kx_2d_writer.h"
 
 void wobbmain::showoptions(const float&) {
-  font->print(250, 500, "Press ENTER to Change Values", 1, 1, 1, 1, 1);
-  font->print(250, 475, "Press UP / DOWN to move in the menu", 1, 1, 1, 1, 1);
+  font->print(250, 500, prompt("Press {select:ENTER} to Change Values").c_str(), 1, 1, 1, 1, 1);
+  font->print(250, 475, prompt("Press {device:UP / DOWN|D-pad UP / DOWN} to move in the menu").c_str(), 1, 1, 1, 1, 1);
   fontbig->print(230, 200, "Options", 1, 1, 1, 1, 1);
   if (optionpos >= 0 && optionpos < statetable::OPTIONLINES)
     font->print(200, 250 + 30 * optionpos, ">>>_________________<<<", 1, 1, 1, 0, 1);
@@ -17,7 +17,8 @@ void wobbmain::showoptions(const float&) {
   font->print(250, 340, fullscreen ? "Fullscreen" : "Windowed", 1, 1, 1, 1, 1);
   font->print(250, 370, symbols ? "Symbols are ON" : "Symbols are OFF", 1, 1, 1, 1, 1);
   font->print(250, 250 + 30 * statetable::CONTROLSLINE, "Controls", 1, 1, 1, 1, 1);
-  font->print(250, 525, "Press LEFT / RIGHT to set the volume", 1, 1, 1, 1, 1);
+  font->print(250, 525, prompt("Press {device:LEFT / RIGHT|D-pad LEFT / RIGHT} to set the volume").c_str(), 1, 1, 1, 1,
+              1);
   volumebar(250, musicvolume, music);
   volumebar(280, soundvolume, sound);
   if (settingsnotice.showing()) font->print(250, 560, "Settings could not be saved", 1, 1, 0.6f, 0.2f, 1);

@@ -27,12 +27,12 @@ void wobbmain::showtutorial(const float& sf) {
 void wobbmain::tutorialstep() {
   // The text is that of the step current when the frame began, even if it ended just now.
   if (const tutorialscript::Step* shown = tutorialscript::advance(tutstep, tuttime, field->rules())) {
-    if (shown->line1) font->print(320, 300, shown->line1, 1, 1, 1, 1, 1);
-    if (shown->line2) font->print(320, 332, shown->line2, 1, 1, 1, 1, 1);
+    if (shown->line1) font->print(320, 300, prompt(shown->line1).c_str(), 1, 1, 1, 1, 1);
+    if (shown->line2) font->print(320, 332, prompt(shown->line2).c_str(), 1, 1, 1, 1, 1);
     return;
   }
   for (const screenpages::Line& line : screenpages::tutorialend()) {
-    font->print(line.x, line.y, line.text, 1, 1, 1, 1, 1);
+    font->print(line.x, line.y, prompt(line.text).c_str(), 1, 1, 1, 1, 1);
   }
   const screenpages::Line& heading = screenpages::tutorialheading;
   font->print(heading.x, heading.y, heading.text, 1, 1, 1, 0, 1);

@@ -52,6 +52,7 @@ void wobbmain::pauseframe() {
   drawbackground();
   font->print(10, 580, VERSION, 1, 1, 1, 1, 1);
   fontbig->print(160, 200, "Game paused !", 1, 1, 1, 1, 1);
-  font->print(50, 300, "Press ESC to QUIT current game or 'p' to continue ...", 1, 1, 1, 1, 1);
+  font->print(50, 300, prompt("Press {escape:ESC} to QUIT current game or '{pause:p}' to continue ...").c_str(), 1, 1,
+              1, 1, 1);
   drawinfo(score);
 }

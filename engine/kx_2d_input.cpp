@@ -3,8 +3,9 @@
 
 void kx_2d_input::clear() { *this = kx_2d_input(); }
 
-void kx_2d_input::keydown(int key) {
+void kx_2d_input::keydown(int key, bool repeat) {
   if (!validkey(key)) return;
+  events.push_back({key, true, repeat});
   keys[key] = keyshold[key] = true;
   releasedearly[key] = false;
 }
@@ -13,6 +14,7 @@ void kx_2d_input::keyup(int key) {
   // A quick tap is often let go before the next frame reads it: the press
   // stays for that frame, and is dropped after it if nobody took it.
   if (!validkey(key)) return;
+  events.push_back({key, false, false});
   keyshold[key] = false;
   releasedearly[key] = keys[key];
 }
@@ -41,7 +43,14 @@ bool kx_2d_input::takebutton(int button) {
 
 bool kx_2d_input::buttonheld(int button) const { return validbutton(button) && mousehold[button]; }
 
+std::vector<kx_2d_input::keyevent> kx_2d_input::takeevents() {
+  std::vector<keyevent> taken;
+  taken.swap(events);
+  return taken;
+}
+
 void kx_2d_input::endframe() {
+  events.clear();
   for (int key = 0; key < KEYS; ++key) {
     if (releasedearly[key]) keys[key] = false;
     releasedearly[key] = false;

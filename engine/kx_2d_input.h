@@ -1,6 +1,8 @@
 // Key and mouse-button state between the window's messages and the frame's readings.
 #pragma once
 
+#include <vector>
+
 // Presses are edges read once; holds are levels. A press let go before the frame read it
 // still reads once in that frame, and is dropped at the frame's end if nobody took it.
 class kx_2d_input {
@@ -11,8 +13,15 @@ class kx_2d_input {
   // Nothing pressed or held.
   void clear();
 
+  // One key going down or up, as it came; repeat marks a key-down sent by the desktop's auto-repeat.
+  struct keyevent {
+    int key;
+    bool down;
+    bool repeat;
+  };
+
   // Codes outside 0..255 (keys) or 0..1 (buttons) are ignored.
-  void keydown(int key);
+  void keydown(int key, bool repeat = false);
   void keyup(int key);
   void buttondown(int button);
   void buttonup(int button);
@@ -23,7 +32,12 @@ class kx_2d_input {
   bool takebutton(int button);
   bool buttonheld(int button) const;
 
-  // The frame and its readings are done: presses let go meanwhile and not taken are dropped.
+  // The key-downs and key-ups since the last call, in the order they came: presses made within one
+  // frame act in the order the player made them.
+  std::vector<keyevent> takeevents();
+
+  // The frame and its readings are done: presses let go meanwhile and not taken are dropped,
+  // and so are the events nobody took.
   void endframe();
 
  private:
@@ -35,4 +49,5 @@ class kx_2d_input {
   bool releasedearly[KEYS] = {};  // let go while the press was still waiting to be read
   bool mousebuttons[BUTTONS] = {};
   bool mousehold[BUTTONS] = {};
+  std::vector<keyevent> events;
 };

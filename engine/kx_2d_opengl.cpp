@@ -272,7 +272,7 @@ void kx_2d_opengl::WndProc(const platform::Message& message) {
       focused = message.focused && active;
       break;
     case platform::MessageKind::close: windowsystem().postquit(0); break;
-    case platform::MessageKind::keydown: input.keydown(message.key); break;
+    case platform::MessageKind::keydown: input.keydown(message.key, message.repeat); break;
     case platform::MessageKind::keyup: input.keyup(message.key); break;
     case platform::MessageKind::buttondown: input.buttondown(message.button); break;
     case platform::MessageKind::buttonup: input.buttonup(message.button); break;
@@ -282,6 +282,8 @@ void kx_2d_opengl::WndProc(const platform::Message& message) {
 }
 
 void kx_2d_opengl::endkeyframe() { input.endframe(); }
+
+std::vector<kx_2d_input::keyevent> kx_2d_opengl::takekeyevents() { return input.takeevents(); }
 
 bool kx_2d_opengl::peekmessage(platform::Message& message) {
   if (!windowsystem().peekmessage(message)) {

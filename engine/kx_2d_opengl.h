@@ -72,6 +72,8 @@ class kx_2d_opengl {
   // Called once the frame and its key readings are done: presses let go meanwhile and not
   // taken by anyone are dropped, so they cannot act in a later state.
   static void endkeyframe();
+  // The keys' downs and ups since the last call, in the order they came (see kx_2d_input).
+  static std::vector<kx_2d_input::keyevent> takekeyevents();
   // Level reading: held down; false outside 0..255.
   bool getkeyhold(const int& key) const;
   // Button 0 left, 1 right; any other number reads false.

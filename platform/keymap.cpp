@@ -3,6 +3,7 @@
 
 #include <SDL_gamecontroller.h>
 #include <SDL_keycode.h>
+#include <SDL_stdinc.h>
 
 namespace platform {
 
@@ -78,8 +79,47 @@ int padbutton(int sdlbutton) {
     case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: return 206;
     case SDL_CONTROLLER_BUTTON_START: return 207;
     case SDL_CONTROLLER_BUTTON_BACK: return 208;
+    case SDL_CONTROLLER_BUTTON_LEFTSTICK: return 209;
+    case SDL_CONTROLLER_BUTTON_RIGHTSTICK: return 210;
     default: return -1;
   }
+}
+
+int padtrigger(int sdlaxis) {
+  switch (sdlaxis) {
+    case SDL_CONTROLLER_AXIS_TRIGGERLEFT: return 201;
+    case SDL_CONTROLLER_AXIS_TRIGGERRIGHT: return 202;
+    default: return -1;
+  }
+}
+
+std::string padbuttonname(int code) {
+  if (code < 0) return "";
+  for (int button = 0; button < SDL_CONTROLLER_BUTTON_MAX; ++button) {
+    if (padbutton(button) != code) continue;
+    const char* name = SDL_GameControllerGetStringForButton(static_cast<SDL_GameControllerButton>(button));
+    return name != nullptr ? name : "";
+  }
+  for (int axis = 0; axis < SDL_CONTROLLER_AXIS_MAX; ++axis) {
+    if (padtrigger(axis) != code) continue;
+    const char* name = SDL_GameControllerGetStringForAxis(static_cast<SDL_GameControllerAxis>(axis));
+    return name != nullptr ? name : "";
+  }
+  return "";
+}
+
+int padbuttoncode(const std::string& name) {
+  if (name.empty()) return -1;
+  const SDL_GameControllerButton button = SDL_GameControllerGetButtonFromString(name.c_str());
+  int code = button != SDL_CONTROLLER_BUTTON_INVALID ? padbutton(button) : -1;
+  if (code < 0) {
+    const SDL_GameControllerAxis axis = SDL_GameControllerGetAxisFromString(name.c_str());
+    if (axis != SDL_CONTROLLER_AXIS_INVALID) code = padtrigger(axis);
+  }
+  // SDL also reads "+lefttrigger" and the like, which a settings file should not hold: only
+  // the name itself, in any case, counts.
+  if (code < 0 || SDL_strcasecmp(padbuttonname(code).c_str(), name.c_str()) != 0) return -1;
+  return code;
 }
 
 int stickkey(bool vertical, int direction) {

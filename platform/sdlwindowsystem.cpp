@@ -295,14 +295,7 @@ class SdlWindowSystem final : public WindowSystem {
         message.key = key;
         break;
       }
-      case SDL_CONTROLLERAXISMOTION: {
-        const auto pad = controllers.find(event.caxis.which);
-        const bool vertical = event.caxis.axis == SDL_CONTROLLER_AXIS_LEFTY;
-        if (pad == controllers.end() || (!vertical && event.caxis.axis != SDL_CONTROLLER_AXIS_LEFTX)) break;
-        stickaxis& axis = vertical ? pad->second.y : pad->second.x;
-        stickmessages(axis.feed(event.caxis.value), vertical, message);
-        break;
-      }
+      case SDL_CONTROLLERAXISMOTION: translateaxis(event.caxis, message); break;
       default:
         if (quitevent != 0 && event.type == quitevent) {
           message.kind = MessageKind::quit;
@@ -310,6 +303,21 @@ class SdlWindowSystem final : public WindowSystem {
         }
         break;
     }
+  }
+
+  // The left stick and the triggers; the right stick is not for playing.
+  void translateaxis(const SDL_ControllerAxisEvent& event, Message& message) {
+    const auto pad = controllers.find(event.which);
+    if (pad == controllers.end()) return;
+    const int trigger = padtrigger(event.axis);
+    if (trigger >= 0) {
+      triggermessage(pad->second.trigger(trigger).feed(event.value), trigger, message);
+      return;
+    }
+    const bool vertical = event.axis == SDL_CONTROLLER_AXIS_LEFTY;
+    if (!vertical && event.axis != SDL_CONTROLLER_AXIS_LEFTX) return;
+    stickaxis& axis = vertical ? pad->second.y : pad->second.x;
+    stickmessages(axis.feed(event.value), vertical, message);
   }
 
   void translatewindow(const SDL_WindowEvent& event, Message& message) {
@@ -356,7 +364,7 @@ class SdlWindowSystem final : public WindowSystem {
     controllers[id].controller = controller;
   }
 
-  // A controller unplugged: its held stick lets go, and the game hears that it is gone.
+  // A controller unplugged: its held stick and triggers let go, and the game hears that it is gone.
   void unplugged(SDL_JoystickID id, Message& message) {
     const auto pad = controllers.find(id);
     if (pad == controllers.end()) return;
@@ -364,6 +372,12 @@ class SdlWindowSystem final : public WindowSystem {
     for (const bool vertical : {false, true}) {
       Message release;
       stickmessages((vertical ? pad->second.y : pad->second.x).letgo(), vertical, release);
+      if (release.kind == MessageKind::keyup) queued.push_back(release);
+    }
+    for (const int trigger :
+         {padtrigger(SDL_CONTROLLER_AXIS_TRIGGERLEFT), padtrigger(SDL_CONTROLLER_AXIS_TRIGGERRIGHT)}) {
+      Message release;
+      triggermessage(pad->second.trigger(trigger).letgo(), trigger, release);
       if (release.kind == MessageKind::keyup) queued.push_back(release);
     }
     SDL_GameControllerClose(pad->second.controller);
@@ -385,6 +399,18 @@ class SdlWindowSystem final : public WindowSystem {
       } else {
         message = press;
       }
+    }
+  }
+
+  // A trigger pulled past the stick's press threshold is a press of its code, and let go
+  // inside the release threshold its release: it rests at 0, so it has one side only.
+  static void triggermessage(const stickaxis::change& change, int code, Message& message) {
+    if (change.released != 0) {
+      message.kind = MessageKind::keyup;
+      message.key = code;
+    } else if (change.pressed != 0) {
+      message.kind = MessageKind::keydown;
+      message.key = code;
     }
   }
 
@@ -415,6 +441,11 @@ class SdlWindowSystem final : public WindowSystem {
     SDL_GameController* controller = nullptr;
     stickaxis x;
     stickaxis y;
+    stickaxis lefttrigger;
+    stickaxis righttrigger;
+    stickaxis& trigger(int code) {
+      return code == padtrigger(SDL_CONTROLLER_AXIS_TRIGGERLEFT) ? lefttrigger : righttrigger;
+    }
   };
   std::map<SDL_JoystickID, pad> controllers;
   // Messages made from one event beyond the first (a stick swung across), handed out next.

@@ -70,9 +70,15 @@ void virtualpad::run(const std::string& line) {
   } else if ((command == "press" || command == "release") && stick != nullptr) {
     std::string name;
     words >> name;
+    const bool press = command == "press";
     const SDL_GameControllerButton button = SDL_GameControllerGetButtonFromString(name.c_str());
+    const SDL_GameControllerAxis axis = SDL_GameControllerGetAxisFromString(name.c_str());
     if (button != SDL_CONTROLLER_BUTTON_INVALID) {
-      SDL_JoystickSetVirtualButton(stick, button, command == "press" ? SDL_PRESSED : SDL_RELEASED);
+      SDL_JoystickSetVirtualButton(stick, button, press ? SDL_PRESSED : SDL_RELEASED);
+    } else if (axis == SDL_CONTROLLER_AXIS_TRIGGERLEFT || axis == SDL_CONTROLLER_AXIS_TRIGGERRIGHT) {
+      // A trigger is pulled all the way or let go, so tests use it as a button. SDL spreads
+      // the virtual axis's whole range over the trigger's 0..32767: its lowest value is rest.
+      SDL_JoystickSetVirtualAxis(stick, axis, press ? SDL_JOYSTICK_AXIS_MAX : SDL_JOYSTICK_AXIS_MIN);
     }
   } else if (command == "stick" && stick != nullptr) {
     int x = 0;

@@ -9,7 +9,8 @@ namespace platform {
 // presses and unplugs a virtual controller through SDL's joystick layer, so the
 // controller's events travel the same road as a real one's. Lines:
 //   plug | unplug | press BUTTON | release BUTTON | stick X Y
-// BUTTON is SDL's controller button name (a, b, x, start, back, dpleft, ...);
+// BUTTON is SDL's controller button name (a, b, x, start, back, dpleft, ...) or a
+// trigger's (lefttrigger, righttrigger: pulled all the way, let go to rest);
 // X and Y are the left stick's axis values (-32768..32767).
 class virtualpad {
  public:

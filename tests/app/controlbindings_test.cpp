@@ -1,4 +1,5 @@
-// The binding table: defaults, refusing keys in use, reset, and the settings file's names.
+// The binding tables of keys and of controller buttons: defaults, refusing codes in use, reset,
+// and the settings file's names.
 #include "app/controlbindings.h"
 
 #include <gtest/gtest.h>
@@ -11,6 +12,7 @@ namespace {
 
 using control = controlbindings::control;
 using result = controlbindings::result;
+using device = controlbindings::device;
 
 // A translator like the platform's, for a handful of keys.
 const std::map<std::string, int> knownkeys{{"Left", KEY_LEFT},
@@ -36,6 +38,37 @@ int codeof(const std::string& name) {
 std::string nameof(int code) {
   for (const auto& [name, key] : knownkeys) {
     if (key == code) return name;
+  }
+  return "";
+}
+
+// SDL's names of the controller's buttons and triggers, and one keyboard key's name.
+const std::map<std::string, int> knownbuttons{{"a", KEY_PAD_A},
+                                              {"b", KEY_PAD_B},
+                                              {"x", KEY_PAD_X},
+                                              {"y", KEY_PAD_Y},
+                                              {"leftshoulder", KEY_PAD_LEFTSHOULDER},
+                                              {"rightshoulder", KEY_PAD_RIGHTSHOULDER},
+                                              {"lefttrigger", KEY_PAD_LEFTTRIGGER},
+                                              {"righttrigger", KEY_PAD_RIGHTTRIGGER},
+                                              {"dpup", KEY_PAD_UP},
+                                              {"dpdown", KEY_PAD_DOWN},
+                                              {"dpleft", KEY_PAD_LEFT},
+                                              {"dpright", KEY_PAD_RIGHT},
+                                              {"start", KEY_PAD_START},
+                                              {"back", KEY_PAD_BACK},
+                                              {"leftstick", KEY_PAD_LEFTSTICK},
+                                              {"rightstick", KEY_PAD_RIGHTSTICK},
+                                              {"Space", KEY_SPACE}};
+
+int buttonof(const std::string& name) {
+  const auto found = knownbuttons.find(name);
+  return found == knownbuttons.end() ? -1 : found->second;
+}
+
+std::string buttonname(int code) {
+  for (const auto& [name, button] : knownbuttons) {
+    if (button == code) return name;
   }
   return "";
 }
@@ -83,8 +116,9 @@ TEST(ControlBindings, KeyOfAnotherActionIsRefusedAndNamesIt) {
 }
 
 TEST(ControlBindings, KeysTheGameKeepsAreRefused) {
-  for (int key :
-       std::initializer_list<int>{KEY_ESCAPE, KEY_F1, KEY_F2, KEY_F3, KEY_F11, KEY_PAD_A, KEY_STICK_LEFT, 0, 256}) {
+  for (int key : std::initializer_list<int>{KEY_ESCAPE, KEY_F1, KEY_F2, KEY_F3, KEY_F11, KEY_PAD_A, KEY_PAD_LEFTTRIGGER,
+                                            KEY_PAD_RIGHTTRIGGER, KEY_PAD_LEFTSTICK, KEY_PAD_RIGHTSTICK, KEY_STICK_LEFT,
+                                            0, 256}) {
     controlbindings keys;
     EXPECT_EQ(keys.bind(control::pause, key), result::reserved) << key;
     EXPECT_EQ(keys.key(control::pause), KEY_P) << key;
@@ -117,7 +151,7 @@ TEST(ControlBindings, FormatGivesNamesThatParseBack) {
   keys.bind(control::turnback, KEY_LEFT);
   const controlbindings::names names = keys.format(nameof);
   EXPECT_EQ(names, (controlbindings::names{"A", "Right", "Down", "Up", "Space", "Left", "Return", "P"}));
-  const controlbindings again = controlbindings::parse(names, codeof);
+  const controlbindings again = controlbindings::parse(device::keyboard, names, codeof);
   for (control c : controlbindings::all()) EXPECT_EQ(again.key(c), keys.key(c)) << controlbindings::label(c);
 }
 
@@ -130,7 +164,7 @@ struct FileCase {
 class ParsedFile : public ::testing::TestWithParam<FileCase> {};
 
 TEST_P(ParsedFile, GivesTheseKeys) {
-  const controlbindings keys = controlbindings::parse(GetParam().read, codeof);
+  const controlbindings keys = controlbindings::parse(device::keyboard, GetParam().read, codeof);
   for (control c : controlbindings::all()) {
     EXPECT_EQ(keys.key(c), GetParam().keys[static_cast<int>(c)]) << controlbindings::label(c);
   }
@@ -165,5 +199,183 @@ INSTANTIATE_TEST_SUITE_P(
       for (const char* c = info.param.what; *c != '\0'; ++c) name += std::isalnum(*c) ? *c : '_';
       return name;
     });
+
+// The controller's column: the same table, its own defaults, names and kept codes.
+
+struct DefaultCase {
+  device column;
+  control action;
+  int code;
+  const char* setting;
+};
+
+TEST(ControlBindingsColumns, EachDeviceStartsWithItsOwnDefaultsAndSettingNames) {
+  const DefaultCase cases[] = {
+      {device::keyboard, control::left, KEY_LEFT, "keyleft"},
+      {device::keyboard, control::turnback, KEY_B, "keyturnback"},
+      {device::keyboard, control::pause, KEY_P, "keypause"},
+      {device::pad, control::left, KEY_PAD_LEFT, "padleft"},
+      {device::pad, control::right, KEY_PAD_RIGHT, "padright"},
+      {device::pad, control::down, KEY_PAD_DOWN, "paddown"},
+      {device::pad, control::drop, KEY_PAD_X, "paddrop"},
+      {device::pad, control::turn, KEY_PAD_A, "padturn"},
+      {device::pad, control::turnback, KEY_PAD_B, "padturnback"},
+      {device::pad, control::panic, KEY_PAD_Y, "padpanic"},
+      {device::pad, control::pause, KEY_PAD_START, "padpause"},
+  };
+  for (const DefaultCase& row : cases) {
+    const controlbindings table(row.column);
+    SCOPED_TRACE(row.setting);
+    EXPECT_EQ(table.kind(), row.column);
+    EXPECT_EQ(table.key(row.action), row.code);
+    EXPECT_EQ(table.defaultkey(row.action), row.code);
+    EXPECT_EQ(table.bound(row.code), row.action);
+    EXPECT_STREQ(table.settingkey(row.action), row.setting);
+    EXPECT_TRUE(table.isdefault());
+  }
+  // The default-constructed table is the keyboard's, as every caller before the controller's column expects.
+  EXPECT_EQ(controlbindings().kind(), device::keyboard);
+  EXPECT_EQ(controlbindings(device::pad).altdropkey(), 0);
+}
+
+TEST(ControlBindingsPad, FreeButtonsAndTriggersBindAndFreeTheOldOne) {
+  controlbindings pad(device::pad);
+  EXPECT_EQ(pad.bind(control::left, KEY_PAD_LEFTSHOULDER), result::bound);
+  EXPECT_EQ(pad.bound(KEY_PAD_LEFTSHOULDER), control::left);
+  EXPECT_EQ(pad.bound(KEY_PAD_LEFT), std::nullopt);
+  EXPECT_FALSE(pad.isdefault());
+  // The freed D-pad direction, the triggers and the stick clicks are all the player's to give.
+  EXPECT_EQ(pad.bind(control::drop, KEY_PAD_LEFT), result::bound);
+  EXPECT_EQ(pad.bind(control::turn, KEY_PAD_RIGHTTRIGGER), result::bound);
+  EXPECT_EQ(pad.bind(control::turnback, KEY_PAD_LEFTTRIGGER), result::bound);
+  EXPECT_EQ(pad.bind(control::panic, KEY_PAD_RIGHTSTICK), result::bound);
+  EXPECT_EQ(pad.key(control::drop), KEY_PAD_LEFT);
+  EXPECT_EQ(pad.key(control::turn), KEY_PAD_RIGHTTRIGGER);
+  EXPECT_EQ(pad.key(control::turnback), KEY_PAD_LEFTTRIGGER);
+  EXPECT_EQ(pad.key(control::panic), KEY_PAD_RIGHTSTICK);
+  pad.reset();
+  EXPECT_TRUE(pad.isdefault());
+  EXPECT_EQ(pad.kind(), device::pad);
+  EXPECT_EQ(pad.key(control::left), KEY_PAD_LEFT);
+  EXPECT_EQ(pad.bound(KEY_PAD_LEFTSHOULDER), std::nullopt);
+}
+
+TEST(ControlBindingsPad, ButtonOfAnotherActionIsRefusedAndNamesIt) {
+  controlbindings pad(device::pad);
+  control holder = control::left;
+  EXPECT_EQ(pad.bind(control::pause, KEY_PAD_A, &holder), result::taken);
+  EXPECT_EQ(holder, control::turn);
+  EXPECT_EQ(pad.key(control::pause), KEY_PAD_START);
+  EXPECT_EQ(pad.key(control::turn), KEY_PAD_A);
+  EXPECT_EQ(controlbindings::note(control::pause, controlbindings::padlabel(KEY_PAD_A), result::taken, holder),
+            "A is already used for Turn");
+  EXPECT_EQ(pad.bind(control::turn, KEY_PAD_A), result::bound);
+}
+
+TEST(ControlBindingsPad, CodesTheControllerColumnNeverBinds) {
+  // Back is the controller's Escape; the stick always moves; keys belong to the other column.
+  for (int code : std::initializer_list<int>{KEY_PAD_BACK, KEY_STICK_UP, KEY_STICK_DOWN, KEY_STICK_LEFT,
+                                             KEY_STICK_RIGHT, KEY_SPACE, KEY_LEFT, KEY_A, KEY_ESCAPE, KEY_RETURN, 0, -1,
+                                             KEY_PAD_A - 1, KEY_STICK_LEFT + 1, 256}) {
+    controlbindings pad(device::pad);
+    EXPECT_TRUE(pad.reserved(code)) << code;
+    EXPECT_EQ(pad.bind(control::pause, code), result::reserved) << code;
+    EXPECT_EQ(pad.key(control::pause), KEY_PAD_START) << code;
+  }
+  // Every other controller code is free for it, and every controller code is kept from the keyboard.
+  const controlbindings pad(device::pad);
+  const controlbindings keys;
+  for (int code = KEY_PAD_A; code <= KEY_PAD_RIGHTSTICK; ++code) {
+    EXPECT_EQ(pad.reserved(code), code == KEY_PAD_BACK) << code;
+  }
+  for (int code = KEY_PAD_A; code <= KEY_STICK_LEFT; ++code) EXPECT_TRUE(keys.reserved(code)) << code;
+  EXPECT_EQ(
+      controlbindings::note(control::pause, controlbindings::padlabel(KEY_PAD_BACK), result::reserved, control::left),
+      "Back is kept by the game");
+}
+
+TEST(ControlBindingsPad, FormatGivesButtonNamesThatParseBack) {
+  controlbindings pad(device::pad);
+  pad.bind(control::left, KEY_PAD_LEFTTRIGGER);
+  pad.bind(control::drop, KEY_PAD_LEFT);
+  pad.bind(control::pause, KEY_PAD_LEFTSTICK);
+  const controlbindings::names names = pad.format(buttonname);
+  EXPECT_EQ(names, (controlbindings::names{"lefttrigger", "dpright", "dpdown", "dpleft", "a", "b", "y", "leftstick"}));
+  const controlbindings again = controlbindings::parse(device::pad, names, buttonof);
+  EXPECT_EQ(again.kind(), device::pad);
+  for (control c : controlbindings::all()) EXPECT_EQ(again.key(c), pad.key(c)) << controlbindings::label(c);
+}
+
+constexpr std::array<int, controlbindings::COUNT> paddefaults{KEY_PAD_LEFT, KEY_PAD_RIGHT, KEY_PAD_DOWN, KEY_PAD_X,
+                                                              KEY_PAD_A,    KEY_PAD_B,     KEY_PAD_Y,    KEY_PAD_START};
+
+class ParsedPadFile : public ::testing::TestWithParam<FileCase> {};
+
+TEST_P(ParsedPadFile, GivesTheseButtons) {
+  const controlbindings pad = controlbindings::parse(device::pad, GetParam().read, buttonof);
+  EXPECT_EQ(pad.kind(), device::pad);
+  for (control c : controlbindings::all()) {
+    EXPECT_EQ(pad.key(c), GetParam().keys[static_cast<int>(c)]) << controlbindings::label(c);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, ParsedPadFile,
+    ::testing::Values(FileCase{"nothing written", {}, paddefaults},
+                      FileCase{
+                          "the defaults", {"dpleft", "dpright", "dpdown", "x", "a", "b", "y", "start"}, paddefaults},
+                      FileCase{"unknown name", {"banana", "", "", "", "", "", "", ""}, paddefaults},
+                      FileCase{"back is kept", {"", "", "", "", "", "", "", "back"}, paddefaults},
+                      FileCase{"a keyboard key", {"Space", "", "", "", "", "", "", ""}, paddefaults},
+                      FileCase{"triggers and clicks",
+                               {"lefttrigger", "righttrigger", "leftstick", "", "", "", "", ""},
+                               {KEY_PAD_LEFTTRIGGER, KEY_PAD_RIGHTTRIGGER, KEY_PAD_LEFTSTICK, KEY_PAD_X, KEY_PAD_A,
+                                KEY_PAD_B, KEY_PAD_Y, KEY_PAD_START}},
+                      FileCase{"swapped pair",
+                               {"", "", "", "a", "x", "", "", ""},
+                               {KEY_PAD_LEFT, KEY_PAD_RIGHT, KEY_PAD_DOWN, KEY_PAD_A, KEY_PAD_X, KEY_PAD_B, KEY_PAD_Y,
+                                KEY_PAD_START}},
+                      // Named twice: the first keeps it, the second its default.
+                      FileCase{"button named twice",
+                               {"rightshoulder", "", "", "", "", "", "rightshoulder", ""},
+                               {KEY_PAD_RIGHTSHOULDER, KEY_PAD_RIGHT, KEY_PAD_DOWN, KEY_PAD_X, KEY_PAD_A, KEY_PAD_B,
+                                KEY_PAD_Y, KEY_PAD_START}},
+                      // The later one's default is someone else's button now: every default again.
+                      FileCase{"no way out", {"a", "", "", "", "a", "", "", ""}, paddefaults}),
+    [](const ::testing::TestParamInfo<FileCase>& info) {
+      std::string name;
+      for (const char* c = info.param.what; *c != '\0'; ++c) name += std::isalnum(*c) ? *c : '_';
+      return name;
+    });
+
+TEST(ControlBindingsPad, EveryControllerCodeHasItsOwnLabelAndNoKeyHasOne) {
+  std::map<std::string, int> seen;
+  for (int code = KEY_PAD_A; code <= KEY_STICK_LEFT; ++code) {
+    EXPECT_TRUE(controlbindings::padcode(code)) << code;
+    const std::string label = controlbindings::padlabel(code);
+    EXPECT_FALSE(label.empty()) << code;
+    EXPECT_TRUE(seen.emplace(label, code).second) << label << " names " << code << " and " << seen[label];
+  }
+  const std::pair<int, const char*> known[] = {{KEY_PAD_A, "A"},
+                                               {KEY_PAD_BACK, "Back"},
+                                               {KEY_PAD_START, "Start"},
+                                               {KEY_PAD_LEFTSHOULDER, "LB"},
+                                               {KEY_PAD_RIGHTSHOULDER, "RB"},
+                                               {KEY_PAD_LEFTTRIGGER, "LT"},
+                                               {KEY_PAD_RIGHTTRIGGER, "RT"},
+                                               {KEY_PAD_LEFTSTICK, "LS"},
+                                               {KEY_PAD_RIGHTSTICK, "RS"},
+                                               {KEY_PAD_UP, "D-pad up"},
+                                               {KEY_PAD_LEFT, "D-pad left"},
+                                               {KEY_STICK_UP, "Stick up"},
+                                               {KEY_STICK_DOWN, "Stick down"},
+                                               {KEY_STICK_LEFT, "Stick left"},
+                                               {KEY_STICK_RIGHT, "Stick right"}};
+  for (const auto& [code, label] : known) EXPECT_EQ(controlbindings::padlabel(code), label) << code;
+  for (int code : std::initializer_list<int>{0, -1, KEY_A, KEY_SPACE, KEY_F1, KEY_PAD_A - 1, KEY_STICK_LEFT + 1, 255}) {
+    EXPECT_FALSE(controlbindings::padcode(code)) << code;
+    EXPECT_EQ(controlbindings::padlabel(code), "") << code;
+  }
+}
 
 }  // namespace

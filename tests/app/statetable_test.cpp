@@ -1,9 +1,7 @@
-// Every transition of the game states, the loop's keys in every state, and the name entry's keys.
+// Every transition of the game states, every key in every state, and the controller's buttons.
 #include "app/statetable.h"
 
 #include <gtest/gtest.h>
-
-#include <algorithm>
 
 #include "app/gamedefs.h"
 #include "app/keycodes.h"
@@ -34,7 +32,7 @@ TEST(StateTable, EscapeInEveryState) {
       {"controls go back to the options", CONTROLS, OPTIONS, {}},
       {"title ends the program", TITLE, TITLE, {action::end}},
       {"credits", CREDITS, TITLE, {action::menueffect}},
-      {"game over drops the result", GAMEOVER, TITLE, {action::menueffect}},
+      {"game over without a listed result", GAMEOVER, TITLE, {action::menueffect}},
       {"shutting down", SHUTDOWN, SHUTDOWN, {}},
   };
   for (const Row& row : rows) {
@@ -44,6 +42,14 @@ TEST(StateTable, EscapeInEveryState) {
     EXPECT_EQ(out.next.menupos, 2) << row.name;
     EXPECT_EQ(out.next.optionpos, 1) << row.name;
   }
+}
+
+TEST(StateTable, EscapeOnTheNameEntryKeepsTheResult) {
+  position entering{GAMEOVER, 2, 1};
+  entering.listed = true;
+  const auto out = statetable::escape(entering);
+  EXPECT_EQ(out.next.state, SCORE);
+  EXPECT_EQ(out.actions, (actions{action::addscore, action::keptname, action::unloadmenu, action::fires}));
 }
 
 TEST(StateTable, EnterOnEveryTitleEntry) {
@@ -56,7 +62,7 @@ TEST(StateTable, EnterOnEveryTitleEntry) {
       {"Quit", 5, SHUTDOWN, {action::unloadmenu}},
   };
   for (const Row& row : rows) {
-    const auto out = statetable::screenenter({TITLE, row.state, 0}, false);
+    const auto out = statetable::screenenter({TITLE, row.state, 0});
     EXPECT_EQ(out.next.state, row.next) << row.name;
     EXPECT_EQ(out.actions, row.done) << row.name;
   }
@@ -69,12 +75,12 @@ TEST(StateTable, EnterOnEveryOptionsLineChangesItAndSaves) {
                               {action::togglefullscreen, action::switchdisplay, action::savesettings},
                               {action::togglesymbols, action::savesettings}};
   for (int line = 0; line < 5; ++line) {
-    const auto out = statetable::screenenter({OPTIONS, 0, line}, false);
+    const auto out = statetable::screenenter({OPTIONS, 0, line});
     EXPECT_EQ(out.next.state, OPTIONS) << line;
     EXPECT_EQ(out.actions, expected[line]) << line;
   }
   // The Controls line opens its page on its first line, changing nothing yet.
-  const auto out = statetable::screenenter({OPTIONS, 0, statetable::CONTROLSLINE, 5, true}, false);
+  const auto out = statetable::screenenter({OPTIONS, 0, statetable::CONTROLSLINE, 5, true});
   EXPECT_EQ(out.next.state, CONTROLS);
   EXPECT_EQ(out.next.controlpos, 0);
   EXPECT_FALSE(out.next.capturing);
@@ -84,15 +90,43 @@ TEST(StateTable, EnterOnEveryOptionsLineChangesItAndSaves) {
 
 TEST(ControlsPage, EnterAsksForAKeyOrResets) {
   for (int line = 0; line < controlbindings::COUNT; ++line) {
-    const auto out = statetable::screenenter({CONTROLS, 0, 4, line, false}, false);
+    const auto out = statetable::screenenter({CONTROLS, 0, 4, line, false});
     EXPECT_EQ(out.next.state, CONTROLS) << line;
     EXPECT_TRUE(out.next.capturing) << line;
     EXPECT_EQ(out.next.controlpos, line);
     EXPECT_TRUE(out.actions.empty()) << line;
   }
-  const auto reset = statetable::screenenter({CONTROLS, 0, 4, controlbindings::COUNT, false}, false);
+  const auto reset = statetable::screenenter({CONTROLS, 0, 4, statetable::RESETLINE, false});
   EXPECT_FALSE(reset.next.capturing);
   EXPECT_EQ(reset.actions, (actions{action::resetcontrols, action::savesettings}));
+  // The repeat's lines are set with Left and Right; Enter there does nothing.
+  for (int line : {statetable::DELAYLINE, statetable::RATELINE}) {
+    const auto out = statetable::screenenter({CONTROLS, 0, 4, line, false});
+    EXPECT_FALSE(out.next.capturing) << line;
+    EXPECT_TRUE(out.actions.empty()) << line;
+  }
+}
+
+TEST(ControlsPage, LeftAndRightSetTheRepeatOnItsLines) {
+  struct Case {
+    int line;
+    int key;
+    action done;
+  };
+  const Case cases[] = {
+      {statetable::DELAYLINE, KEY_LEFT, action::delayshorter},
+      {statetable::DELAYLINE, KEY_RIGHT, action::delaylonger},
+      {statetable::RATELINE, KEY_LEFT, action::ratelower},
+      {statetable::RATELINE, KEY_RIGHT, action::ratehigher},
+  };
+  for (const Case& c : cases) {
+    const auto out = statetable::loopkey({CONTROLS, 0, 4, c.line, false}, c.key, false);
+    EXPECT_EQ(out.actions, (actions{c.done, action::savesettings})) << c.line << " " << c.key;
+    EXPECT_EQ(out.next.controlpos, c.line);
+  }
+  // Not while a key is asked for, and not on the other lines.
+  EXPECT_TRUE(statetable::loopkey({CONTROLS, 0, 4, statetable::DELAYLINE, true}, KEY_LEFT, false).actions.empty());
+  EXPECT_TRUE(statetable::loopkey({CONTROLS, 0, 4, statetable::RESETLINE, false}, KEY_LEFT, false).actions.empty());
 }
 
 TEST(ControlsPage, EscapeCallsOffTheAskingThenLeaves) {
@@ -107,8 +141,8 @@ TEST(ControlsPage, EscapeCallsOffTheAskingThenLeaves) {
 }
 
 TEST(ControlsPage, MarkerWrapsOverTheActionsAndTheReset) {
-  EXPECT_EQ(statetable::loopkey({CONTROLS, 0, 4, 0}, KEY_UP, false).next.controlpos, controlbindings::COUNT);
-  EXPECT_EQ(statetable::loopkey({CONTROLS, 0, 4, controlbindings::COUNT}, KEY_DOWN, false).next.controlpos, 0);
+  EXPECT_EQ(statetable::loopkey({CONTROLS, 0, 4, 0}, KEY_UP, false).next.controlpos, statetable::RESETLINE);
+  EXPECT_EQ(statetable::loopkey({CONTROLS, 0, 4, statetable::RESETLINE}, KEY_DOWN, false).next.controlpos, 0);
   EXPECT_EQ(statetable::loopkey({CONTROLS, 0, 4, 2}, KEY_DOWN, false).next.controlpos, 3);
   // Play keys do nothing on the page.
   for (int key : {int{KEY_SPACE}, int{KEY_B}, int{KEY_P}, int{KEY_LEFT}}) {
@@ -141,12 +175,6 @@ TEST(ReboundKeys, PlayByThePlayersKeysOnly) {
   // Menus keep their keys: Left on the title is no move, A types nothing there.
   EXPECT_EQ(statetable::loopkey({TITLE, 2, 0}, KEY_UP, false, keys).next.menupos, 1);
   EXPECT_TRUE(statetable::loopkey({TITLE, 2, 0}, KEY_A, false, keys).actions.empty());
-  // Every bound key is read by the loop, once.
-  const std::vector<int> read = statetable::loopkeys(keys);
-  for (int key : {int{KEY_A}, int{KEY_Z}, int{KEY_LEFT}, int{KEY_P}, int{KEY_UP}, int{KEY_F1}}) {
-    EXPECT_EQ(std::count(read.begin(), read.end(), key), 1) << key;
-  }
-  EXPECT_EQ(read.front(), KEY_Z);
 }
 
 TEST(ReboundKeys, AlternativeSchemeTurnsWithTheDropKey) {
@@ -162,7 +190,7 @@ TEST(ReboundKeys, AlternativeSchemeTurnsWithTheDropKey) {
   EXPECT_EQ(statetable::padkey(RUNNING, KEY_PAD_X, true, keys), KEY_NUMPAD0);
 }
 
-TEST(ReboundKeys, ControllerFollowsThePlayersKeys) {
+TEST(ReboundKeys, ControllerButtonsStandForThePlayersKeys) {
   controlbindings keys;
   keys.bind(controlbindings::control::left, KEY_A);
   keys.bind(controlbindings::control::turn, KEY_Z);
@@ -178,21 +206,39 @@ TEST(ReboundKeys, ControllerFollowsThePlayersKeys) {
   // Menus still move with the arrows.
   EXPECT_EQ(statetable::padkey(TITLE, KEY_PAD_LEFT, false, keys), KEY_LEFT);
   EXPECT_EQ(statetable::padkey(CONTROLS, KEY_PAD_A, false, keys), KEY_RETURN);
+
+  // Buttons the player chose: turn on the right shoulder, pause on Y (panic's, refused), then
+  // panic on X and pause on Y.
+  controlbindings buttons(controlbindings::device::pad);
+  buttons.bind(controlbindings::control::turn, KEY_PAD_RIGHTSHOULDER);
+  buttons.bind(controlbindings::control::drop, KEY_PAD_LEFTSHOULDER);
+  buttons.bind(controlbindings::control::panic, KEY_PAD_X);
+  buttons.bind(controlbindings::control::pause, KEY_PAD_Y);
+  EXPECT_EQ(statetable::padkey(RUNNING, KEY_PAD_RIGHTSHOULDER, false, keys, buttons), KEY_Z);
+  EXPECT_EQ(statetable::padkey(RUNNING, KEY_PAD_A, false, keys, buttons), 0) << "A is free now";
+  EXPECT_EQ(statetable::padkey(RUNNING, KEY_PAD_X, false, keys, buttons), KEY_RETURN);
+  EXPECT_EQ(statetable::padkey(RUNNING, KEY_PAD_LEFTSHOULDER, true, keys, buttons), KEY_NUMPAD0);
+  EXPECT_EQ(statetable::padkey(RUNNING, KEY_PAD_Y, false, keys, buttons), KEY_B);
+  EXPECT_EQ(statetable::padkey(PAUSED, KEY_PAD_Y, false, keys, buttons), KEY_B);
+  EXPECT_EQ(statetable::padkey(PAUSED, KEY_PAD_START, false, keys, buttons), 0);
+  // The stick steers whatever the D-pad's buttons do.
+  ASSERT_EQ(buttons.bind(controlbindings::control::left, KEY_PAD_LEFTTRIGGER), controlbindings::result::bound);
+  EXPECT_EQ(statetable::padkey(RUNNING, KEY_PAD_LEFTTRIGGER, false, keys, buttons), KEY_A);
+  EXPECT_EQ(statetable::padkey(RUNNING, KEY_STICK_LEFT, false, keys, buttons), KEY_A);
+  EXPECT_EQ(statetable::padkey(RUNNING, KEY_PAD_LEFT, false, keys, buttons), 0);
+  // Off the field the D-pad is the arrows, whatever its buttons do in play.
+  EXPECT_EQ(statetable::padkey(OPTIONS, KEY_PAD_LEFT, false, keys, buttons), KEY_LEFT);
 }
 
 TEST(StateTable, EnterOnTheNameEntryOnlyWhenListed) {
-  auto out = statetable::screenenter({GAMEOVER, 0, 0}, true);
+  position entering{GAMEOVER, 0, 0};
+  entering.listed = true;
+  auto out = statetable::screenenter(entering);
   EXPECT_EQ(out.next.state, SCORE);
   EXPECT_EQ(out.actions, (actions{action::addscore, action::unloadmenu, action::fires}));
-  out = statetable::screenenter({GAMEOVER, 0, 0}, false);
+  out = statetable::screenenter({GAMEOVER, 0, 0});
   EXPECT_EQ(out.next.state, GAMEOVER);
   EXPECT_TRUE(out.actions.empty());
-}
-
-TEST(StateTable, LoopKeysAreReadInTheirOrder) {
-  EXPECT_EQ(statetable::loopkeys(),
-            (std::vector<int>{KEY_P, KEY_RETURN, KEY_DOWN, KEY_UP, KEY_NUMPAD0, KEY_LEFT, KEY_RIGHT, KEY_SPACE, KEY_B,
-                              KEY_F1, KEY_F2, KEY_F3, KEY_F11, KEY_CONTROL}));
 }
 
 TEST(StateTable, PlayKeysActOnlyInPlay) {
@@ -336,47 +382,24 @@ TEST(StateTable, GameControllerStandsForKeys) {
       {KEY_PAD_B, RUNNING, false, KEY_B},
       {KEY_PAD_B, TITLE, false, 0},
       {KEY_PAD_X, RUNNING, false, KEY_UP},
-      {KEY_PAD_RIGHTSHOULDER, RUNNING, true, KEY_NUMPAD0},
+      {KEY_PAD_X, RUNNING, true, KEY_NUMPAD0},
+      {KEY_PAD_RIGHTSHOULDER, RUNNING, false, 0},
       {KEY_PAD_X, SCORE, false, 0},
       {KEY_PAD_START, RUNNING, false, KEY_P},
       {KEY_PAD_START, PAUSED, false, KEY_P},
+      {KEY_PAD_A, PAUSED, false, 0},
       {KEY_PAD_START, TITLE, false, KEY_RETURN},
       {KEY_PAD_START, TUTORIAL, false, KEY_RETURN},
       {KEY_PAD_BACK, RUNNING, false, KEY_ESCAPE},
       {KEY_PAD_BACK, GAMEOVER, false, KEY_ESCAPE},
+      {KEY_PAD_BACK, PAUSED, false, KEY_ESCAPE},
+      {KEY_PAD_BACK, TITLE, false, 0},
       {KEY_PAD_Y, RUNNING, false, KEY_RETURN},
       {KEY_PAD_Y, TITLE, false, 0},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(statetable::padkey(c.state, c.code, c.alt), c.key) << c.code << " in " << c.state;
   }
-  for (int code : statetable::padcodes()) EXPECT_GE(code, KEY_PAD_A) << code;
-}
-
-TEST(NameEntry, TypesCapitalsDigitsAndBlanksUpToTwentyCharacters) {
-  std::string name = "player";
-  EXPECT_TRUE(statetable::typeinto(name, KEY_BACK));
-  EXPECT_EQ(name, "playe");
-  for (int key : {KEY_A, KEY_Z, KEY_0, KEY_9, KEY_SPACE}) EXPECT_TRUE(statetable::typeinto(name, key));
-  EXPECT_EQ(name, "playeAZ09 ");
-  for (int key : {int{KEY_NUMPAD0}, int{KEY_RETURN}, int{KEY_LEFT}, 97})
-    EXPECT_FALSE(statetable::typeinto(name, key)) << key;
-  while (name.size() < 20) statetable::typeinto(name, KEY_B);
-  EXPECT_FALSE(statetable::typeinto(name, KEY_A)) << "a full name takes no more";
-  EXPECT_EQ(name.size(), 20u);
-  std::string empty;
-  EXPECT_FALSE(statetable::typeinto(empty, KEY_BACK));
-}
-
-TEST(NameEntry, TypingKeysInReadingOrder) {
-  const std::vector<int>& keys = statetable::typingkeys();
-  ASSERT_EQ(keys.size(), 37u);
-  EXPECT_EQ(keys.front(), KEY_A);
-  EXPECT_EQ(keys[25], KEY_Z);
-  EXPECT_EQ(keys[26], KEY_1);
-  EXPECT_EQ(keys[34], KEY_9);
-  EXPECT_EQ(keys[35], KEY_0);
-  EXPECT_EQ(keys.back(), KEY_SPACE);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 
 #include "game/scorekeeper.h"
 #include "support/fieldfixture.h"
+#include "support/promptplayer.h"
 
 namespace {
 
@@ -58,6 +59,7 @@ TEST_F(TutorialScript, ReachesTheEndPageInTheScriptsTimeAtAnyFrameRate) {
 }
 
 // At 60 frames a second: each text shows while its steps last, one frame more than each wait.
+// With the default keys on the keyboard the texts read word for word as they always have.
 TEST_F(TutorialScript, ShowsEachTextForItsSteps) {
   struct Shown {
     std::string line1, line2;
@@ -76,10 +78,11 @@ TEST_F(TutorialScript, ShowsEachTextForItsSteps) {
       {"", "", 7 * 21},
       {"And now watch this:", "", 551},
   };
+  const promptplayer player = promptplayer::keyboard();
   std::vector<Shown> seen;
   while (const tutorialscript::Step* shown = frame()) {
-    const std::string line1 = shown->line1 ? shown->line1 : "";
-    const std::string line2 = shown->line2 ? shown->line2 : "";
+    const std::string line1 = shown->line1 ? player.fill(shown->line1) : "";
+    const std::string line2 = shown->line2 ? player.fill(shown->line2) : "";
     if (seen.empty() || seen.back().line1 != line1 || seen.back().line2 != line2) seen.push_back({line1, line2, 0});
     ++seen.back().frames;
   }
@@ -89,6 +92,36 @@ TEST_F(TutorialScript, ShowsEachTextForItsSteps) {
     EXPECT_EQ(seen[i].line1, expected[i].line1);
     EXPECT_EQ(seen[i].line2, expected[i].line2);
     EXPECT_EQ(seen[i].frames, expected[i].frames);
+  }
+}
+
+// The texts that name keys name the player's keys, or the controller's buttons while it is in use.
+TEST(TutorialScriptText, NamesTheKeysAndButtonsInUse) {
+  struct Named {
+    int step;
+    bool second;  // line2, else line1
+    std::string rebound, controller, reboundbuttons;
+  };
+  const Named named[] = {
+      {1, false, "    Use A/D/S to  ", "    Use the D-pad to  ", "    Use LB/RB/D-pad down to  "},
+      {2, false, "        D", "        D-pad right", "        RB"},
+      {3, false, "        A", "        D-pad left", "        LB"},
+      {4, false, "        S", "        D-pad down", "        D-pad down"},
+      {12, false, "        S", "        D-pad down", "        D-pad down"},
+      {14, false, "     Use W,   ", "     Use X,   ", "     Use RT,   "},
+      {16, true, "     X or 'N'    ", "     A or 'B'    ", "     LT or 'B'    "},
+      {33, true, "     X or 'N'    ", "     A or 'B'    ", "     LT or 'B'    "},
+  };
+  const promptplayer rebound = promptplayer::reboundkeys();
+  const promptplayer controller = promptplayer::controller();
+  const promptplayer reboundbuttons = promptplayer::reboundbuttons();
+  for (const Named& n : named) {
+    const tutorialscript::Step& step = tutorialscript::at(n.step);
+    const char* text = n.second ? step.line2 : step.line1;
+    ASSERT_NE(text, nullptr) << n.step;
+    EXPECT_EQ(rebound.fill(text), n.rebound) << n.step;
+    EXPECT_EQ(controller.fill(text), n.controller) << n.step;
+    EXPECT_EQ(reboundbuttons.fill(text), n.reboundbuttons) << n.step;
   }
 }
 

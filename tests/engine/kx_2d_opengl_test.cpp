@@ -269,6 +269,30 @@ TEST_F(Window, QuickTapLastsUntilTheEndOfTheNextFrame) {
   EXPECT_TRUE(gl.getkey(66));
 }
 
+TEST_F(Window, KeyEventsComeInTheOrderMadeAndOnlyOnce) {
+  // Left then Up within one frame: read in that order, whatever their codes' order.
+  kx_2d_opengl::WndProc(keymessage(MessageKind::keydown, 38));
+  kx_2d_opengl::WndProc(keymessage(MessageKind::keydown, 37));
+  kx_2d_opengl::WndProc(keymessage(MessageKind::keyup, 38));
+  kx_2d_opengl::WndProc(keymessage(MessageKind::keydown, 37, true));
+  kx_2d_opengl::WndProc(keymessage(MessageKind::keydown, 300));
+  const auto events = kx_2d_opengl::takekeyevents();
+  ASSERT_EQ(events.size(), 4U);
+  const int keys[] = {38, 37, 38, 37};
+  const bool downs[] = {true, true, false, true};
+  const bool repeats[] = {false, false, false, true};
+  for (size_t i = 0; i < events.size(); ++i) {
+    EXPECT_EQ(events[i].key, keys[i]) << i;
+    EXPECT_EQ(events[i].down, downs[i]) << i;
+    EXPECT_EQ(events[i].repeat, repeats[i]) << i;
+  }
+  EXPECT_TRUE(kx_2d_opengl::takekeyevents().empty());
+  // Events nobody took during a frame are gone after it.
+  kx_2d_opengl::WndProc(keymessage(MessageKind::keydown, 65));
+  kx_2d_opengl::endkeyframe();
+  EXPECT_TRUE(kx_2d_opengl::takekeyevents().empty());
+}
+
 TEST_F(Window, KeyStillHeldAtTheEndOfAFrameStaysPending) {
   kx_2d_opengl::WndProc(keymessage(MessageKind::keydown, 13));
   kx_2d_opengl::endkeyframe();

@@ -1,7 +1,12 @@
-// SDL key codes become the virtual-key codes the game reads, always within 0..255.
+// SDL key codes become the virtual-key codes the game reads, always within 0..255; controller
+// buttons and triggers become its pad codes, and their SDL names translate both ways.
 #include "platform/keymap.h"
 
+#include <SDL_gamecontroller.h>
 #include <gtest/gtest.h>
+
+#include <set>
+#include <string>
 
 namespace {
 
@@ -40,6 +45,64 @@ TEST(KeyMapRange, EveryCodeIsWithin0To255OrDropped) {
   };
   EXPECT_EQ(check(-1024, 0x110000), -1);
   EXPECT_EQ(check(usage(0), usage(1024)), -1);
+}
+
+TEST(PadMap, ButtonsAndTriggersBecomeTheGamesPadCodes) {
+  const std::pair<int, int> buttons[] = {{SDL_CONTROLLER_BUTTON_A, 195},
+                                         {SDL_CONTROLLER_BUTTON_B, 196},
+                                         {SDL_CONTROLLER_BUTTON_X, 197},
+                                         {SDL_CONTROLLER_BUTTON_Y, 198},
+                                         {SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, 199},
+                                         {SDL_CONTROLLER_BUTTON_LEFTSHOULDER, 200},
+                                         {SDL_CONTROLLER_BUTTON_DPAD_UP, 203},
+                                         {SDL_CONTROLLER_BUTTON_DPAD_DOWN, 204},
+                                         {SDL_CONTROLLER_BUTTON_DPAD_LEFT, 205},
+                                         {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, 206},
+                                         {SDL_CONTROLLER_BUTTON_START, 207},
+                                         {SDL_CONTROLLER_BUTTON_BACK, 208},
+                                         {SDL_CONTROLLER_BUTTON_LEFTSTICK, 209},
+                                         {SDL_CONTROLLER_BUTTON_RIGHTSTICK, 210},
+                                         {SDL_CONTROLLER_BUTTON_GUIDE, -1},
+                                         {SDL_CONTROLLER_BUTTON_MISC1, -1},
+                                         {SDL_CONTROLLER_BUTTON_TOUCHPAD, -1},
+                                         {SDL_CONTROLLER_BUTTON_INVALID, -1}};
+  for (const auto& [button, code] : buttons) EXPECT_EQ(platform::padbutton(button), code) << "button " << button;
+  const std::pair<int, int> axes[] = {{SDL_CONTROLLER_AXIS_TRIGGERLEFT, 201},
+                                      {SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 202},
+                                      {SDL_CONTROLLER_AXIS_LEFTX, -1},
+                                      {SDL_CONTROLLER_AXIS_RIGHTY, -1},
+                                      {SDL_CONTROLLER_AXIS_INVALID, -1}};
+  for (const auto& [axis, code] : axes) EXPECT_EQ(platform::padtrigger(axis), code) << "axis " << axis;
+}
+
+TEST(PadMap, EveryNamedCodeRoundTripsThroughItsSdlName) {
+  std::set<std::string> names;
+  for (int code = 195; code <= 214; ++code) {
+    const std::string name = platform::padbuttonname(code);
+    // Every button and trigger has a name; the stick's directions are never bound, so have none.
+    EXPECT_EQ(name.empty(), code >= 211) << code;
+    if (name.empty()) continue;
+    EXPECT_EQ(platform::padbuttoncode(name), code) << name;
+    EXPECT_TRUE(names.insert(name).second) << name;
+  }
+  EXPECT_EQ(names.size(), 16u);
+}
+
+TEST(PadMap, NamesAreSdlsOwn) {
+  const std::pair<int, const char*> known[] = {
+      {195, "a"},           {205, "dpleft"},       {206, "dpright"}, {200, "leftshoulder"},
+      {201, "lefttrigger"}, {202, "righttrigger"}, {207, "start"},   {208, "back"},
+      {209, "leftstick"}};
+  for (const auto& [code, name] : known) EXPECT_EQ(platform::padbuttonname(code), name) << code;
+  for (int code : {-1, 0, 65, 194, 211, 215}) EXPECT_EQ(platform::padbuttonname(code), "") << code;
+}
+
+TEST(PadMap, NamesOfNoCodeGiveNone) {
+  // A hand-edited settings file may hold anything: SDL's names of what the game does not use,
+  // the stick's axes, SDL's signed axis forms, keyboard names.
+  for (const char* name : {"", "guide", "misc1", "leftx", "+lefttrigger", "-righttrigger", "banana", "Space", "dp"}) {
+    EXPECT_EQ(platform::padbuttoncode(name), -1) << name;
+  }
 }
 
 }  // namespace

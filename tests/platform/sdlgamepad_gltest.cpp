@@ -59,6 +59,9 @@ class GamePad : public GLWindow {
   void axis(SDL_GameControllerAxis which, int value) {
     SDL_JoystickSetVirtualAxis(stick, which, static_cast<Sint16>(value));
   }
+  // A trigger's value as a controller reports it (0..32767): SDL spreads the virtual joystick's
+  // whole axis over that range.
+  void trigger(SDL_GameControllerAxis which, int value) { axis(which, value * 2 - 32768); }
 
   // Every message taken until the queue stays empty for a moment.
   static Seen drain() {
@@ -90,7 +93,9 @@ TEST_F(GamePad, ButtonsAndDPadArriveAsTheGamesPadCodes) {
       {SDL_CONTROLLER_BUTTON_X, 197},         {SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, 199},
       {SDL_CONTROLLER_BUTTON_DPAD_UP, 203},   {SDL_CONTROLLER_BUTTON_DPAD_DOWN, 204},
       {SDL_CONTROLLER_BUTTON_DPAD_LEFT, 205}, {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, 206},
-      {SDL_CONTROLLER_BUTTON_START, 207},     {SDL_CONTROLLER_BUTTON_BACK, 208}};
+      {SDL_CONTROLLER_BUTTON_START, 207},     {SDL_CONTROLLER_BUTTON_BACK, 208},
+      {SDL_CONTROLLER_BUTTON_Y, 198},         {SDL_CONTROLLER_BUTTON_LEFTSHOULDER, 200},
+      {SDL_CONTROLLER_BUTTON_LEFTSTICK, 209}, {SDL_CONTROLLER_BUTTON_RIGHTSTICK, 210}};
   for (const auto& [which, code] : buttons) {
     button(which, true);
     EXPECT_EQ(drain(), Seen{down(code)}) << "button " << which;
@@ -122,6 +127,24 @@ TEST_F(GamePad, LeftStickGivesOnePressPerPush) {
   // The right stick is not for moving.
   axis(SDL_CONTROLLER_AXIS_RIGHTX, 30000);
   EXPECT_EQ(drain(), Seen{});
+}
+
+TEST_F(GamePad, TriggersArePressedOncePulledFarAndLetGoNearRest) {
+  plug();
+  trigger(SDL_CONTROLLER_AXIS_TRIGGERLEFT, 10000);  // touched lightly: nothing
+  EXPECT_EQ(drain(), Seen{});
+  trigger(SDL_CONTROLLER_AXIS_TRIGGERLEFT, 20000);
+  EXPECT_EQ(drain(), Seen{down(201)});
+  trigger(SDL_CONTROLLER_AXIS_TRIGGERLEFT, 12000);  // eased but still held
+  trigger(SDL_CONTROLLER_AXIS_TRIGGERLEFT, 32767);
+  EXPECT_EQ(drain(), Seen{});
+  trigger(SDL_CONTROLLER_AXIS_TRIGGERLEFT, 0);
+  EXPECT_EQ(drain(), Seen{up(201)});
+  trigger(SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 32767);
+  EXPECT_EQ(drain(), Seen{down(202)});
+  // Pulled out while held: the trigger is let go before the game hears the controller is gone.
+  unplug();
+  EXPECT_EQ(drain(), (Seen{up(202), gone}));
 }
 
 TEST_F(GamePad, PluggedOutAndInAgainWhileRunning) {
