@@ -10,12 +10,13 @@ play=(
   libgl-dev libgl1-mesa-dri libegl-mesa0 libx11-dev
   libvorbis-dev libfreetype-dev zlib1g-dev fonts-dejavu-core
 )
-# The tests and benchmarks: their libraries, the headless X server and its tools, the
+# The tests and benchmarks: their libraries, the headless X server and its tools (xset reads
+# its key repeat), the
 # checkers of the installed desktop entry, metainfo, manual page and SVG icon, and clang with
 # libFuzzer for the fuzz targets, and the house style's formatter and checker.
 test=(
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth xdotool x11-utils imagemagick
+  xvfb xauth xdotool x11-utils x11-xserver-utils imagemagick
   desktop-file-utils appstream groff-base librsvg2-bin
   clang libclang-rt-14-dev clang-format clang-tidy
 )

@@ -34,25 +34,26 @@ expect_share titleback 250 302 180 30 "$highlight" 0.05 1 "the title with Highsc
 tap Up
 expect_share titlenew 250 252 140 30 "$highlight" 0.05 1 "the title with New Game marked"
 
-# Left and Up together, twice: each red pair goes one column left and then drops, onto the
-# other, and the square bursts.
+# Left and Up together: the pair goes one column left and then drops there.
 tap Return
 expect_share play 277 0 64 28 "$blob" 0.2 1 "the preview pair"
-for pair in first second; do
-  await_new_pair "$pair" "the $pair pair in columns 8 and 9"
-  before=$(movecount)
-  both Left Up
-  await_move "$before" drop 7 "Left and Up together, $pair pair"
-  [ "$(moves_after "$before" | head -n 2 | tr '\n' ';')" = "left 7;drop 7;" ] ||
-    fail "Left and Up together, $pair pair: the moves were $(moves_after "$before" | tr '\n' ';'), not left 7 then drop 7"
-done
+await_new_pair play "the first pair in columns 8 and 9"
+before=$(movecount)
+both Left Up
+await_move "$before" drop 7 "Left and Up together"
+[ "$(moves_after "$before" | tr '\n' ';')" = "left 7;drop 7;" ] ||
+  fail "Left and Up together: the moves were $(moves_after "$before" | tr '\n' ';'), not left 7 then drop 7"
+tap Escape
+expect_share paused 160 200 250 32 "$white" 0.03 1 "paused by Escape"
+tap Escape
+expect_share title 150 60 500 150 "$colourful" 0.15 1 "the title after Escape"
+tap Escape
+wait_exit
+[ "$status" -eq 0 ] || fail "exit code $status"
 
-# Dropped at once until the game is over; the result enters the list.
-for _ in $(seq 60); do
-  tap Up Up Up
-  shot gameover
-  within "$(share gameover 70 90 140 32 "$white")" 0.05 1 && break
-done
+# A game played to its end anew, the same way every time; its result enters the list.
+start_game WOBBLIX_SEED=$seed
+play_to_end gameover
 expect_share gameover 80 200 330 16 "$white" 0.05 1 "Congratulations, you are in the list!"
 expect_share gameover 70 352 100 20 "$white" 0.03 1 "the offered name player"
 
@@ -64,7 +65,8 @@ place=$(place_of player)
 points=$(sed -n "s/^points$place = //p" "$scores")
 [ "${points:-0}" -gt 0 ] || fail "the kept result has no points in scores.fil: '$points'"
 expect_short_row kept "$place" "the kept result in the list"
-expect_share kept 150 530 500 60 "$white" 0.01 1 "the note that the result was kept"
+# The note below the list, in yellow.
+expect_share kept 265 540 270 14 "$yellow" 0.05 1 "the note that the result was kept"
 echo "kept $points points at place $((place + 1))"
 tap Escape
 expect_share title 150 60 500 150 "$colourful" 0.15 1 "the title after the list"

@@ -8,6 +8,8 @@ set -euo pipefail
 xvfbextra=(-ardelay 100 -arinterval 10)
 source "$(dirname "$0")/lib/game.sh" "$1"
 source "$(dirname "$0")/lib/pad.sh"
+serverrepeat=$(xset q | awk '/auto repeat delay/ { print $4, $7 }')
+[ "$serverrepeat" = "100 100" ] || fail "the X server repeats after/at '$serverrepeat' (ms, per second), not 100 100"
 
 # The game's defaults: the first repeat 660 ms after the press, then 25 a second.
 delay=660

@@ -23,6 +23,7 @@ expect_share gameover 190 352 220 20 "$white" 0 0.002 "nothing after player"
 # Left on the empty place after the end deletes the last letter: six times empty the name.
 # Each press is read before the next (the fireworks keep the screen moving).
 press_each dpleft dpleft dpleft dpleft dpleft dpleft
+shot emptied
 expect_share emptied 70 352 100 20 "$white" 0 0.002 "the name line empty after six lefts"
 # Up on the empty place adds an A, Up again makes it B; A confirms and marks the next place,
 # where Up adds an A. Left marks the B, Down steps it back to A; Right marks the second A, Up

@@ -25,9 +25,14 @@ start_pad_game() {
 
 # pad COMMAND...: one line to the virtual controller each (plug, unplug, press B, release B,
 # stick X Y).
+# A game that ended closed the pipe: the write then fails, rather than the script vanishing
+# by SIGPIPE.
+trap '' PIPE
 pad() {
   local line
-  for line in "$@"; do echo "$line" >&4; done
+  for line in "$@"; do
+    echo "$line" >&4 2>/dev/null || fail "'$line' not sent: the game no longer reads its controller's pipe"
+  done
 }
 
 # press BUTTON...: each pressed for a moment and let go, as tap does with a key.
