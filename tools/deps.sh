@@ -11,9 +11,8 @@ play=(
   libvorbis-dev libfreetype-dev zlib1g-dev fonts-dejavu-core
 )
 # The tests and benchmarks: their libraries, the headless X server and its tools (xset reads
-# its key repeat), the
-# checkers of the installed desktop entry, metainfo, manual page and SVG icon, and clang with
-# libFuzzer for the fuzz targets, and the house style's formatter and checker.
+# its key repeat), the checkers of the installed desktop entry, metainfo, manual page and SVG
+# icon, and clang with libFuzzer for the fuzz targets, and the house style's formatter and checker.
 test=(
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xdotool x11-utils x11-xserver-utils imagemagick
