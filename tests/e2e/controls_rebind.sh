@@ -16,13 +16,13 @@ expect_setting() {
     fail "$1 is '$(setting "$1")' in qzconfig.ini after ${deadline}s, not '$2': $(tr '\n' ';' <"$settings")"
 }
 
-# controls_marker LINE SHOT: the yellow marker on that line of the page (0 to 8), on no other.
+# controls_marker LINE SHOT: the yellow marker on that line of the page (0 to 10), on no other.
 controls_marker() {
   local line
-  expect_share "$2" 200 $((160 + 30 * $1)) 300 16 "$yellow" 0.02 1 "the marker on line $1"
-  for line in 0 1 2 3 4 5 6 7 8; do
+  expect_share "$2" 110 $((160 + 26 * $1)) 300 16 "$yellow" 0.02 1 "the marker on line $1"
+  for line in 0 1 2 3 4 5 6 7 8 9 10; do
     [ "$line" -eq "$1" ] ||
-      expect_share "$2" 200 $((160 + 30 * line)) 300 16 "$yellow" 0 0.002 "no marker on line $line"
+      expect_share "$2" 110 $((160 + 26 * line)) 300 16 "$yellow" 0 0.002 "no marker on line $line"
   done
 }
 
@@ -40,17 +40,19 @@ expect_share options 250 400 72 16 "$white" 0.05 1 "the Controls line"
 tap Return
 controls_marker 0 controls
 expect_share controls 230 100 140 32 "$white" 0.03 1 "the heading Controls"
-# Eight actions and the reset, with their keys in the second column.
-for line in 0 1 2 3 4 5 6 7 8; do
-  expect_share controls 250 $((160 + 30 * line)) 60 16 "$white" 0.03 1 "the name on line $line"
+# Eight actions, the repeat's delay and rate, and the reset, with the keys in the second column
+# and the controller's buttons in the third.
+for line in 0 1 2 3 4 5 6 7 8 9 10; do
+  expect_share controls 160 $((160 + 26 * line)) 60 16 "$white" 0.03 1 "the name on line $line"
 done
 for line in 0 1 2 3 4 5 6 7; do
-  expect_share controls 400 $((160 + 30 * line)) 40 16 "$white" 0.02 1 "the key on line $line"
+  expect_share controls 330 $((160 + 26 * line)) 40 16 "$white" 0.02 1 "the key on line $line"
+  expect_share controls 500 $((160 + 26 * line)) 40 16 "$white" 0.02 1 "the button on line $line"
 done
 
 # Enter on "Left" asks for a key; A is free and becomes Left's key.
 tap Return
-expect_changed controls asking 400 160 150 16 0.02 1 "the line asks for a key"
+expect_changed controls asking 330 160 150 16 0.02 1 "the line asks for a key"
 tap a
 expect_share rebound 250 450 200 16 'g>0.8&&r<0.7&&b<0.5' 0.02 1 "the green note"
 expect_setting keyleft A
@@ -59,9 +61,9 @@ expect_setting keypause P
 
 # Right's new key, Space, is Turn's: refused, in red, and nothing written.
 tap Down
-expect_share right 200 190 300 16 "$yellow" 0.02 1 "the marker on Right's line"
+expect_share right 110 186 300 16 "$yellow" 0.02 1 "the marker on Right's line"
 tap Return
-expect_changed right askright 400 190 150 16 0.02 1 "Right's line asks for a key"
+expect_changed right askright 330 186 150 16 0.02 1 "Right's line asks for a key"
 tap space
 expect_share refused 250 450 250 16 "$red" 0.02 1 "the red refusal"
 controls_marker 1 refused
@@ -71,10 +73,10 @@ expect_setting keyturn Space
 # Escape while it asks keeps the old key and stays on the page: the line asks, then shows the
 # old key again.
 tap Return
-expect_changed refused askingright 400 190 150 16 0.02 1 "Right's line asks for a key"
+expect_changed refused askingright 330 186 150 16 0.02 1 "Right's line asks for a key"
 tap Escape
-expect_changed askingright keptold 400 190 150 16 0.02 1 "Right's line no longer asks"
-expect_changed refused keptold 400 190 150 16 0 0.001 "Right's old key shown again"
+expect_changed askingright keptold 330 186 150 16 0.02 1 "Right's line no longer asks"
+expect_changed refused keptold 330 186 150 16 0 0.001 "Right's old key shown again"
 controls_marker 1 keptold
 expect_setting keyright Right
 
@@ -82,14 +84,14 @@ expect_setting keyright Right
 tap Up
 controls_marker 0 leftline
 tap Up
-controls_marker 8 resetline
+controls_marker 10 resetline
 tap Return
 expect_setting keyleft Left
 # Left once more on A, then Escape to the options and to the title, and Escape ends.
 tap Down
 controls_marker 0 leftagain
 tap Return
-expect_changed leftagain askleft 400 160 150 16 0.02 1 "Left's line asks for a key again"
+expect_changed leftagain askleft 330 160 150 16 0.02 1 "Left's line asks for a key again"
 tap a
 expect_setting keyleft A
 tap Escape

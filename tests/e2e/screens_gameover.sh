@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Game over as a player meets it: a seeded game played to its end, the fireworks and the name
-# entry, the name at its place in the list and in scores.fil; Escape that keeps the list as it
-# was; and a result too low for the list.
+# entry, the name at its place in the list and in scores.fil; Escape that keeps the result under
+# the name shown; and a result too low for the list.
 set -euo pipefail
 source "$(dirname "$0")/lib/game.sh" "$1"
 
@@ -98,17 +98,21 @@ tap Escape
 wait_exit
 [ "$(entries "$scores")" = "$expected" ] || fail "list changed at exit"
 
-# --- The same result, but Escape on the game-over screen: the list stays as it was.
+# --- The same result, but Escape on the game-over screen: no result is lost by a key. It is
+# kept under the name shown, the one entered last time (kept in the settings over the restart).
 scorefile 1000 900 800 700 600 500 400 300 200 100 90 80 70 60 40 30 20 10 5 1
 start_game WOBBLIX_SEED=$seed
 play_to_end escaped
 expect_share escaped 80 200 330 16 "$white" 0.05 1 "Congratulations before Escape"
-tap a b c
 tap Escape
-expect_share escapetitle 150 60 500 150 "$colourful" 0.15 1 "the title after Escape"
+expect_share escapelist 70 50 60 32 "$white" 0.02 1 "the list after Escape"
+expect_share escapelist 150 540 500 16 "$yellow" 0.02 1 "the line that says the result was kept"
+expect_row escapelist "$place"
+[ "$(entries "$scores")" = "$expected" ] || fail "Escape did not keep the result: $(entries "$scores" | tr '\t\n' ' ;')"
+tap Escape
+expect_share escapetitle 150 60 500 150 "$colourful" 0.15 1 "the title after the list"
 tap Escape
 wait_exit
-[ "$(entries "$scores")" = "$(cat "$before")" ] || fail "Escape on the game-over screen changed the list"
 
 # --- A result below the lowest listed one: the Sorry texts, no name line, Enter does nothing.
 scorefile 100000 100000 100000 100000 100000 100000 100000 100000 100000 100000 \
