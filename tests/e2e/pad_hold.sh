@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# A held direction repeats by the game's own clock: a held D-pad and a held arrow key each carry
+# A held direction repeats by the game's own clock: a held D-pad, arrow key and stick each carry
 # a new pair from column 8 to the wall in the same time, the repeat delay and six steps at the
-# repeat rate, while the X server repeats the key far faster than that.
+# repeat rate, while the X server repeats the key far faster than that; a delay and rate set in
+# qzconfig.ini take their place.
 set -euo pipefail
 # The server repeats a held key after 100 ms, then every 10 ms: were the desktop's repeat let
 # into play, the keyboard's sweep would take a fifth of the game's.
@@ -11,16 +12,20 @@ source "$(dirname "$0")/lib/pad.sh"
 serverrepeat=$(xset q | awk '/auto repeat delay/ { print $4, $7 }')
 [ "$serverrepeat" = "100 100" ] || fail "the X server repeats after/at '$serverrepeat' (ms, per second), not 100 100"
 
-# The game's defaults: the first repeat 660 ms after the press, then 25 a second.
-delay=660
-interval=40
-# From column 8 to 0 is eight moves: the press, the delay, six intervals.
-expected=$((delay + 6 * interval))
+settings="$game/qzconfig.ini"
+
+# timing DELAY RATE: the repeat a sweep is held to: the first repeat DELAY ms after the press,
+# then RATE a second. From column 8 to 0 is eight moves: the press, the delay, six intervals.
 # The log's times are the game's frames (60 a second, 16.7 ms): the move that ends a sweep comes
 # with the first frame after its time, and the first with the frame that read the press. A sweep
-# may so be one frame long or short at either end; one interval on top of that is what tells
-# "the same" apart from "one step more or less".
-tolerance=$(awk -v i="$interval" 'BEGIN { printf "%.1f", i + 2 * 1000 / 60 }')
+# may so be one frame long or short at either end; one interval on top of that is the tolerance
+# that tells "the same" apart from "one step more or less".
+timing() {
+  delay="$1"
+  interval=$(awk -v r="$2" 'BEGIN { printf "%.1f", 1000 / r }')
+  expected=$(awk -v d="$delay" -v i="$interval" 'BEGIN { printf "%.1f", d + 6 * i }')
+  tolerance=$(awk -v i="$interval" 'BEGIN { printf "%.1f", i + 2 * 1000 / 60 }')
+}
 
 # sweep N: the first sweep to the wall logged after the first N moves: the ms from its first
 # left to its first left at column 0, then the columns of its lefts.
@@ -32,48 +37,62 @@ sweep() {
     }' "$moves"
 }
 
-# expect_sweep N DEVICE: the sweep after move N went one column a move from 7 to 0 and took the
-# expected time; its ms in $span.
-expect_sweep() {
-  local result columns
-  result=$(sweep "$1")
+# near A B: true when the two spans are within the tolerance of each other.
+near() { awk -v a="$1" -v b="$2" -v t="$tolerance" 'BEGIN { d = a - b; exit !(d <= t && -d <= t) }'; }
+
+# hold_to_wall DEVICE HOLD LET-GO: the pair, new in column 8, held left (the function HOLD) until
+# it is at the wall, then let go (LET-GO). It went one column a move from 7 to 0 in the time
+# that the repeat takes; its ms in $span.
+hold_to_wall() {
+  local before result columns
+  before=$(movecount)
+  $2
+  await_move "$before" left 0 "$1 held left"
+  $3
+  result=$(sweep "$before")
   span=${result%% *}
   columns=${result#* }
-  [ "$columns" = "7 6 5 4 3 2 1 0" ] || fail "$2: the held left moved through columns '$columns', not 7 to 0 one by one"
-  awk -v s="$span" -v e="$expected" -v t="$tolerance" 'BEGIN { d = s - e; exit !(d <= t && -d <= t) }' ||
-    fail "$2: 8 moves to the wall took $span ms, not $expected +- $tolerance ms (delay $delay, interval $interval)"
-  echo "$2: $span ms from column 8 to the wall"
+  [ "$columns" = "7 6 5 4 3 2 1 0" ] || fail "$1: the held left moved through columns '$columns', not 7 to 0 one by one"
+  near "$span" "$expected" ||
+    fail "$1: 8 moves to the wall took $span ms, not $expected +- $tolerance ms (delay $delay ms, interval $interval ms)"
+  echo "$1: $span ms from column 8 to the wall"
 }
 
+# The three ways to hold left, and to let go.
+dpad_down() { pad "press dpleft"; }
+dpad_up() { pad "release dpleft"; }
+key_down() { xdotool keydown Left; }
+key_up() { xdotool keyup Left; }
+stick_left() { pad "stick -30000 0"; }
+stick_centre() { pad "stick 0 0"; }
+
+# drop_at_wall SHOT: the pair at the wall dropped; the next one comes in columns 8 and 9.
+drop_at_wall() {
+  local before
+  before=$(movecount)
+  press x
+  await_move "$before" drop 0 "X at the wall"
+  await_new_pair "$1" "the next pair in columns 8 and 9"
+}
+
+# --- The game's defaults: the X server's own repeat, 660 ms and 25 a second.
+timing 660 25
 start_pad_game WOBBLIX_SEED=5
 plug_pad
 press start
 expect_share play 277 0 64 28 "$blob" 0.2 1 "the preview pair"
 await_new_pair play "the first pair in columns 8 and 9"
 
-# The D-pad held until the pair is at the wall.
-before=$(movecount)
-pad "press dpleft"
-await_move "$before" left 0 "the held D-pad"
-pad "release dpleft"
-expect_sweep "$before" "D-pad"
+hold_to_wall D-pad dpad_down dpad_up
 padspan="$span"
-
-# The pair dropped at the wall; the next one comes in columns 8 and 9.
-before=$(movecount)
-press x
-await_move "$before" drop 0 "X at the wall"
-await_new_pair next "the second pair in columns 8 and 9"
-
-# The arrow key held the same way.
-before=$(movecount)
-xdotool keydown Left
-await_move "$before" left 0 "the held arrow key"
-xdotool keyup Left
-expect_sweep "$before" "arrow key"
-keyspan="$span"
-awk -v a="$padspan" -v b="$keyspan" -v t="$tolerance" 'BEGIN { d = a - b; exit !(d <= t && -d <= t) }' ||
-  fail "the D-pad took $padspan ms to the wall, the key $keyspan ms: more than $tolerance ms apart"
+drop_at_wall second
+hold_to_wall "arrow key" key_down key_up
+near "$padspan" "$span" ||
+  fail "the D-pad took $padspan ms to the wall, the key $span ms: more than $tolerance ms apart"
+drop_at_wall third
+hold_to_wall "left stick" stick_left stick_centre
+near "$padspan" "$span" ||
+  fail "the D-pad took $padspan ms to the wall, the stick $span ms: more than $tolerance ms apart"
 
 tap Escape
 expect_share paused 160 200 250 32 "$white" 0.03 1 "paused by Escape"
@@ -82,4 +101,22 @@ expect_share title 150 60 500 150 "$colourful" 0.15 1 "the title after Escape"
 tap Escape
 wait_exit
 [ "$status" -eq 0 ] || fail "exit code $status"
+
+# --- A repeat of the player's own from qzconfig.ini: 300 ms, then 50 a second.
+timing 300 50
+touch "$settings"
+sed -i '/^repeatdelay = /d; /^repeatrate = /d' "$settings"
+printf 'repeatdelay = 300\nrepeatrate = 50\n' >>"$settings"
+start_pad_game WOBBLIX_SEED=5
+tap Return
+expect_share setplay 277 0 64 28 "$blob" 0.2 1 "the preview pair with the repeat set"
+await_new_pair setplay "the pair in columns 8 and 9 with the repeat set"
+hold_to_wall "arrow key, repeat set" key_down key_up
+tap Escape
+expect_share setpaused 160 200 250 32 "$white" 0.03 1 "paused by Escape"
+tap Escape
+expect_share settitle 150 60 500 150 "$colourful" 0.15 1 "the title after Escape"
+tap Escape
+wait_exit
+[ "$status" -eq 0 ] || fail "exit code $status with the repeat set"
 echo "hold ok"
