@@ -38,7 +38,7 @@ found=$(cd "$prefix" && find . \( -type f -o -type l \) ! -path './share/games/w
 [ -x "$exe" ] || fail "the game is not executable"
 # The test hooks act on any path they are given: only the tests' copy of the game, never
 # installed, reads them.
-for hook in WOBBLIX_TESTPAD WOBBLIX_FRAMELOG; do
+for hook in WOBBLIX_TESTPAD WOBBLIX_FRAMELOG WOBBLIX_MOVELOG; do
   for shipped in "$exe" "$runtime/wobblix"; do
     ! grep -q "$hook" "$shipped" || fail "$shipped reads $hook"
   done
