@@ -75,6 +75,18 @@ drop_at_wall() {
   await_new_pair "$1" "the next pair in columns 8 and 9"
 }
 
+# leave_game: from play to the title with the controller's Back (pause, title), and Escape ends
+# the game. On this server a key held a little long on a busy machine repeats: Escape from the
+# pause would then go on to end the game from the title before it was seen.
+leave_game() {
+  press back
+  expect_share paused 160 200 250 32 "$white" 0.03 1 "paused by Back"
+  press back
+  expect_share title 150 60 500 150 "$colourful" 0.15 1 "the title after Back"
+  tap Escape
+  wait_exit
+}
+
 # --- The game's defaults: the X server's own repeat, 660 ms and 25 a second.
 timing 660 25
 start_pad_game WOBBLIX_SEED=5
@@ -94,12 +106,7 @@ hold_to_wall "left stick" stick_left stick_centre
 near "$padspan" "$span" ||
   fail "the D-pad took $padspan ms to the wall, the stick $span ms: more than $tolerance ms apart"
 
-tap Escape
-expect_share paused 160 200 250 32 "$white" 0.03 1 "paused by Escape"
-tap Escape
-expect_share title 150 60 500 150 "$colourful" 0.15 1 "the title after Escape"
-tap Escape
-wait_exit
+leave_game
 [ "$status" -eq 0 ] || fail "exit code $status"
 
 # --- A repeat of the player's own from qzconfig.ini: 300 ms, then 50 a second.
@@ -108,15 +115,11 @@ touch "$settings"
 sed -i '/^repeatdelay = /d; /^repeatrate = /d' "$settings"
 printf 'repeatdelay = 300\nrepeatrate = 50\n' >>"$settings"
 start_pad_game WOBBLIX_SEED=5
+plug_pad
 tap Return
 expect_share setplay 277 0 64 28 "$blob" 0.2 1 "the preview pair with the repeat set"
 await_new_pair setplay "the pair in columns 8 and 9 with the repeat set"
 hold_to_wall "arrow key, repeat set" key_down key_up
-tap Escape
-expect_share setpaused 160 200 250 32 "$white" 0.03 1 "paused by Escape"
-tap Escape
-expect_share settitle 150 60 500 150 "$colourful" 0.15 1 "the title after Escape"
-tap Escape
-wait_exit
+leave_game
 [ "$status" -eq 0 ] || fail "exit code $status with the repeat set"
 echo "hold ok"
