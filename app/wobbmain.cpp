@@ -145,7 +145,7 @@ void wobbmain::applyvolumes() const {
   audiomixer::setlevels(static_cast<float>(musicvolume) / MAXVOLUME, static_cast<float>(soundvolume) / MAXVOLUME);
 }
 
-void wobbmain::savesettings() {
+void wobbmain::savesettings(bool tell) {
   bool saved = true;
   try {
     ConfigFile cf(settingsfile, "=", "#", "EndConfigFile");
@@ -190,7 +190,7 @@ void wobbmain::savesettings() {
     kx_warnonce::say("the settings cannot be saved to " + settingsfile);
     saved = false;
   }
-  settingsnotice.saved(saved);
+  if (tell) settingsnotice.saved(saved);
 }
 
 bool wobbmain::init() {
@@ -241,6 +241,8 @@ bool wobbmain::InitGL() {
 
 bool wobbmain::switchfullscreen() {
   log.writeline(logfile.c_str(), "wobbmain: switchingfullscreen");
+  // Keys let go while the window is made anew may never be heard of.
+  repeats.releaseall();
   gl->KillGLWindow();
   kx_2d_opengl::switchfullscreen();
   if (!gl->CreateGLWindow(VERSIONTITLE, 800, 600, 16)) return false;
@@ -282,10 +284,21 @@ void wobbmain::logmoves(const std::string& path) {
   movelogstart = std::chrono::steady_clock::now();
 }
 
-void wobbmain::logmove(const char* move) {
+void wobbmain::playmove(statetable::action move) {
+  using action = statetable::action;
+  const char* name = nullptr;
+  switch (move) {
+    case action::stepdown: field->move(0), name = "down"; break;
+    case action::drop: field->down(), name = "drop"; break;
+    case action::left: field->move(2), name = "left"; break;
+    case action::right: field->move(1), name = "right"; break;
+    case action::turn: field->rotate(), name = "turn"; break;
+    case action::turnback: field->rotateback(), name = "turnback"; break;
+    default: return;
+  }
   if (movelog == nullptr) return;
   const std::chrono::duration<double, std::milli> since = std::chrono::steady_clock::now() - movelogstart;
-  std::fprintf(movelog, "%.1f %s %d\n", since.count(), move, field->rules().getpair().getx());
+  std::fprintf(movelog, "%.1f %s %d\n", since.count(), name, field->rules().getpair().getx());
   std::fflush(movelog);
 }
 
@@ -408,29 +421,11 @@ bool wobbmain::apply(const statetable::outcome& outcome) {
       case action::switchmusic: field->switchmusic(); break;
       case action::panik: field->activatepanik(); break;
       case action::stepdown:
-        field->move(0);
-        logmove("down");
-        break;
       case action::drop:
-        field->down();
-        logmove("drop");
-        break;
       case action::left:
-        field->move(2);
-        logmove("left");
-        break;
       case action::right:
-        field->move(1);
-        logmove("right");
-        break;
       case action::turn:
-        field->rotate();
-        logmove("turn");
-        break;
-      case action::turnback:
-        field->rotateback();
-        logmove("turnback");
-        break;
+      case action::turnback: playmove(a); break;
       case action::switchdisplay:
         if (!switchfullscreen()) gamestate = statetable::displaylost(position()).next.state;
         break;
@@ -473,8 +468,8 @@ bool wobbmain::apply(const statetable::outcome& outcome) {
       case action::savesettings: savesettings(); break;
       case action::addscore:
         scoresnotice.saved(scores->updatescores(score.getpoints(), entry.text(), score.getlevel()));
-        // The name is offered again at the next start.
-        savesettings();
+        // The name is offered again at the next start; the list tells of a failed save already.
+        savesettings(false);
         break;
       case action::keptname: keptname = true; break;
       case action::end: return false;

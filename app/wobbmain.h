@@ -104,7 +104,8 @@ class wobbmain {
   // Hands the player's volumes to the mixer.
   void applyvolumes() const;
   void volumebar(int y, int level, bool on);
-  void savesettings();
+  // tell: a failure is told on the settings pages (the player changed a setting there).
+  void savesettings(bool tell = true);
   void menueffectreset();
   void loadfires();
   void drawbackground();
@@ -183,6 +184,7 @@ class wobbmain {
   std::vector<float> frametimes;
   std::FILE* movelog = nullptr;
   std::chrono::steady_clock::time_point movelogstart;
-  void logmove(const char* move);
+  // A move of the pair, written to the move log when there is one.
+  void playmove(statetable::action move);
   std::chrono::steady_clock::time_point framestart;
 };

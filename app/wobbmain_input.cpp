@@ -11,9 +11,9 @@
 bool wobbmain::readinput(bool& escaped) {
   const platform::Clock& clock = platform::Clock::system();
   const std::int64_t now = clock.ticks();
-  const double ms = inputticks == 0 ? 0.0
-                                    : static_cast<double>(now - inputticks) * 1000.0 /
-                                          static_cast<double>(clock.ticksPerSecond());
+  const double ms = inputticks == 0
+                        ? 0.0
+                        : static_cast<double>(now - inputticks) * 1000.0 / static_cast<double>(clock.ticksPerSecond());
   inputticks = now;
   // The repeats that fell due since the last reading come before the presses made since.
   std::vector<heldrepeat::repeat> due;
@@ -61,8 +61,8 @@ bool wobbmain::press(int code, origin from, bool& escaped) {
     escaped = true;
     return apply(statetable::escape(position()));
   }
-  const bool readsenter = gamestate == TITLE || gamestate == OPTIONS || gamestate == CONTROLS ||
-                          (gamestate == GAMEOVER && listed());
+  const bool readsenter =
+      gamestate == TITLE || gamestate == OPTIONS || gamestate == CONTROLS || (gamestate == GAMEOVER && listed());
   if (key == KEY_RETURN && readsenter) {
     if (gamestate == TITLE) glow = 0;
     capturingpad = pad;

@@ -14,6 +14,18 @@ keypause = P
 keyright = Right
 keyturn = Space
 keyturnback = B"
+# The controller's buttons, the name entered last and the held directions' repeat, all defaults.
+padandrepeat="paddown = dpdown
+paddrop = x
+padleft = dpleft
+padpanic = y
+padpause = start
+padright = dpright
+padturn = a
+padturnback = b
+playername = player
+repeatdelay = 660
+repeatrate = 25"
 
 # expect_settings TEXT: waits until qzconfig.ini holds exactly these lines.
 expect_settings() {
@@ -30,6 +42,7 @@ fullscreen = 0
 $playkeys
 music = 0
 musicvolume = $1
+$padandrepeat
 sound = $2
 soundvolume = 10
 symbols = 0
@@ -43,6 +56,7 @@ fullscreen = 0
 $playkeys
 music = 0
 musicvolume = 8
+$padandrepeat
 sound = 0
 soundvolume = 10
 symbols = 0
@@ -94,6 +108,7 @@ fullscreen = 0
 $playkeys
 music = 0
 musicvolume = 10
+$padandrepeat
 sound = 1
 soundvolume = 10
 symbols = 0
@@ -157,6 +172,7 @@ fullscreen = 1
 $playkeys
 music = 0
 musicvolume = 8
+$padandrepeat
 sound = 0
 soundvolume = 10
 symbols = 0
@@ -188,6 +204,7 @@ fullscreen = 1
 $playkeys
 music = 0
 musicvolume = 8
+$padandrepeat
 sound = 0
 soundvolume = 10
 symbols = 0

@@ -70,8 +70,11 @@ read -r peak rms _ < <(level "$out" "$over" $((over + $(offset 2))))
 echo "fanfare: peak $peak, rms $rms"
 read -r peak rms _ < <(level "$out" $((over + $(offset 4.5))) "$(written "$out")")
 [ "$peak" -le 100 ] || fail "after the fanfare the music plays on: peak $peak, rms $rms"
+# Escape keeps the listed result and shows the list; Escape again, the title.
 tap Escape
-expect_share fanfaretitle 150 60 500 150 "$colourful" 0.15 1 "the title after Escape"
+expect_share fanfarelist 70 50 60 32 "$white" 0.02 1 "the list after Escape"
+tap Escape
+expect_share fanfaretitle 150 60 500 150 "$colourful" 0.15 1 "the title after the list"
 tap Escape
 wait_exit
 echo "game over holds the music"
