@@ -162,6 +162,9 @@ class wobbmain {
   heldrepeat repeats;
   std::int64_t inputticks = 0;
   bool padinuse = false;  // the last press came from a controller
+  // The key pressed last, and the screen it went down on: the desktop repeats only that key.
+  int repeatkey = 0;
+  int repeatstate = 0;
   int controlpos = 0;
   bool capturing = false;
   bool capturingpad = false;     // ... for a controller's button rather than a key

@@ -1,4 +1,6 @@
 // The application's input: presses in the order made, held directions repeating, the name entry and key capture.
+#include <algorithm>
+
 #include "app/gamedefs.h"
 #include "app/keycodes.h"
 #include "app/prompttext.h"
@@ -15,9 +17,12 @@ bool wobbmain::readinput(bool& escaped) {
                         ? 0.0
                         : static_cast<double>(now - inputticks) * 1000.0 / static_cast<double>(clock.ticksPerSecond());
   inputticks = now;
+  // After a stall (a machine suspended, a window dragged) a held direction moves on as if a
+  // second had passed, not in a burst of every repeat the stall would have held.
+  constexpr double MAXSTALLMS = 1000.0;
   // The repeats that fell due since the last reading come before the presses made since.
   std::vector<heldrepeat::repeat> due;
-  repeats.advance(ms, due);
+  repeats.advance(std::min(ms, MAXSTALLMS), due);
   for (const heldrepeat::repeat& r : due) {
     if (!press(r.source, origin::gamerepeat, escaped)) return false;
   }
@@ -35,8 +40,15 @@ bool wobbmain::readinput(bool& escaped) {
 bool wobbmain::press(int code, origin from, bool& escaped) {
   const bool pad = controlbindings::padcode(code);
   if (from != origin::gamerepeat) usedevice(pad);
-  // In play the game repeats held directions itself, and nothing else repeats.
-  if (from == origin::desktoprepeat && (gamestate == RUNNING || gamestate == PAUSED)) return true;
+  if (from == origin::desktoprepeat) {
+    // In play the game repeats held directions itself, and nothing else repeats. The desktop
+    // repeats the key pressed last, and only on the screen where it went down: Escape held on
+    // the pause screen leads to the title, and must not go on to end the program there.
+    if (gamestate == RUNNING || gamestate == PAUSED || code != repeatkey || gamestate != repeatstate) return true;
+  } else if (from == origin::press && !pad) {
+    repeatkey = code;
+    repeatstate = gamestate;
+  }
   if (from == origin::press) {
     // A direction held already by another key or button moves no further.
     const std::optional<heldrepeat::direction> held = helddirection(code);

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Keys act in the order they were pressed, also within one frame: Left then Up moves the pair
 # and then drops it, Down then Return on the title opens the list. Escape on a listed name
-# entry keeps the result under the name shown; the controller's Back on the title does nothing.
+# entry keeps the result under the name shown; the controller's Back on the title does nothing;
+# Escape held on the pause screen leads to the title and no further.
 set -euo pipefail
 source "$(dirname "$0")/lib/game.sh" "$1"
 source "$(dirname "$0")/lib/pad.sh"
@@ -45,8 +46,13 @@ await_move "$before" drop 7 "Left and Up together"
   fail "Left and Up together: the moves were $(moves_after "$before" | tr '\n' ';'), not left 7 then drop 7"
 tap Escape
 expect_share paused 160 200 250 32 "$white" 0.03 1 "paused by Escape"
-tap Escape
-expect_share title 150 60 500 150 "$colourful" 0.15 1 "the title after Escape"
+# Escape held past the desktop's repeat delay (660 ms) on the pause screen leads to the title
+# once: its repeats belong to the pause screen and do not end the program on the title.
+xdotool keydown Escape sleep 1.5 keyup Escape
+expect_share title 150 60 500 150 "$colourful" 0.15 1 "the title after Escape held"
+tap Down
+expect_share heldtitle 250 302 180 30 "$highlight" 0.05 1 "the title still answers after Escape held"
+gamerunning || fail "Escape held on the pause screen ended the program"
 tap Escape
 wait_exit
 [ "$status" -eq 0 ] || fail "exit code $status"
