@@ -16,33 +16,41 @@ settings="$game/qzconfig.ini"
 
 # timing DELAY RATE: the repeat a sweep is held to: the first repeat DELAY ms after the press,
 # then RATE a second. From column 8 to 0 is eight moves: the press, the delay, six intervals.
-# The log's times are the game's frames (60 a second, 16.7 ms): the move that ends a sweep comes
-# with the first frame after its time, and the first with the frame that read the press. A sweep
-# may so be one frame long or short at either end; one interval on top of that is the tolerance
-# that tells "the same" apart from "one step more or less".
 timing() {
   delay="$1"
   interval=$(awk -v r="$2" 'BEGIN { printf "%.1f", 1000 / r }')
   expected=$(awk -v d="$delay" -v i="$interval" 'BEGIN { printf "%.1f", d + 6 * i }')
-  tolerance=$(awk -v i="$interval" 'BEGIN { printf "%.1f", i + 2 * 1000 / 60 }')
 }
 
+# The log's times are those of the game's passes. The press is logged in the pass that read it,
+# where the game's repeat clock starts; the eighth move falls due exactly $expected ms later and
+# is logged by the first pass after that. So a sweep takes at least $expected ms and is late by
+# less than that last pass took, which is less than the time since the move logged before it
+# (had the move been due then, that pass would have made it). A busy machine's slow frames
+# widen the second bound and never the first; 2 ms cover the log's rounding.
 # sweep N: the first sweep to the wall logged after the first N moves: the ms from its first
-# left to its first left at column 0, then the columns of its lefts.
+# left to its first left at column 0, the most it can be late by, then the columns of its lefts.
 sweep() {
   awk -v from="$1" 'NR > from && $2 == "left" {
       if (!n++) t0 = $1
       cols = cols " " $3
-      if ($3 == 0) { printf "%.1f%s\n", $1 - t0, cols; exit }
-    }' "$moves"
+      if ($3 == 0) { printf "%.1f %.1f%s\n", $1 - t0, $1 - before, cols; exit }
+    }
+    $1 != last { before = last; last = $1 }' "$moves"
 }
 
-# near A B: true when the two spans are within the tolerance of each other.
-near() { awk -v a="$1" -v b="$2" -v t="$tolerance" 'BEGIN { d = a - b; exit !(d <= t && -d <= t) }'; }
+# on_time SPAN LATE: true when the sweep took $expected ms, late by at most LATE.
+on_time() { awk -v s="$1" -v l="$2" -v e="$expected" 'BEGIN { exit !(s >= e - 2 && s <= e + l + 2) }'; }
+
+# near A LATEA B LATEB: true when two sweeps took the same time within one repeat interval and
+# what each may be late by.
+near() {
+  awk -v a="$1" -v la="$2" -v b="$3" -v lb="$4" -v i="$interval" 'BEGIN { d = a - b; exit !(d <= i + la && -d <= i + lb) }'
+}
 
 # hold_to_wall DEVICE HOLD LET-GO: the pair, new in column 8, held left (the function HOLD) until
 # it is at the wall, then let go (LET-GO). It went one column a move from 7 to 0 in the time
-# that the repeat takes; its ms in $span.
+# that the repeat takes; its ms in $span, what it may be late by in $late.
 hold_to_wall() {
   local before result columns
   before=$(movecount)
@@ -50,12 +58,11 @@ hold_to_wall() {
   await_move "$before" left 0 "$1 held left"
   $3
   result=$(sweep "$before")
-  span=${result%% *}
-  columns=${result#* }
+  read -r span late columns <<<"$result"
   [ "$columns" = "7 6 5 4 3 2 1 0" ] || fail "$1: the held left moved through columns '$columns', not 7 to 0 one by one"
-  near "$span" "$expected" ||
-    fail "$1: 8 moves to the wall took $span ms, not $expected +- $tolerance ms (delay $delay ms, interval $interval ms)"
-  echo "$1: $span ms from column 8 to the wall"
+  on_time "$span" "$late" ||
+    fail "$1: 8 moves to the wall took $span ms, not $expected ms, late by at most $late ms (delay $delay ms, interval $interval ms)"
+  echo "$1: $span ms from column 8 to the wall (may be $late ms late)"
 }
 
 # The three ways to hold left, and to let go.
@@ -96,15 +103,15 @@ expect_share play 277 0 64 28 "$blob" 0.2 1 "the preview pair"
 await_new_pair play "the first pair in columns 8 and 9"
 
 hold_to_wall D-pad dpad_down dpad_up
-padspan="$span"
+padspan="$span" padlate="$late"
 drop_at_wall second
 hold_to_wall "arrow key" key_down key_up
-near "$padspan" "$span" ||
-  fail "the D-pad took $padspan ms to the wall, the key $span ms: more than $tolerance ms apart"
+near "$padspan" "$padlate" "$span" "$late" ||
+  fail "the D-pad took $padspan ms to the wall, the key $span ms: more than one step apart"
 drop_at_wall third
 hold_to_wall "left stick" stick_left stick_centre
-near "$padspan" "$span" ||
-  fail "the D-pad took $padspan ms to the wall, the stick $span ms: more than $tolerance ms apart"
+near "$padspan" "$padlate" "$span" "$late" ||
+  fail "the D-pad took $padspan ms to the wall, the stick $span ms: more than one step apart"
 
 leave_game
 [ "$status" -eq 0 ] || fail "exit code $status"
