@@ -21,7 +21,7 @@
 #include "game/scorekeeper.h"
 #include "platform/message.h"
 #include "services/kx_gamelog.h"
-#include "services/kx_timer.h"
+#include "platform/kx_timer.h"
 
 class kx_2d_opengl;
 class kx_2d_effects;

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "services/kx_math.h"
-#include "services/kx_timer.h"
+#include "platform/kx_timer.h"
 
 namespace {
 
