@@ -1,6 +1,7 @@
 // The source tree's layering: which folders may include SDL, GL or another folder, directly or through a header.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -145,6 +146,60 @@ std::vector<std::string> violations(const fs::path& root, bool withexemptions = 
   return out;
 }
 
+// A part of the code is a header with its source file, named by its path without the extension
+// ("engine/kx_2d_quads"); each part's set holds the other parts it includes.
+using partgraph = std::map<std::string, std::set<std::string>>;
+
+std::string partof(const std::string& path) { return path.substr(0, path.rfind('.')); }
+
+partgraph partsof(const sourcetree& files) {
+  partgraph parts;
+  for (const auto& [file, includes] : files) {
+    std::set<std::string>& used = parts[partof(file)];
+    for (const include& i : includes) {
+      if (i.quoted && files.count(i.target) && partof(i.target) != partof(file)) used.insert(partof(i.target));
+    }
+  }
+  return parts;
+}
+
+// Walks the parts depth first; an include back to a part still being walked closes a circle.
+class circlefinder {
+ public:
+  explicit circlefinder(const partgraph& parts) : parts(parts) {}
+
+  std::vector<std::string> all() {
+    for (const auto& entry : parts) walk(entry.first);
+    return found;
+  }
+
+ private:
+  void walk(const std::string& part) {
+    if (done.count(part)) return;
+    path.push_back(part);
+    for (const std::string& next : parts.at(part)) {
+      const auto open = std::find(path.begin(), path.end(), next);
+      if (open == path.end()) {
+        walk(next);
+        continue;
+      }
+      std::string line;
+      for (auto step = open; step != path.end(); ++step) line += *step + " -> ";
+      found.push_back(line + next);
+    }
+    path.pop_back();
+    done.insert(part);
+  }
+
+  const partgraph& parts;
+  std::vector<std::string> path;
+  std::set<std::string> done;
+  std::vector<std::string> found;
+};
+
+// Every circle of parts of the game's code that include each other, directly or through others.
+std::vector<std::string> circles(const fs::path& root) { return circlefinder(partsof(sourcesof(root))).all(); }
+
 std::string joined(const std::vector<std::string>& lines) {
   std::string text;
   for (const std::string& line : lines) {
@@ -169,6 +224,32 @@ TEST(Includes, EveryExemptionIsStillNeeded) {
   }
 }
 
+// Parts that include each other can only be built, tested and understood together: the includes
+// form a line, lower parts never including higher ones.
+TEST(Includes, NoPartsIncludeEachOther) {
+  const std::vector<std::string> found = circles(WOBBLIX_SOURCE_DIR);
+  EXPECT_TRUE(found.empty()) << joined(found);
+}
+
+// A small tree with circles through sources and through headers alone, beside a header and its
+// own source file, which are one part.
+TEST(Includes, CirclesAreFound) {
+  TempDir tree;
+  fs::create_directories(tree.path() / "engine");
+  writefile(tree.file("engine/context.h"), "#pragma once\n");
+  writefile(tree.file("engine/context.cpp"), "#include \"engine/context.h\"\n");
+  writefile(tree.file("engine/window.h"), "#pragma once\n#include \"engine/context.h\"\n");
+  writefile(tree.file("engine/window.cpp"), "#include \"engine/window.h\"\n#include \"engine/queue.h\"\n");
+  writefile(tree.file("engine/queue.h"), "#pragma once\n");
+  writefile(tree.file("engine/queue.cpp"), "#include \"engine/queue.h\"\n#include \"engine/window.h\"\n");
+  writefile(tree.file("engine/a.h"), "#pragma once\n#include \"engine/b.h\"\n");
+  writefile(tree.file("engine/b.h"), "#pragma once\n#include \"engine/c.h\"\n#include \"engine/context.h\"\n");
+  writefile(tree.file("engine/c.h"), "#pragma once\n#include \"engine/a.h\"\n");
+  EXPECT_EQ(joined(circles(tree.path())),
+            "engine/a -> engine/b -> engine/c -> engine/a\n"
+            "engine/queue -> engine/window -> engine/queue\n");
+}
+
 // A small tree with one wrong include of each kind, direct and through a header.
 TEST(Includes, WrongIncludesAreFound) {
   TempDir tree;
@@ -181,8 +262,9 @@ TEST(Includes, WrongIncludesAreFound) {
   writefile(tree.file("engine/draw.h"), "#pragma once\n#include \"engine/opengl.h\"\n");
   writefile(tree.file("engine/opengl.h"), "#pragma once\n  #  include <GL/gl.h>\n");
   writefile(tree.file("app/gamedefs.h"), "#pragma once\n");
-  writefile(tree.file("app/main.cpp"),
-            "#include \"app/gamedefs.h\"\n#include <SDL2/SDL.h>\n#include \"game/rules.h\"\n#include \"services/log.h\"\n");
+  writefile(
+      tree.file("app/main.cpp"),
+      "#include \"app/gamedefs.h\"\n#include <SDL2/SDL.h>\n#include \"game/rules.h\"\n#include \"services/log.h\"\n");
   writefile(tree.file("game/rules.cpp"), "#include \"app/gamedefs.h\"\n// #include <SDL.h>\n");
   writefile(tree.file("game/looks.cpp"), "#include \"engine/draw.h\"\n#include \"particles/spark.h\"\n");
   writefile(tree.file("particles/kx_2d_particle.cpp"), "#include <GL/gl.h>\n");
