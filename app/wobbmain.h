@@ -19,9 +19,9 @@
 #include "app/statetable.h"
 #include "engine/texture.h"
 #include "game/scorekeeper.h"
+#include "platform/kx_timer.h"
 #include "platform/message.h"
 #include "services/kx_gamelog.h"
-#include "services/kx_timer.h"
 
 class kx_2d_opengl;
 class kx_2d_effects;

@@ -9,7 +9,6 @@
 #include "engine/kx_2d_quads.h"
 #include "engine/kx_2d_texturecache.h"
 #include "engine/kx_tga_textures.h"
-#include "platform/nullwindowsystem.h"
 #include "platform/windowsystem.h"
 #include "services/kx_warnonce.h"
 
@@ -21,11 +20,6 @@ int kx_2d_opengl::mxpos = 0;
 int kx_2d_opengl::mypos = 0;
 int kx_2d_opengl::w_width = 0;
 int kx_2d_opengl::w_height = 0;
-int kx_2d_opengl::vpx = 0;
-int kx_2d_opengl::vpy = 0;
-int kx_2d_opengl::vpw = kx_2d_opengl::GAMEWIDTH;
-int kx_2d_opengl::vph = kx_2d_opengl::GAMEHEIGHT;
-unsigned kx_2d_opengl::currentcontext = 0;
 bool kx_2d_opengl::vsync = false;
 bool kx_2d_opengl::partialredraw = true;
 int kx_2d_opengl::keptage = 0;
@@ -35,9 +29,6 @@ namespace {
 using platform::BoxAnswer;
 using platform::BoxButtons;
 using platform::BoxIcon;
-
-platform::WindowSystem* chosensystem = nullptr;
-unsigned contextsmade = 0;
 
 void errorbox(const char* text) {
   kx_2d_opengl::windowsystem().messagebox(text, "ERROR", BoxButtons::ok, BoxIcon::exclamation, BoxAnswer::ok);
@@ -99,12 +90,6 @@ kx_2d_opengl::kx_2d_opengl() {
   input.clear();
 }
 
-void kx_2d_opengl::setwindowsystem(platform::WindowSystem* system) { chosensystem = system; }
-
-platform::WindowSystem& kx_2d_opengl::windowsystem() {
-  return chosensystem != nullptr ? *chosensystem : platform::nullwindowsystem();
-}
-
 bool kx_2d_opengl::CreateGLWindow(const char* title, int width, int height, int bits) {
   platform::WindowSystem& system = windowsystem();
   w_width = width;
@@ -149,7 +134,7 @@ bool kx_2d_opengl::CreateGLWindow(const char* title, int width, int height, int 
     errorbox("Cant activate rendering context");
     return false;
   }
-  currentcontext = ++contextsmade;
+  kx_2d_context::begin();
   kx_2d_quads::forgetstate();
   vsync = system.syncswaps();
 
@@ -211,7 +196,7 @@ void kx_2d_opengl::KillGLWindow() {
     // Every texture of the context goes with it, and what was queued to draw.
     kx_2d_quads::discard();
     kx_2d_texturecache::forgetall();
-    currentcontext = 0;
+    kx_2d_context::end();
     if (!system.releasecurrent()) shutdownbox("Release Of DC and RC failed");
     if (!system.deletecontext()) shutdownbox("Release Rendering Context failed!");
     hascontextmade = false;
@@ -233,20 +218,22 @@ void kx_2d_opengl::ReSizeGLScene(int width, int height) {
   w_width = width;
   w_height = height;
   // The largest 4:3 picture that fits, centred; the rest stays black.
+  kx_2d_context::Viewport view{};
   if (static_cast<long>(width) * GAMEHEIGHT <= static_cast<long>(height) * GAMEWIDTH) {
-    vpw = width;
-    vph = static_cast<int>(static_cast<long>(width) * GAMEHEIGHT / GAMEWIDTH);
+    view.w = width;
+    view.h = static_cast<int>(static_cast<long>(width) * GAMEHEIGHT / GAMEWIDTH);
   } else {
-    vph = height;
-    vpw = static_cast<int>(static_cast<long>(height) * GAMEWIDTH / GAMEHEIGHT);
+    view.h = height;
+    view.w = static_cast<int>(static_cast<long>(height) * GAMEWIDTH / GAMEHEIGHT);
   }
-  vpx = (width - vpw) / 2;
-  vpy = (height - vph) / 2;
+  view.x = (width - view.w) / 2;
+  view.y = (height - view.h) / 2;
+  kx_2d_context::setviewport(view);
   if (!hascontext()) return;
   kx_2d_quads::flush();
   // A new size brings new buffers, whose pixels are not the last frame's.
   kx_2d_quads::forgetframes();
-  glViewport(vpx, vpy, vpw, vph);
+  glViewport(view.x, view.y, view.w, view.h);
   glMatrixMode(GL_PROJECTION);
   glLoadIdentity();
   glOrtho(0.0, GAMEWIDTH, GAMEHEIGHT, 0.0, -1.0, 1.0);
@@ -257,14 +244,16 @@ void kx_2d_opengl::ReSizeGLScene(int width, int height) {
 void kx_2d_opengl::gameviewport() {
   if (!hascontext()) return;
   kx_2d_quads::flush();
-  glViewport(vpx, vpy, vpw, vph);
+  const kx_2d_context::Viewport& view = kx_2d_context::viewport();
+  glViewport(view.x, view.y, view.w, view.h);
 }
 
 void kx_2d_opengl::WndProc(const platform::Message& message) {
-  if (vpw > 0 && vph > 0) {
-    const int top = w_height - vpy - vph;
-    mxpos = (message.mousex - vpx) * GAMEWIDTH / vpw;
-    mypos = (message.mousey - top) * GAMEHEIGHT / vph;
+  const kx_2d_context::Viewport& view = kx_2d_context::viewport();
+  if (view.w > 0 && view.h > 0) {
+    const int top = w_height - view.y - view.h;
+    mxpos = (message.mousex - view.x) * GAMEWIDTH / view.w;
+    mypos = (message.mousey - top) * GAMEHEIGHT / view.h;
   }
   switch (message.kind) {
     case platform::MessageKind::activate:
@@ -299,7 +288,9 @@ void kx_2d_opengl::waitmessage(int timeoutms) { windowsystem().waitmessage(timeo
 void kx_2d_opengl::swapbuffer() {
   if (!hascontext()) return;
   // The window's size is asked only where a kept picture could be drawn over.
-  kx_2d_quads::finishframe(partialredraw && keptage > 0 && !resizedunseen() ? keptage : 0, {vpx, vpy, vpw, vph});
+  const kx_2d_context::Viewport& view = kx_2d_context::viewport();
+  kx_2d_quads::finishframe(partialredraw && keptage > 0 && !resizedunseen() ? keptage : 0,
+                           {view.x, view.y, view.w, view.h});
   clearbars();
   windowsystem().swap();
 }
@@ -314,6 +305,7 @@ bool kx_2d_opengl::resizedunseen() {
 }
 
 void kx_2d_opengl::clearbars() {
+  const auto [vpx, vpy, vpw, vph] = kx_2d_context::viewport();
   if (!hascontext() || (vpx == 0 && vpy == 0 && vpw >= w_width && vph >= w_height)) return;
   kx_2d_quads::flush();
   GLfloat clearcolor[4];

@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "engine/kx_2d_context.h"
 #include "engine/kx_2d_input.h"
 #include "engine/texture.h"
 #include "platform/message.h"
@@ -22,8 +23,8 @@ class WindowSystem;
 // and every draw does nothing.
 class kx_2d_opengl {
  public:
-  static constexpr int GAMEWIDTH = 800;
-  static constexpr int GAMEHEIGHT = 600;
+  static constexpr int GAMEWIDTH = kx_2d_context::GAMEWIDTH;
+  static constexpr int GAMEHEIGHT = kx_2d_context::GAMEHEIGHT;
 
   kx_2d_opengl();
   // Closes the video connection that the first window opened.
@@ -91,21 +92,21 @@ class kx_2d_opengl {
   int getWHeight() const { return w_height; }
 
   // Whether a GL context is current; false means drawing is skipped (headless).
-  static bool hascontext() { return currentcontext != 0; }
+  static bool hascontext() { return kx_2d_context::hascontext(); }
   // Sets the viewport back to the game picture inside the client area.
   static void gameviewport();
   // The lower-left corner of the game picture in the client area, in pixels from the
   // bottom-left (the frame buffer's own coordinates).
-  static int viewportx() { return vpx; }
-  static int viewporty() { return vpy; }
-  static int viewportwidth() { return vpw; }
-  static int viewportheight() { return vph; }
+  static int viewportx() { return kx_2d_context::viewport().x; }
+  static int viewporty() { return kx_2d_context::viewport().y; }
+  static int viewportwidth() { return kx_2d_context::viewport().w; }
+  static int viewportheight() { return kx_2d_context::viewport().h; }
   // A nonzero number for each context made; 0 while there is none.
-  static unsigned contextid() { return currentcontext; }
+  static unsigned contextid() { return kx_2d_context::id(); }
   // Whether the record holds a texture of the current context that can be drawn.
   static bool drawable(const Texture& texture) {
-    return currentcontext != 0 && texture.texname != 0 && texture.context == currentcontext && texture.width > 0 &&
-           texture.height > 0;
+    return kx_2d_context::hascontext() && texture.texname != 0 && texture.context == kx_2d_context::id() &&
+           texture.width > 0 && texture.height > 0;
   }
 
   // Loads a TGA picture into a GL texture with linear or nearest filtering. A missing or
@@ -151,8 +152,8 @@ class kx_2d_opengl {
 
   // The windowing services in use, handed in by the program (SDL2 for the game); until then a
   // null system without a display, so headless tools and tests draw nothing.
-  static void setwindowsystem(platform::WindowSystem* system);
-  static platform::WindowSystem& windowsystem();
+  static void setwindowsystem(platform::WindowSystem* system) { kx_2d_context::setwindowsystem(system); }
+  static platform::WindowSystem& windowsystem() { return kx_2d_context::windowsystem(); }
 
  private:
   // What this object has made, released in reverse order by KillGLWindow.
@@ -174,11 +175,6 @@ class kx_2d_opengl {
   static int mypos;
   static int w_width;
   static int w_height;
-  static int vpx;
-  static int vpy;
-  static int vpw;
-  static int vph;
-  static unsigned currentcontext;
   static bool vsync;
   static bool partialredraw;
   static int keptage;

@@ -9,8 +9,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/kx_2d_context.h"
 #include "engine/kx_2d_damage.h"
-#include "engine/kx_2d_opengl.h"
 
 namespace {
 
@@ -225,8 +225,8 @@ void send(const Batch& batch, bool blendfound, bool& blendon, GLenum& destinatio
 }
 
 kx_2d_quads::View currentview() {
-  return {kx_2d_opengl::viewportx(), kx_2d_opengl::viewporty(), kx_2d_opengl::viewportwidth(),
-          kx_2d_opengl::viewportheight()};
+  const kx_2d_context::Viewport& view = kx_2d_context::viewport();
+  return {view.x, view.y, view.w, view.h};
 }
 
 bool blendingnow() { return glIsEnabled(GL_BLEND) == GL_TRUE; }
@@ -276,14 +276,14 @@ std::vector<Cut> cuts;
 // rounding, which the tiles allow for (kx_2d_damage counts a quad for every tile it nearly touches).
 // False when the rectangle holds no pixel.
 bool cutof(const kx_2d_damage::Rect& r, const kx_2d_quads::View& view, Cut& cut) {
-  const float sx = static_cast<float>(view.w) / static_cast<float>(kx_2d_opengl::GAMEWIDTH);
-  const float sy = static_cast<float>(view.h) / static_cast<float>(kx_2d_opengl::GAMEHEIGHT);
+  const float sx = static_cast<float>(view.w) / static_cast<float>(kx_2d_context::GAMEWIDTH);
+  const float sy = static_cast<float>(view.h) / static_cast<float>(kx_2d_context::GAMEHEIGHT);
   auto column = [&](float x) { return view.x + static_cast<int>(std::lround(x * sx)); };
-  auto row = [&](float y) { return view.y + static_cast<int>(std::lround((kx_2d_opengl::GAMEHEIGHT - y) * sy)); };
+  auto row = [&](float y) { return view.y + static_cast<int>(std::lround((kx_2d_context::GAMEHEIGHT - y) * sy)); };
   // A pixel's footprint in game coordinates, and then some.
   const float margin = 2.0f / std::fmin(sx, sy) + 1.0f;
-  const float right = std::fmin(r.right, kx_2d_opengl::GAMEWIDTH);
-  const float bottom = std::fmin(r.bottom, kx_2d_opengl::GAMEHEIGHT);
+  const float right = std::fmin(r.right, kx_2d_context::GAMEWIDTH);
+  const float bottom = std::fmin(r.bottom, kx_2d_context::GAMEHEIGHT);
   cut = {column(r.left),
          row(bottom),
          column(right) - column(r.left),
@@ -312,7 +312,7 @@ void sendconfined(const Batch& batch, const kx_2d_damage::Rect& area, const kx_2
   }
 }
 
-constexpr kx_2d_damage::Rect PICTURE{0, 0, kx_2d_opengl::GAMEWIDTH, kx_2d_opengl::GAMEHEIGHT};
+constexpr kx_2d_damage::Rect PICTURE{0, 0, kx_2d_context::GAMEWIDTH, kx_2d_context::GAMEHEIGHT};
 
 // Sends batches [first, last) whole.
 void sendqueue(std::size_t first, std::size_t last) {
@@ -395,7 +395,7 @@ long drawnagain(const std::vector<kx_2d_damage::Rect>& rects) {
 
 // Past half of the picture, drawing the frame in pieces (each batch sent once per rectangle it
 // reaches) costs more than drawing it whole.
-constexpr long MOSTPARTIAL = static_cast<long>(kx_2d_opengl::GAMEWIDTH) * kx_2d_opengl::GAMEHEIGHT / 2;
+constexpr long MOSTPARTIAL = static_cast<long>(kx_2d_context::GAMEWIDTH) * kx_2d_context::GAMEHEIGHT / 2;
 
 // The frame's tile fingerprints: each quad with everything that decides its pixels.
 void fingerprint() {
@@ -434,7 +434,7 @@ void fingerprint() {
 }  // namespace
 
 void kx_2d_quads::add(unsigned texname, Blend blend, const Corner (&corners)[4], float r, float g, float b, float a) {
-  if (!drawing || !kx_2d_opengl::hascontext()) return;
+  if (!drawing || !kx_2d_context::hascontext()) return;
   const Quad quad = quadof(corners, r, g, b, a);
   Batch* batch = joinable(texname, blend, quad.box);
   if (batch == nullptr) {
@@ -457,7 +457,7 @@ void kx_2d_quads::rect(unsigned texname, Blend blend, float x, float y, float w,
 void kx_2d_quads::confinedrect(unsigned texname, Blend blend, float x, float y, float w, float h, float s0, float t0,
                                float s1, float t1, float r, float g, float b, float a,
                                const std::vector<kx_2d_damage::Rect>& area, std::uint64_t version) {
-  if (!drawing || !kx_2d_opengl::hascontext() || area.empty()) return;
+  if (!drawing || !kx_2d_context::hascontext() || area.empty()) return;
   Corner corners[4];
   cornersof(x, y, w, h, s0, t0, s1, t1, corners);
   Batch& batch = newbatch();
@@ -482,7 +482,7 @@ void kx_2d_quads::turned(unsigned texname, Blend blend, float x, float y, float 
 
 void kx_2d_quads::flush() {
   if (used == 0) return;
-  if (!kx_2d_opengl::hascontext()) {
+  if (!kx_2d_context::hascontext()) {
     used = 0;
     return;
   }
@@ -497,7 +497,7 @@ void kx_2d_quads::flush() {
 }
 
 void kx_2d_quads::clear() {
-  if (!kx_2d_opengl::hascontext()) return;
+  if (!kx_2d_context::hascontext()) return;
   Batch& batch = newbatch();
   batch.clear = true;
   glGetFloatv(GL_COLOR_CLEAR_VALUE, batch.clearcolour);
@@ -505,7 +505,7 @@ void kx_2d_quads::clear() {
 }
 
 void kx_2d_quads::finishframe(int age, const View& view) {
-  if (!kx_2d_opengl::hascontext()) {
+  if (!kx_2d_context::hascontext()) {
     used = 0;
     return;
   }
@@ -556,7 +556,7 @@ void openaside(const float (&colour)[4]) {
 
 // The frame's clear leads the queue and nothing of the frame has been sent: whatever a picture
 // aside leaves in the back buffer, the frame covers when it is drawn.
-bool asidepossible() { return kx_2d_opengl::hascontext() && aside == NOASIDE && used > 0 && batches[0].clear; }
+bool asidepossible() { return kx_2d_context::hascontext() && aside == NOASIDE && used > 0 && batches[0].clear; }
 
 }  // namespace
 
@@ -594,7 +594,7 @@ void kx_2d_quads::queuedarea(std::vector<kx_2d_damage::Rect>& area) {
 
 void kx_2d_quads::sendaside(const kx_2d_damage::Rect& spoiled) {
   if (aside == NOASIDE) return;
-  if (kx_2d_opengl::hascontext()) {
+  if (kx_2d_context::hascontext()) {
     sendasidepart();
     damage.spoil(spoiled);
   }
@@ -603,7 +603,7 @@ void kx_2d_quads::sendaside(const kx_2d_damage::Rect& spoiled) {
 }
 
 void kx_2d_quads::bindcopy(unsigned texname) {
-  if (!kx_2d_opengl::hascontext()) return;
+  if (!kx_2d_context::hascontext()) return;
   flushifdrawing(texname);
   setbound(texname);
 }
@@ -623,7 +623,7 @@ void kx_2d_quads::forgetstate() {
 }
 
 void kx_2d_quads::bind(unsigned texname) {
-  if (!kx_2d_opengl::hascontext()) return;
+  if (!kx_2d_context::hascontext()) return;
   flush();
   // A picture may be about to change under its old name.
   distrust();
@@ -631,7 +631,7 @@ void kx_2d_quads::bind(unsigned texname) {
 }
 
 void kx_2d_quads::texturing(bool on) {
-  if (!kx_2d_opengl::hascontext()) return;
+  if (!kx_2d_context::hascontext()) return;
   flush();
   // Drawing outside the queue follows.
   whole = false;

@@ -6,7 +6,7 @@
 #include <map>
 #include <string>
 
-#include "engine/kx_2d_opengl.h"
+#include "engine/kx_2d_context.h"
 #include "engine/kx_2d_quads.h"
 #include "engine/kx_tga_textures.h"
 #include "platform/windowsystem.h"
@@ -33,7 +33,7 @@ std::map<std::string, SharedTexture>& sharedtextures() {
 bool kx_2d_texturecache::load(Texture* texture, const char* path, bool linear) {
   release(texture);
   const std::string key = std::string(linear ? "linear:" : "nearest:") + path;
-  if (kx_2d_opengl::hascontext()) {
+  if (kx_2d_context::hascontext()) {
     const auto found = sharedtextures().find(key);
     if (found != sharedtextures().end()) {
       SharedTexture& shared = found->second;
@@ -43,18 +43,18 @@ bool kx_2d_texturecache::load(Texture* texture, const char* path, bool linear) {
       texture->height = shared.height;
       texture->bitsperpixel = shared.bitsperpixel;
       texture->format = shared.format;
-      texture->context = kx_2d_opengl::contextid();
+      texture->context = kx_2d_context::id();
       return true;
     }
   }
 
   if (!kx_tga_textures::LoadTGA(texture, path)) {
     const std::string text = std::string("Error loading texture: ") + path;
-    kx_2d_opengl::windowsystem().messagebox(text.c_str(), "load-texture", platform::BoxButtons::ok,
-                                            platform::BoxIcon::none, platform::BoxAnswer::ok);
+    kx_2d_context::windowsystem().messagebox(text.c_str(), "load-texture", platform::BoxButtons::ok,
+                                             platform::BoxIcon::none, platform::BoxAnswer::ok);
     return false;
   }
-  if (!kx_2d_opengl::hascontext()) {
+  if (!kx_2d_context::hascontext()) {
     kx_tga_textures::ReleasePixels(texture);
     return true;
   }
@@ -71,13 +71,13 @@ bool kx_2d_texturecache::load(Texture* texture, const char* path, bool linear) {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
   kx_tga_textures::ReleasePixels(texture);
   texture->texname = name;
-  texture->context = kx_2d_opengl::contextid();
+  texture->context = kx_2d_context::id();
   sharedtextures()[key] = {name, texture->width, texture->height, texture->bitsperpixel, texture->format, 1};
   return true;
 }
 
 void kx_2d_texturecache::release(Texture* texture) {
-  if (texture->texname != 0 && texture->context != 0 && texture->context == kx_2d_opengl::contextid()) {
+  if (texture->texname != 0 && texture->context != 0 && texture->context == kx_2d_context::id()) {
     auto& textures = sharedtextures();
     for (auto it = textures.begin(); it != textures.end(); ++it) {
       if (it->second.texname != texture->texname) continue;

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/kx_2d_opengl.h"
+#include "engine/kx_2d_context.h"
 #include "platform/windowsystem.h"
 #include "services/kx_warnonce.h"
 
@@ -26,8 +26,8 @@ const unsigned char cTGAcompare[12] = {0, 0, 10, 0, 0, 0, 0, 0, 0, 0, 0, 0};
 constexpr std::size_t HEADERBYTES = 18;
 
 void errorbox(const char* text, const char* caption = "ERROR") {
-  kx_2d_opengl::windowsystem().messagebox(text, caption, platform::BoxButtons::ok, platform::BoxIcon::none,
-                                          platform::BoxAnswer::ok);
+  kx_2d_context::windowsystem().messagebox(text, caption, platform::BoxButtons::ok, platform::BoxIcon::none,
+                                           platform::BoxAnswer::ok);
 }
 
 // What the last load from a file had to give up on, so that its caller can name the file.

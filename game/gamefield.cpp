@@ -9,7 +9,7 @@
 #include "engine/kx_2d_sprite.h"
 #include "engine/kx_2d_writer.h"
 #include "particles/kx_2d_particlemanager.h"
-#include "services/kx_fmod_sound.h"
+#include "platform/kx_fmod_sound.h"
 
 namespace {
 

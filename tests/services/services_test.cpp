@@ -1,8 +1,8 @@
 // Frame timer against a controlled counter; math helpers.
 #include <gtest/gtest.h>
 
+#include "platform/kx_timer.h"
 #include "services/kx_math.h"
-#include "services/kx_timer.h"
 
 namespace {
 

@@ -1,6 +1,7 @@
-// The source tree's layering: which folders may include SDL, GL or the application, directly or through a header.
+// The source tree's layering: which folders may include SDL, GL or another folder, directly or through a header.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -14,22 +15,27 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The folders of the game's own code; tests and tools may include anything.
-const char* const codefolders[] = {"game", "app", "persist", "engine", "particles", "services", "platform"};
+// The folders of the game's code from the bottom up: each may include its own headers and those
+// of the folders below it, never one above (each is a library linking only those below it).
+// Tests and tools may include anything.
+const std::vector<std::string> folderorder = {"services", "persist", "platform", "engine", "particles", "game", "app"};
 
-enum class layer { sdl, gl, app };
+// "SDL", "GL", or a folder of the tree with its slash ("engine/").
+using layer = std::string;
 
 struct rule {
   layer what;
-  const char* name;
   std::set<std::string> allowed;  // folders that may include it
 };
 
-const rule rules[] = {
-    {layer::sdl, "SDL", {"platform"}},
-    {layer::gl, "GL", {"engine", "platform"}},
-    {layer::app, "app/", {"app", "engine", "platform"}},
-};
+std::vector<rule> makerules() {
+  std::vector<rule> out = {{"SDL", {"platform"}}, {"GL", {"engine", "platform"}}};
+  for (auto folder = folderorder.begin(); folder != folderorder.end(); ++folder)
+    out.push_back({*folder + "/", std::set<std::string>(folder, folderorder.end())});
+  return out;
+}
+
+const std::vector<rule> rules = makerules();
 
 // Files allowed one layer they should not have, each until the work that
 // removes it lands. None at present.
@@ -62,11 +68,14 @@ std::vector<include> includesof(const fs::path& file) {
 std::set<layer> layersof(const include& i) {
   std::set<layer> out;
   const std::string& t = i.target;
-  if (t.rfind("SDL", 0) == 0 || t.rfind("SDL2/", 0) == 0) out.insert(layer::sdl);
+  if (t.rfind("SDL", 0) == 0 || t.rfind("SDL2/", 0) == 0) out.insert("SDL");
   if (t.rfind("GL/", 0) == 0 || t.rfind("EGL/", 0) == 0 || t.rfind("GLES", 0) == 0 || t == "SDL_opengl.h" ||
       t == "SDL2/SDL_opengl.h")
-    out.insert(layer::gl);
-  if (i.quoted && t.rfind("app/", 0) == 0) out.insert(layer::app);
+    out.insert("GL");
+  if (!i.quoted) return out;
+  for (const std::string& folder : folderorder) {
+    if (t.rfind(folder + "/", 0) == 0) out.insert(folder + "/");
+  }
   return out;
 }
 
@@ -75,7 +84,7 @@ using sourcetree = std::map<std::string, std::vector<include>>;
 // The includes of every source file of the game's code, by path from the root.
 sourcetree sourcesof(const fs::path& root) {
   sourcetree files;
-  for (const char* folder : codefolders) {
+  for (const std::string& folder : folderorder) {
     if (!fs::is_directory(root / folder)) continue;
     for (const auto& entry : fs::recursive_directory_iterator(root / folder)) {
       const std::string ext = entry.path().extension().string();
@@ -127,7 +136,7 @@ std::vector<std::string> violations(const fs::path& root, bool withexemptions = 
         if (r.what != l || r.allowed.count(folder) || (withexemptions && exempt.count({file, l}))) continue;
         std::string line = file;
         line += ": reaches ";
-        line += r.name;
+        line += r.what;
         line += " through ";
         line += chain;
         out.push_back(line);
@@ -136,6 +145,60 @@ std::vector<std::string> violations(const fs::path& root, bool withexemptions = 
   }
   return out;
 }
+
+// A part of the code is a header with its source file, named by its path without the extension
+// ("engine/kx_2d_quads"); each part's set holds the other parts it includes.
+using partgraph = std::map<std::string, std::set<std::string>>;
+
+std::string partof(const std::string& path) { return path.substr(0, path.rfind('.')); }
+
+partgraph partsof(const sourcetree& files) {
+  partgraph parts;
+  for (const auto& [file, includes] : files) {
+    std::set<std::string>& used = parts[partof(file)];
+    for (const include& i : includes) {
+      if (i.quoted && files.count(i.target) && partof(i.target) != partof(file)) used.insert(partof(i.target));
+    }
+  }
+  return parts;
+}
+
+// Walks the parts depth first; an include back to a part still being walked closes a circle.
+class circlefinder {
+ public:
+  explicit circlefinder(const partgraph& parts) : parts(parts) {}
+
+  std::vector<std::string> all() {
+    for (const auto& entry : parts) walk(entry.first);
+    return found;
+  }
+
+ private:
+  void walk(const std::string& part) {
+    if (done.count(part)) return;
+    path.push_back(part);
+    for (const std::string& next : parts.at(part)) {
+      const auto open = std::find(path.begin(), path.end(), next);
+      if (open == path.end()) {
+        walk(next);
+        continue;
+      }
+      std::string line;
+      for (auto step = open; step != path.end(); ++step) line += *step + " -> ";
+      found.push_back(line + next);
+    }
+    path.pop_back();
+    done.insert(part);
+  }
+
+  const partgraph& parts;
+  std::vector<std::string> path;
+  std::set<std::string> done;
+  std::vector<std::string> found;
+};
+
+// Every circle of parts of the game's code that include each other, directly or through others.
+std::vector<std::string> circles(const fs::path& root) { return circlefinder(partsof(sourcesof(root))).all(); }
 
 std::string joined(const std::vector<std::string>& lines) {
   std::string text;
@@ -161,30 +224,68 @@ TEST(Includes, EveryExemptionIsStillNeeded) {
   }
 }
 
+// Parts that include each other can only be built, tested and understood together: the includes
+// form a line, lower parts never including higher ones.
+TEST(Includes, NoPartsIncludeEachOther) {
+  const std::vector<std::string> found = circles(WOBBLIX_SOURCE_DIR);
+  EXPECT_TRUE(found.empty()) << joined(found);
+}
+
+// A small tree with circles through sources and through headers alone, beside a header and its
+// own source file, which are one part.
+TEST(Includes, CirclesAreFound) {
+  TempDir tree;
+  fs::create_directories(tree.path() / "engine");
+  writefile(tree.file("engine/context.h"), "#pragma once\n");
+  writefile(tree.file("engine/context.cpp"), "#include \"engine/context.h\"\n");
+  writefile(tree.file("engine/window.h"), "#pragma once\n#include \"engine/context.h\"\n");
+  writefile(tree.file("engine/window.cpp"), "#include \"engine/window.h\"\n#include \"engine/queue.h\"\n");
+  writefile(tree.file("engine/queue.h"), "#pragma once\n");
+  writefile(tree.file("engine/queue.cpp"), "#include \"engine/queue.h\"\n#include \"engine/window.h\"\n");
+  writefile(tree.file("engine/a.h"), "#pragma once\n#include \"engine/b.h\"\n");
+  writefile(tree.file("engine/b.h"), "#pragma once\n#include \"engine/c.h\"\n#include \"engine/context.h\"\n");
+  writefile(tree.file("engine/c.h"), "#pragma once\n#include \"engine/a.h\"\n");
+  EXPECT_EQ(joined(circles(tree.path())),
+            "engine/a -> engine/b -> engine/c -> engine/a\n"
+            "engine/queue -> engine/window -> engine/queue\n");
+}
+
 // A small tree with one wrong include of each kind, direct and through a header.
 TEST(Includes, WrongIncludesAreFound) {
   TempDir tree;
-  for (const char* folder : {"game", "particles", "engine", "platform", "app", "services"}) {
+  for (const std::string& folder : folderorder) {
     fs::create_directories(tree.path() / folder);
   }
-  writefile(tree.file("platform/window.cpp"), "#include <SDL.h>\n#include <GL/gl.h>\n");
+  writefile(tree.file("platform/window.cpp"), "#include <SDL.h>\n#include <GL/gl.h>\n#include \"persist/files.h\"\n");
+  writefile(tree.file("platform/input.cpp"), "#include \"app/keycodes.h\"\n");
   writefile(tree.file("engine/draw.cpp"), "#include <GL/gl.h>\n#include \"app/gamedefs.h\"\n");
   writefile(tree.file("engine/draw.h"), "#pragma once\n#include \"engine/opengl.h\"\n");
   writefile(tree.file("engine/opengl.h"), "#pragma once\n  #  include <GL/gl.h>\n");
   writefile(tree.file("app/gamedefs.h"), "#pragma once\n");
-  writefile(tree.file("app/main.cpp"), "#include \"app/gamedefs.h\"\n#include <SDL2/SDL.h>\n");
+  writefile(
+      tree.file("app/main.cpp"),
+      "#include \"app/gamedefs.h\"\n#include <SDL2/SDL.h>\n#include \"game/rules.h\"\n#include \"services/log.h\"\n");
   writefile(tree.file("game/rules.cpp"), "#include \"app/gamedefs.h\"\n// #include <SDL.h>\n");
-  writefile(tree.file("game/looks.cpp"), "#include \"engine/draw.h\"\n");
+  writefile(tree.file("game/looks.cpp"), "#include \"engine/draw.h\"\n#include \"particles/spark.h\"\n");
   writefile(tree.file("particles/kx_2d_particle.cpp"), "#include <GL/gl.h>\n");
-  writefile(tree.file("particles/spark.cpp"), "#include <GL/glext.h>\n");
-  writefile(tree.file("services/sound.cpp"), "#include \"SDL_mixer.h\"\n");
+  writefile(tree.file("particles/spark.cpp"), "#include <GL/glext.h>\n#include \"engine/texture.h\"\n");
+  writefile(tree.file("persist/files.h"), "#pragma once\n#include \"particles/spark.h\"\n");
+  writefile(tree.file("persist/scores.cpp"), "#include \"engine/draw.h\"\n#include \"services/log.h\"\n");
+  writefile(tree.file("services/sound.cpp"), "#include \"SDL_mixer.h\"\n#include \"platform/mixer.h\"\n");
   EXPECT_EQ(joined(violations(tree.path())),
             "app/main.cpp: reaches SDL through SDL2/SDL.h\n"
+            "engine/draw.cpp: reaches app/ through app/gamedefs.h\n"
             "game/looks.cpp: reaches GL through engine/draw.h -> engine/opengl.h -> GL/gl.h\n"
             "game/rules.cpp: reaches app/ through app/gamedefs.h\n"
             "particles/kx_2d_particle.cpp: reaches GL through GL/gl.h\n"
             "particles/spark.cpp: reaches GL through GL/glext.h\n"
-            "services/sound.cpp: reaches SDL through SDL_mixer.h\n");
+            "persist/files.h: reaches particles/ through particles/spark.h\n"
+            "persist/scores.cpp: reaches GL through engine/draw.h -> engine/opengl.h -> GL/gl.h\n"
+            "persist/scores.cpp: reaches engine/ through engine/draw.h\n"
+            "platform/input.cpp: reaches app/ through app/keycodes.h\n"
+            "platform/window.cpp: reaches particles/ through persist/files.h -> particles/spark.h\n"
+            "services/sound.cpp: reaches SDL through SDL_mixer.h\n"
+            "services/sound.cpp: reaches platform/ through platform/mixer.h\n");
 }
 
 }  // namespace

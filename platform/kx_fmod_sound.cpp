@@ -1,5 +1,5 @@
 // Slot bookkeeping for music and samples over the platform's mixer.
-#include "services/kx_fmod_sound.h"
+#include "platform/kx_fmod_sound.h"
 
 #include <algorithm>
 #include <string>

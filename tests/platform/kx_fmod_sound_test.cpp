@@ -1,5 +1,5 @@
 // Music and sample slots: pushing out, wrapping, missing files, bad slots, pause and output.
-#include "services/kx_fmod_sound.h"
+#include "platform/kx_fmod_sound.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // Frame timing on the high-resolution counter.
-#include "services/kx_timer.h"
+#include "platform/kx_timer.h"
 
 void kx_timer::Init(const float& rate, const platform::Clock& source) {
   clock = &source;
