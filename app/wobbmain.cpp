@@ -304,7 +304,14 @@ bool wobbmain::stillscreen() const {
 bool wobbmain::listed() const { return score.getpoints() > scores->getminscore() && score.getpoints() != 0; }
 
 bool wobbmain::apply(const statetable::outcome& outcome) {
-  using action = statetable::action;
+  moveto(outcome);
+  for (statetable::action a : outcome.actions) {
+    if (!carryout(a)) return false;
+  }
+  return true;
+}
+
+void wobbmain::moveto(const statetable::outcome& outcome) {
   if (outcome.next.state != gamestate || !outcome.actions.empty() || outcome.next.menupos != menupos ||
       outcome.next.optionpos != optionpos) {
     drawn = false;
@@ -331,79 +338,101 @@ bool wobbmain::apply(const statetable::outcome& outcome) {
   optionpos = outcome.next.optionpos;
   controlpos = outcome.next.controlpos;
   capturing = outcome.next.capturing;
-  for (action a : outcome.actions) {
-    switch (a) {
-      case action::resetgame: resetgame(); break;
-      case action::tutorialrestart:
-        tuttime = 0;
-        tutstep = 0;
-        break;
-      case action::menueffect: menueffectreset(); break;
-      case action::unloadmenu: menuparticles->unloadall(); break;
-      case action::fires: loadfires(); break;
-      case action::creditseffect:
-        menuparticles->load("gfx/credits.prt", 800, 300, 0.0f, -1.0f, -1.0f, -1.0f, -1.0f, 0, settings.eyecandy);
-        break;
-      case action::switchmusic: field->switchmusic(); break;
-      case action::panik: field->activatepanik(); break;
-      case action::stepdown:
-      case action::drop:
-      case action::left:
-      case action::right:
-      case action::turn:
-      case action::turnback: playmove(a); break;
-      case action::switchdisplay:
-        if (!switchfullscreen()) gamestate = statetable::displaylost(position()).next.state;
-        break;
-      case action::altcontrols: altcontrols = !altcontrols; break;
-      case action::framerate: showfps = !showfps; break;
-      case action::togglemusic: settings.music = !settings.music; break;
-      case action::togglesound: settings.sound = !settings.sound; break;
-      case action::nexteyecandy: settings.eyecandy = (settings.eyecandy + 1) % gamesettings::EFFECTLEVELS; break;
-      case action::togglesymbols: settings.symbols = !settings.symbols; break;
-      case action::togglefullscreen: settings.fullscreen = !settings.fullscreen; break;
-      case action::musicquieter:
-      case action::musiclouder:
-        settings.musicvolume =
-            std::clamp(settings.musicvolume + (a == action::musiclouder ? 1 : -1), 0, gamesettings::MAXVOLUME);
-        applyvolumes();
-        break;
-      case action::soundquieter:
-      case action::soundlouder:
-        settings.soundvolume =
-            std::clamp(settings.soundvolume + (a == action::soundlouder ? 1 : -1), 0, gamesettings::MAXVOLUME);
-        applyvolumes();
-        break;
-      case action::resetcontrols:
-        // The column of the device that asked.
-        (padinuse ? buttons : bindings).reset();
-        controlsnote = padinuse ? "Every button is back to its default" : "Every key is back to its default";
-        controlsrefused = false;
-        break;
-      case action::delayshorter:
-      case action::delaylonger:
-      case action::ratelower:
-      case action::ratehigher: {
-        heldrepeat::timing timing = repeats.gettiming();
-        if (a == action::delayshorter || a == action::delaylonger) {
-          timing.delayms += a == action::delaylonger ? heldrepeat::DELAYSTEP : -heldrepeat::DELAYSTEP;
-        } else {
-          timing.rate += a == action::ratehigher ? heldrepeat::RATESTEP : -heldrepeat::RATESTEP;
-        }
-        repeats.settiming(timing);
-        break;
-      }
-      case action::savesettings: savesettings(); break;
-      case action::addscore:
-        scoresnotice.saved(scores->updatescores(score.getpoints(), entry.text(), score.getlevel()));
-        // The name is offered again at the next start; the list tells of a failed save already.
-        savesettings(false);
-        break;
-      case action::keptname: keptname = true; break;
-      case action::end: return false;
-    }
+}
+
+bool wobbmain::carryout(statetable::action a) {
+  using action = statetable::action;
+  switch (a) {
+    case action::resetgame: resetgame(); break;
+    case action::tutorialrestart:
+      tuttime = 0;
+      tutstep = 0;
+      break;
+    case action::menueffect: menueffectreset(); break;
+    case action::unloadmenu: menuparticles->unloadall(); break;
+    case action::fires: loadfires(); break;
+    case action::creditseffect:
+      menuparticles->load("gfx/credits.prt", 800, 300, 0.0f, -1.0f, -1.0f, -1.0f, -1.0f, 0, settings.eyecandy);
+      break;
+    case action::switchmusic: field->switchmusic(); break;
+    case action::panik: field->activatepanik(); break;
+    case action::stepdown:
+    case action::drop:
+    case action::left:
+    case action::right:
+    case action::turn:
+    case action::turnback: playmove(a); break;
+    case action::switchdisplay:
+      if (!switchfullscreen()) gamestate = statetable::displaylost(position()).next.state;
+      break;
+    case action::altcontrols: altcontrols = !altcontrols; break;
+    case action::framerate: showfps = !showfps; break;
+    case action::togglemusic:
+    case action::togglesound:
+    case action::nexteyecandy:
+    case action::togglesymbols:
+    case action::togglefullscreen:
+    case action::musicquieter:
+    case action::musiclouder:
+    case action::soundquieter:
+    case action::soundlouder: changesetting(a); break;
+    case action::resetcontrols: resetcontrols(); break;
+    case action::delayshorter:
+    case action::delaylonger:
+    case action::ratelower:
+    case action::ratehigher: changerepeat(a); break;
+    case action::savesettings: savesettings(); break;
+    case action::addscore:
+      scoresnotice.saved(scores->updatescores(score.getpoints(), entry.text(), score.getlevel()));
+      // The name is offered again at the next start; the list tells of a failed save already.
+      savesettings(false);
+      break;
+    case action::keptname: keptname = true; break;
+    case action::end: return false;
   }
   return true;
+}
+
+void wobbmain::changesetting(statetable::action a) {
+  using action = statetable::action;
+  switch (a) {
+    case action::togglemusic: settings.music = !settings.music; break;
+    case action::togglesound: settings.sound = !settings.sound; break;
+    case action::nexteyecandy: settings.eyecandy = (settings.eyecandy + 1) % gamesettings::EFFECTLEVELS; break;
+    case action::togglesymbols: settings.symbols = !settings.symbols; break;
+    case action::togglefullscreen: settings.fullscreen = !settings.fullscreen; break;
+    case action::musicquieter:
+    case action::musiclouder:
+      settings.musicvolume =
+          std::clamp(settings.musicvolume + (a == action::musiclouder ? 1 : -1), 0, gamesettings::MAXVOLUME);
+      applyvolumes();
+      break;
+    case action::soundquieter:
+    case action::soundlouder:
+      settings.soundvolume =
+          std::clamp(settings.soundvolume + (a == action::soundlouder ? 1 : -1), 0, gamesettings::MAXVOLUME);
+      applyvolumes();
+      break;
+    default: break;
+  }
+}
+
+void wobbmain::resetcontrols() {
+  // The column of the device that asked.
+  (padinuse ? buttons : bindings).reset();
+  controlsnote = padinuse ? "Every button is back to its default" : "Every key is back to its default";
+  controlsrefused = false;
+}
+
+void wobbmain::changerepeat(statetable::action a) {
+  using action = statetable::action;
+  heldrepeat::timing timing = repeats.gettiming();
+  if (a == action::delayshorter || a == action::delaylonger) {
+    timing.delayms += a == action::delaylonger ? heldrepeat::DELAYSTEP : -heldrepeat::DELAYSTEP;
+  } else {
+    timing.rate += a == action::ratehigher ? heldrepeat::RATESTEP : -heldrepeat::RATESTEP;
+  }
+  repeats.settiming(timing);
 }
 
 void wobbmain::work() {

@@ -72,6 +72,15 @@ class wobbmain {
   // The state machine's inputs, and carrying out what it decides; false when the program ends.
   statetable::position position() const;
   bool apply(const statetable::outcome& outcome);
+  // The new position: its state and marks, and what leaving the old one ends.
+  void moveto(const statetable::outcome& outcome);
+  // One of the state machine's actions; false when the program ends.
+  bool carryout(statetable::action a);
+  // The options' switches and volumes, and the held directions' repeat, a step at a time.
+  void changesetting(statetable::action a);
+  void changerepeat(statetable::action a);
+  // Every key (or button, as the controller asked) back to its default.
+  void resetcontrols();
   // Where a press came from: the player, the desktop's auto-repeat, or the game's own repeat
   // of a held direction.
   enum class origin { press, desktoprepeat, gamerepeat };
@@ -81,6 +90,11 @@ class wobbmain {
   bool readinput(bool& escaped);
   // One key or controller press; false when the program ends.
   bool press(int code, origin from, bool& escaped);
+  // Whether a press acts at all: a desktop repeat only on the screen where its key went down,
+  // and a direction already held by another key or button not again.
+  bool acts(int code, origin from, bool pad);
+  // A press while the Controls page waits for a key or a button; false when the program ends.
+  bool capturepress(int code, origin from, bool pad, bool& escaped);
   // The direction a press of code holds on this screen, if it is one that repeats.
   std::optional<heldrepeat::direction> helddirection(int code) const;
   // The name entry's own keys and buttons; true when the press was one of them.
