@@ -12,6 +12,7 @@ class heldrepeat {
   struct timing {
     int delayms;  // from the press to the first repeat
     int rate;     // repeats per second after that
+    bool operator==(const timing&) const = default;
   };
   // The X server's default repeat, so that a held key plays as the keyboard always did.
   static constexpr timing DEFAULTS{660, 25};

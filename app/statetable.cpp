@@ -1,6 +1,8 @@
 // Every transition of the game states, and what every key and controller button does in them.
 #include "app/statetable.h"
 
+#include <optional>
+
 #include "app/gamedefs.h"
 #include "app/keycodes.h"
 
@@ -114,8 +116,12 @@ std::vector<action> playaction(control c, bool altcontrols) {
 
 }  // namespace
 
-outcome statetable::loopkey(const position& at, int key, bool altcontrols, const controlbindings& keys) {
-  const std::optional<control> bound = keys.bound(key);
+namespace {
+
+using position = statetable::position;
+
+// A play key in a game, or the pause key on the pause screen; nothing for any other key.
+std::optional<outcome> playkey(const position& at, int key, bool altcontrols, std::optional<control> bound) {
   if (at.state == RUNNING) {
     if (bound == control::pause) return to(at, PAUSED, {action::switchmusic});
     if (bound) return stay(at, playaction(*bound, altcontrols));
@@ -123,44 +129,59 @@ outcome statetable::loopkey(const position& at, int key, bool altcontrols, const
     if (altcontrols && (key == KEY_NUMPAD0 || key == KEY_CONTROL)) return stay(at, {action::drop});
   }
   if (at.state == PAUSED && bound == control::pause) return to(at, RUNNING, {action::switchmusic});
+  return std::nullopt;
+}
+
+// Enter on the screens that it leaves.
+outcome leavekey(const position& at) {
+  switch (at.state) {
+    case SCORE:
+    case CREDITS: return to(at, TITLE, {action::menueffect});
+    case TUTORIAL: return to(at, TITLE, {action::tutorialrestart, action::resetgame, action::menueffect});
+    default: return stay(at);
+  }
+}
+
+// Down or Up: the marker of the title menu, the options or the Controls page moves a line,
+// wrapping round.
+outcome markerkey(const position& at, bool down) {
+  const auto step = [down](int pos, int lines) { return (pos + (down ? 1 : lines - 1)) % lines; };
   position next = at;
+  if (at.state == TITLE) next.menupos = step(at.menupos, MENUENTRIES);
+  if (at.state == OPTIONS) next.optionpos = step(at.optionpos, statetable::OPTIONLINES);
+  if (at.state == CONTROLS) next.controlpos = step(at.controlpos, statetable::CONTROLLINES);
+  return stay(next);
+}
+
+// Left or Right: a step of a volume on the options, or of the repeat on the Controls page.
+outcome sidekey(const position& at, bool right) {
+  // On the options' music and sound lines they set the volume.
+  if (at.state == OPTIONS && at.optionpos == 0) {
+    return stay(at, {right ? action::musiclouder : action::musicquieter, action::savesettings});
+  }
+  if (at.state == OPTIONS && at.optionpos == 1) {
+    return stay(at, {right ? action::soundlouder : action::soundquieter, action::savesettings});
+  }
+  // On the Controls page's repeat lines they set the delay and the rate.
+  if (at.state == CONTROLS && !at.capturing && at.controlpos == statetable::DELAYLINE) {
+    return stay(at, {right ? action::delaylonger : action::delayshorter, action::savesettings});
+  }
+  if (at.state == CONTROLS && !at.capturing && at.controlpos == statetable::RATELINE) {
+    return stay(at, {right ? action::ratehigher : action::ratelower, action::savesettings});
+  }
+  return stay(at);
+}
+
+}  // namespace
+
+outcome statetable::loopkey(const position& at, int key, bool altcontrols, const controlbindings& keys) {
+  if (std::optional<outcome> played = playkey(at, key, altcontrols, keys.bound(key))) return *played;
   switch (key) {
-    case KEY_RETURN:
-      switch (at.state) {
-        case SCORE:
-        case CREDITS: return to(at, TITLE, {action::menueffect});
-        case TUTORIAL: return to(at, TITLE, {action::tutorialrestart, action::resetgame, action::menueffect});
-        default: return stay(at);
-      }
-    case KEY_DOWN:
-      if (at.state == TITLE) next.menupos = (at.menupos + 1) % MENUENTRIES;
-      if (at.state == OPTIONS) next.optionpos = (at.optionpos + 1) % OPTIONLINES;
-      if (at.state == CONTROLS) next.controlpos = (at.controlpos + 1) % CONTROLLINES;
-      return stay(next);
-    case KEY_UP:
-      if (at.state == TITLE) next.menupos = (at.menupos + MENUENTRIES - 1) % MENUENTRIES;
-      if (at.state == OPTIONS) next.optionpos = (at.optionpos + OPTIONLINES - 1) % OPTIONLINES;
-      if (at.state == CONTROLS) next.controlpos = (at.controlpos + CONTROLLINES - 1) % CONTROLLINES;
-      return stay(next);
+    case KEY_RETURN: return leavekey(at);
+    case KEY_DOWN: return markerkey(at, true);
+    case KEY_UP: return markerkey(at, false);
     case KEY_LEFT:
-    case KEY_RIGHT: {
-      const bool right = key == KEY_RIGHT;
-      // On the options' music and sound lines they set the volume.
-      if (at.state == OPTIONS && at.optionpos == 0) {
-        return stay(at, {right ? action::musiclouder : action::musicquieter, action::savesettings});
-      }
-      if (at.state == OPTIONS && at.optionpos == 1) {
-        return stay(at, {right ? action::soundlouder : action::soundquieter, action::savesettings});
-      }
-      // On the Controls page's repeat lines they set the delay and the rate.
-      if (at.state == CONTROLS && !at.capturing && at.controlpos == DELAYLINE) {
-        return stay(at, {right ? action::delaylonger : action::delayshorter, action::savesettings});
-      }
-      if (at.state == CONTROLS && !at.capturing && at.controlpos == RATELINE) {
-        return stay(at, {right ? action::ratehigher : action::ratelower, action::savesettings});
-      }
-      return stay(at);
-    }
+    case KEY_RIGHT: return sidekey(at, key == KEY_RIGHT);
     case KEY_F1:
     case KEY_F11: return stay(at, {action::switchdisplay, action::togglefullscreen});
     case KEY_F2: return stay(at, {action::altcontrols});

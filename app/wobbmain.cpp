@@ -18,7 +18,6 @@
 #include "engine/kx_2d_writer.h"
 #include "game/gamefield.h"
 #include "particles/kx_2d_particlemanager.h"
-#include "persist/configfile.h"
 #include "persist/hscore.h"
 #include "platform/audiomixer.h"
 #include "platform/clock.h"
@@ -53,8 +52,13 @@ wobbmain::wobbmain(const gamepaths& paths, std::optional<bool> fullscreenonce)
   gamestate = TITLE;
   timer.Init(GAMESPEED);
   timer.SetSpeedFactor();
-  readsettings();
-  if (fullscreenonce) fullscreen = *fullscreenonce;
+  // Read before the window opens; preparefiles writes it back once the window is there.
+  settings = gamesettings::read(settingsfile);
+  repeats.settiming(settings.repeat);
+  entry.start(settings.playername);
+  // The controller's names are SDL's own, known without a window; the keys' wait for it (init).
+  buttons = controlbindings::parse(controlbindings::device::pad, settings.buttons, platform::padbuttoncode);
+  if (fullscreenonce) settings.fullscreen = *fullscreenonce;
   applyvolumes();
 }
 
@@ -80,49 +84,6 @@ wobbmain::~wobbmain() {
   if (filesready) log.writeline(logfile.c_str(), "wobbmain: destructor of wobbmain called");
 }
 
-void wobbmain::readsettings() {
-  try {
-    // Read before the window opens; preparefiles writes it back once the window is there.
-    ConfigFile cf(settingsfile, "=", "#", "EndConfigFile");
-    cf.setReadOnly();
-    music = cf.read<std::string>("music", "1") == "1";
-    sound = cf.read<std::string>("sound", "1") == "1";
-    fullscreen = cf.read<std::string>("fullscreen", "0") == "1";
-    // Anything but 1 leaves the aid off.
-    symbols = cf.read<std::string>("symbols", "0") == "1";
-    const int e = cf.read<int>("eyecandy", 1);
-    eyecandy = (e >= 0 && e <= 2) ? e : 1;
-    // A whole number written in at most digits digits, or -1.
-    const auto wholenumber = [&](const char* key, size_t digits) {
-      const std::string text = cf.read<std::string>(key, "");
-      const bool number = !text.empty() && text.size() <= digits &&
-                          std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
-      return number ? std::stoi(text) : -1;
-    };
-    // A volume is a whole number from 0 to 10; anything else is the default.
-    const auto volume = [&](const char* key) {
-      const int v = wholenumber(key, 2);
-      return v >= 0 && v <= MAXVOLUME ? v : MAXVOLUME;
-    };
-    musicvolume = volume("musicvolume");
-    soundvolume = volume("soundvolume");
-    repeats.settiming(
-        {heldrepeat::validdelay(wholenumber("repeatdelay", 4)), heldrepeat::validrate(wholenumber("repeatrate", 2))});
-    const std::string offered = cf.read<std::string>("playername", "player");
-    if (nameentry::offerable(offered)) entry.start(offered);
-    // Key names are read into codes once the window system knows the keyboard (init).
-    controlbindings::names buttonnames;
-    for (controlbindings::control c : controlbindings::all()) {
-      keynames[static_cast<int>(c)] = cf.read<std::string>(bindings.settingkey(c), "");
-      buttonnames[static_cast<int>(c)] = cf.read<std::string>(buttons.settingkey(c), "");
-    }
-    // The controller's names are SDL's own, known without a window.
-    buttons = controlbindings::parse(controlbindings::device::pad, buttonnames, platform::padbuttoncode);
-  } catch (...) {
-    // An unreadable settings file leaves the defaults.
-  }
-}
-
 void wobbmain::preparefiles() {
   std::string error;
   if (!paths.makefolders(error)) {
@@ -130,11 +91,9 @@ void wobbmain::preparefiles() {
   }
   paths.removestale();
   log.writeline(logfile.c_str(), "wobbmain: the window is open");
-  try {
-    // Read and written back in tidy form, as the player's files always were at start.
-    ConfigFile cf(settingsfile, "=", "#", "EndConfigFile");
-  } catch (const ConfigFile::file_not_found&) {
-    // The values read stay; a file that needed tidying could not be written.
+  // Read and written back in tidy form, as the player's files always were at start. When
+  // that fails the values read stay: a file that needed tidying could not be written.
+  if (!gamesettings::tidy(settingsfile)) {
     kx_warnonce::say("the settings were read but cannot be written to " + settingsfile);
   }
   scores = std::make_unique<hscore>(paths.scoresfile().c_str());
@@ -142,65 +101,32 @@ void wobbmain::preparefiles() {
 }
 
 void wobbmain::applyvolumes() const {
-  audiomixer::setlevels(static_cast<float>(musicvolume) / MAXVOLUME, static_cast<float>(soundvolume) / MAXVOLUME);
+  constexpr float full = gamesettings::MAXVOLUME;
+  audiomixer::setlevels(static_cast<float>(settings.musicvolume) / full,
+                        static_cast<float>(settings.soundvolume) / full);
 }
 
 void wobbmain::savesettings(bool tell) {
-  bool saved = true;
-  try {
-    ConfigFile cf(settingsfile, "=", "#", "EndConfigFile");
-    cf.remove("music");
-    cf.add("music", music);
-    cf.remove("sound");
-    cf.add("sound", sound);
-    cf.remove("eyecandy");
-    cf.add("eyecandy", eyecandy);
-    cf.remove("fullscreen");
-    cf.add("fullscreen", fullscreen);
-    cf.remove("musicvolume");
-    cf.add("musicvolume", musicvolume);
-    cf.remove("soundvolume");
-    cf.add("soundvolume", soundvolume);
-    const controlbindings::names names =
-        bindings.format([](int key) { return kx_2d_opengl::windowsystem().keyname(key); });
-    const controlbindings::names buttonnames = buttons.format(platform::padbuttonname);
-    for (controlbindings::control c : controlbindings::all()) {
-      const std::string& keyname = names[static_cast<int>(c)];
-      // A key with no name (no window system to ask) leaves the file's entry as it was.
-      if (!keyname.empty()) {
-        cf.remove(bindings.settingkey(c));
-        cf.add(bindings.settingkey(c), keyname);
-      }
-      cf.remove(buttons.settingkey(c));
-      cf.add(buttons.settingkey(c), buttonnames[static_cast<int>(c)]);
-    }
-    const heldrepeat::timing timing = repeats.gettiming();
-    cf.remove("repeatdelay");
-    cf.add("repeatdelay", timing.delayms);
-    cf.remove("repeatrate");
-    cf.add("repeatrate", timing.rate);
-    cf.remove("playername");
-    cf.add("playername", entry.text());
-    cf.remove("symbols");
-    cf.add("symbols", symbols);
-    field->setOptions(sound, music, eyecandy);
-    field->setsymbols(symbols);
-  } catch (const ConfigFile::file_not_found&) {
-    // The new values stay in force for this run; the file keeps its old contents.
-    kx_warnonce::say("the settings cannot be saved to " + settingsfile);
-    saved = false;
-  }
+  settings.keys = bindings.format([](int key) { return kx_2d_opengl::windowsystem().keyname(key); });
+  settings.buttons = buttons.format(platform::padbuttonname);
+  settings.repeat = repeats.gettiming();
+  settings.playername = entry.text();
+  const bool saved = settings.write(settingsfile);
+  // The new values stay in force for this run even when the file keeps its old contents.
+  if (!saved) kx_warnonce::say("the settings cannot be saved to " + settingsfile);
+  field->setOptions(settings.sound, settings.music, settings.eyecandy);
+  field->setsymbols(settings.symbols);
   if (tell) settingsnotice.saved(saved);
 }
 
 bool wobbmain::init() {
-  gl->setfullscreen(fullscreen);
+  gl->setfullscreen(settings.fullscreen);
   // Without its picture the window keeps the desktop's default icon.
   gl->seticon("tex/icon.tga");
   if (!gl->CreateGLWindow(VERSIONTITLE, 800, 600, 16)) return false;
   preparefiles();
   pacer.setvsync(kx_2d_opengl::getvsync());
-  bindings = controlbindings::parse(controlbindings::device::keyboard, keynames,
+  bindings = controlbindings::parse(controlbindings::device::keyboard, settings.keys,
                                     [](const std::string& n) { return kx_2d_opengl::windowsystem().keycode(n); });
   if (!InitGL()) {
     gl->KillGLWindow();
@@ -209,7 +135,7 @@ bool wobbmain::init() {
     return false;
   }
   field = std::make_unique<gamefield>(logfile);
-  field->setOptions(sound, music, eyecandy);
+  field->setOptions(settings.sound, settings.music, settings.eyecandy);
   font = std::make_unique<kx_2d_writer>("tex/font.tga", 9, 1);
   fontbig = std::make_unique<kx_2d_writer>("tex/fontbig.tga", 17, 2);
   if (!kx_2d_opengl::loadlineartexture(&bgtex, "tex/bg.tga")) return false;
@@ -224,7 +150,7 @@ bool wobbmain::InitGL() {
   if (!glready) {
     glready = true;
     menuparticles = std::make_unique<kx_2d_particlemanager>();
-    menuparticles->load("gfx/menu.prt", 350, 600, 0.0f, -1.0f, -1.0f, -1.0f, -1.0f, 0, eyecandy);
+    menuparticles->load("gfx/menu.prt", 350, 600, 0.0f, -1.0f, -1.0f, -1.0f, -1.0f, 0, settings.eyecandy);
   } else {
     field->reloadtextures();
     if (!kx_2d_opengl::loadlineartexture(&bgtex, "tex/bg.tga")) return false;
@@ -261,8 +187,8 @@ void wobbmain::resetgame() {
   musicheld = false;
   field.reset();  // the old field closes its sound before the new one opens
   field = std::make_unique<gamefield>(logfile);
-  field->setOptions(sound, music, eyecandy);
-  field->setsymbols(symbols);
+  field->setOptions(settings.sound, settings.music, settings.eyecandy);
+  field->setsymbols(settings.symbols);
   score.reset();
   tutorialscore.reset();
   // Effect files edited since they were read show from the new game on, menus included.
@@ -271,7 +197,7 @@ void wobbmain::resetgame() {
 
 void wobbmain::menueffectreset() {
   menuparticles->unloadall();
-  menuparticles->load("gfx/menu.prt", 350, 600, 0.0f, -1.0f, -1.0f, -1.0f, -1.0f, 0, eyecandy);
+  menuparticles->load("gfx/menu.prt", 350, 600, 0.0f, -1.0f, -1.0f, -1.0f, -1.0f, 0, settings.eyecandy);
 }
 
 void wobbmain::loadfires() {
@@ -378,7 +304,14 @@ bool wobbmain::stillscreen() const {
 bool wobbmain::listed() const { return score.getpoints() > scores->getminscore() && score.getpoints() != 0; }
 
 bool wobbmain::apply(const statetable::outcome& outcome) {
-  using action = statetable::action;
+  moveto(outcome);
+  for (statetable::action a : outcome.actions) {
+    if (!carryout(a)) return false;
+  }
+  return true;
+}
+
+void wobbmain::moveto(const statetable::outcome& outcome) {
   if (outcome.next.state != gamestate || !outcome.actions.empty() || outcome.next.menupos != menupos ||
       outcome.next.optionpos != optionpos) {
     drawn = false;
@@ -405,77 +338,101 @@ bool wobbmain::apply(const statetable::outcome& outcome) {
   optionpos = outcome.next.optionpos;
   controlpos = outcome.next.controlpos;
   capturing = outcome.next.capturing;
-  for (action a : outcome.actions) {
-    switch (a) {
-      case action::resetgame: resetgame(); break;
-      case action::tutorialrestart:
-        tuttime = 0;
-        tutstep = 0;
-        break;
-      case action::menueffect: menueffectreset(); break;
-      case action::unloadmenu: menuparticles->unloadall(); break;
-      case action::fires: loadfires(); break;
-      case action::creditseffect:
-        menuparticles->load("gfx/credits.prt", 800, 300, 0.0f, -1.0f, -1.0f, -1.0f, -1.0f, 0, eyecandy);
-        break;
-      case action::switchmusic: field->switchmusic(); break;
-      case action::panik: field->activatepanik(); break;
-      case action::stepdown:
-      case action::drop:
-      case action::left:
-      case action::right:
-      case action::turn:
-      case action::turnback: playmove(a); break;
-      case action::switchdisplay:
-        if (!switchfullscreen()) gamestate = statetable::displaylost(position()).next.state;
-        break;
-      case action::altcontrols: altcontrols = !altcontrols; break;
-      case action::framerate: showfps = !showfps; break;
-      case action::togglemusic: music = !music; break;
-      case action::togglesound: sound = !sound; break;
-      case action::nexteyecandy: eyecandy = (eyecandy + 1) % 3; break;
-      case action::togglesymbols: symbols = !symbols; break;
-      case action::togglefullscreen: fullscreen = !fullscreen; break;
-      case action::musicquieter:
-      case action::musiclouder:
-        musicvolume = std::clamp(musicvolume + (a == action::musiclouder ? 1 : -1), 0, MAXVOLUME);
-        applyvolumes();
-        break;
-      case action::soundquieter:
-      case action::soundlouder:
-        soundvolume = std::clamp(soundvolume + (a == action::soundlouder ? 1 : -1), 0, MAXVOLUME);
-        applyvolumes();
-        break;
-      case action::resetcontrols:
-        // The column of the device that asked.
-        (padinuse ? buttons : bindings).reset();
-        controlsnote = padinuse ? "Every button is back to its default" : "Every key is back to its default";
-        controlsrefused = false;
-        break;
-      case action::delayshorter:
-      case action::delaylonger:
-      case action::ratelower:
-      case action::ratehigher: {
-        heldrepeat::timing timing = repeats.gettiming();
-        if (a == action::delayshorter || a == action::delaylonger) {
-          timing.delayms += a == action::delaylonger ? heldrepeat::DELAYSTEP : -heldrepeat::DELAYSTEP;
-        } else {
-          timing.rate += a == action::ratehigher ? heldrepeat::RATESTEP : -heldrepeat::RATESTEP;
-        }
-        repeats.settiming(timing);
-        break;
-      }
-      case action::savesettings: savesettings(); break;
-      case action::addscore:
-        scoresnotice.saved(scores->updatescores(score.getpoints(), entry.text(), score.getlevel()));
-        // The name is offered again at the next start; the list tells of a failed save already.
-        savesettings(false);
-        break;
-      case action::keptname: keptname = true; break;
-      case action::end: return false;
-    }
+}
+
+bool wobbmain::carryout(statetable::action a) {
+  using action = statetable::action;
+  switch (a) {
+    case action::resetgame: resetgame(); break;
+    case action::tutorialrestart:
+      tuttime = 0;
+      tutstep = 0;
+      break;
+    case action::menueffect: menueffectreset(); break;
+    case action::unloadmenu: menuparticles->unloadall(); break;
+    case action::fires: loadfires(); break;
+    case action::creditseffect:
+      menuparticles->load("gfx/credits.prt", 800, 300, 0.0f, -1.0f, -1.0f, -1.0f, -1.0f, 0, settings.eyecandy);
+      break;
+    case action::switchmusic: field->switchmusic(); break;
+    case action::panik: field->activatepanik(); break;
+    case action::stepdown:
+    case action::drop:
+    case action::left:
+    case action::right:
+    case action::turn:
+    case action::turnback: playmove(a); break;
+    case action::switchdisplay:
+      if (!switchfullscreen()) gamestate = statetable::displaylost(position()).next.state;
+      break;
+    case action::altcontrols: altcontrols = !altcontrols; break;
+    case action::framerate: showfps = !showfps; break;
+    case action::togglemusic:
+    case action::togglesound:
+    case action::nexteyecandy:
+    case action::togglesymbols:
+    case action::togglefullscreen:
+    case action::musicquieter:
+    case action::musiclouder:
+    case action::soundquieter:
+    case action::soundlouder: changesetting(a); break;
+    case action::resetcontrols: resetcontrols(); break;
+    case action::delayshorter:
+    case action::delaylonger:
+    case action::ratelower:
+    case action::ratehigher: changerepeat(a); break;
+    case action::savesettings: savesettings(); break;
+    case action::addscore:
+      scoresnotice.saved(scores->updatescores(score.getpoints(), entry.text(), score.getlevel()));
+      // The name is offered again at the next start; the list tells of a failed save already.
+      savesettings(false);
+      break;
+    case action::keptname: keptname = true; break;
+    case action::end: return false;
   }
   return true;
+}
+
+void wobbmain::changesetting(statetable::action a) {
+  using action = statetable::action;
+  switch (a) {
+    case action::togglemusic: settings.music = !settings.music; break;
+    case action::togglesound: settings.sound = !settings.sound; break;
+    case action::nexteyecandy: settings.eyecandy = (settings.eyecandy + 1) % gamesettings::EFFECTLEVELS; break;
+    case action::togglesymbols: settings.symbols = !settings.symbols; break;
+    case action::togglefullscreen: settings.fullscreen = !settings.fullscreen; break;
+    case action::musicquieter:
+    case action::musiclouder:
+      settings.musicvolume =
+          std::clamp(settings.musicvolume + (a == action::musiclouder ? 1 : -1), 0, gamesettings::MAXVOLUME);
+      applyvolumes();
+      break;
+    case action::soundquieter:
+    case action::soundlouder:
+      settings.soundvolume =
+          std::clamp(settings.soundvolume + (a == action::soundlouder ? 1 : -1), 0, gamesettings::MAXVOLUME);
+      applyvolumes();
+      break;
+    default: break;
+  }
+}
+
+void wobbmain::resetcontrols() {
+  // The column of the device that asked.
+  (padinuse ? buttons : bindings).reset();
+  controlsnote = padinuse ? "Every button is back to its default" : "Every key is back to its default";
+  controlsrefused = false;
+}
+
+void wobbmain::changerepeat(statetable::action a) {
+  using action = statetable::action;
+  heldrepeat::timing timing = repeats.gettiming();
+  if (a == action::delayshorter || a == action::delaylonger) {
+    timing.delayms += a == action::delaylonger ? heldrepeat::DELAYSTEP : -heldrepeat::DELAYSTEP;
+  } else {
+    timing.rate += a == action::ratehigher ? heldrepeat::RATESTEP : -heldrepeat::RATESTEP;
+  }
+  repeats.settiming(timing);
 }
 
 void wobbmain::work() {

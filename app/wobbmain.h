@@ -13,6 +13,7 @@
 #include "app/controlbindings.h"
 #include "app/framepacer.h"
 #include "app/gamepaths.h"
+#include "app/gamesettings.h"
 #include "app/heldrepeat.h"
 #include "app/nameentry.h"
 #include "app/savenotice.h"
@@ -71,6 +72,15 @@ class wobbmain {
   // The state machine's inputs, and carrying out what it decides; false when the program ends.
   statetable::position position() const;
   bool apply(const statetable::outcome& outcome);
+  // The new position: its state and marks, and what leaving the old one ends.
+  void moveto(const statetable::outcome& outcome);
+  // One of the state machine's actions; false when the program ends.
+  bool carryout(statetable::action a);
+  // The options' switches and volumes, and the held directions' repeat, a step at a time.
+  void changesetting(statetable::action a);
+  void changerepeat(statetable::action a);
+  // Every key (or button, as the controller asked) back to its default.
+  void resetcontrols();
   // Where a press came from: the player, the desktop's auto-repeat, or the game's own repeat
   // of a held direction.
   enum class origin { press, desktoprepeat, gamerepeat };
@@ -80,6 +90,11 @@ class wobbmain {
   bool readinput(bool& escaped);
   // One key or controller press; false when the program ends.
   bool press(int code, origin from, bool& escaped);
+  // Whether a press acts at all: a desktop repeat only on the screen where its key went down,
+  // and a direction already held by another key or button not again.
+  bool acts(int code, origin from, bool pad);
+  // A press while the Controls page waits for a key or a button; false when the program ends.
+  bool capturepress(int code, origin from, bool pad, bool& escaped);
   // The direction a press of code holds on this screen, if it is one that repeats.
   std::optional<heldrepeat::direction> helddirection(int code) const;
   // The name entry's own keys and buttons; true when the press was one of them.
@@ -97,14 +112,14 @@ class wobbmain {
   static std::string keylabel(int key);
   // Pauses a game when the player leaves the window, and holds the music while it is minimised.
   void noticeaway();
-  void readsettings();
   // Once the window is open: the player's folders, their stale temporary
   // files, the settings tidied and the score table read (and tidied).
   void preparefiles();
   // Hands the player's volumes to the mixer.
   void applyvolumes() const;
   void volumebar(int y, int level, bool on);
-  // tell: a failure is told on the settings pages (the player changed a setting there).
+  // Writes the settings in force to the settings file; tell: a failure is told on the settings
+  // pages (the player changed a setting there).
   void savesettings(bool tell = true);
   void menueffectreset();
   void loadfires();
@@ -153,11 +168,10 @@ class wobbmain {
   float glow = 0.0f;
   bool altcontrols = false;
   int optionpos = 0;
-  // The play keys and buttons; the keys' names as read from the settings until the window
+  // The play keys and buttons; the keys are read from their names in settings once the window
   // system can read them.
   controlbindings bindings;
   controlbindings buttons{controlbindings::device::pad};
-  controlbindings::names keynames;
   // Held directions repeat by the game's clock, measured from the last reading.
   heldrepeat repeats;
   std::int64_t inputticks = 0;
@@ -170,15 +184,9 @@ class wobbmain {
   bool capturingpad = false;     // ... for a controller's button rather than a key
   std::string controlsnote;      // what the Controls page says about the last change
   bool controlsrefused = false;  // ... and whether it was a refusal
-  bool sound = true;
-  bool music = true;
-  bool fullscreen = false;
-  int eyecandy = 1;
-  bool symbols = false;  // red, yellow and blue blobs carry symbols (colour-blind aid)
-  // The player's volumes in ten steps, 0 (silent) to 10 (full).
-  static constexpr int MAXVOLUME = 10;
-  int musicvolume = MAXVOLUME;
-  int soundvolume = MAXVOLUME;
+  // The player's settings. The repeat's timing, the name and the bindings are in force in
+  // repeats, entry, bindings and buttons, and are copied back here when the settings are saved.
+  gamesettings settings;
   framepacer pacer;
   bool drawn = false;      // a still screen's picture is up to date
   bool musicheld = false;  // the music was paused because the window was minimised

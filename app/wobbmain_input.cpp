@@ -39,30 +39,8 @@ bool wobbmain::readinput(bool& escaped) {
 
 bool wobbmain::press(int code, origin from, bool& escaped) {
   const bool pad = controlbindings::padcode(code);
-  if (from != origin::gamerepeat) usedevice(pad);
-  if (from == origin::desktoprepeat) {
-    // In play the game repeats held directions itself, and nothing else repeats. The desktop
-    // repeats the key pressed last, and only on the screen where it went down: Escape held on
-    // the pause screen leads to the title, and must not go on to end the program there.
-    if (gamestate == RUNNING || gamestate == PAUSED || code != repeatkey || gamestate != repeatstate) return true;
-  } else if (from == origin::press && !pad) {
-    repeatkey = code;
-    repeatstate = gamestate;
-  }
-  if (from == origin::press) {
-    // A direction held already by another key or button moves no further.
-    const std::optional<heldrepeat::direction> held = helddirection(code);
-    if (held && !repeats.press(code, *held)) return true;
-  }
-  if (capturing) {
-    if (code == KEY_ESCAPE || code == KEY_PAD_BACK) {
-      escaped = true;
-      return apply(statetable::escape(position()));
-    }
-    // A key is asked for with the keyboard, a button with the controller.
-    if (from == origin::press && pad == capturingpad) capturekey(code);
-    return true;
-  }
+  if (!acts(code, from, pad)) return true;
+  if (capturing) return capturepress(code, from, pad, escaped);
   if (gamestate == GAMEOVER && listed() && nameentrypress(code, pad)) {
     drawn = false;
     return true;
@@ -81,6 +59,35 @@ bool wobbmain::press(int code, origin from, bool& escaped) {
     return apply(statetable::screenenter(position()));
   }
   return apply(statetable::loopkey(position(), key, altcontrols, bindings));
+}
+
+bool wobbmain::acts(int code, origin from, bool pad) {
+  if (from != origin::gamerepeat) usedevice(pad);
+  if (from == origin::desktoprepeat) {
+    // In play the game repeats held directions itself, and nothing else repeats. The desktop
+    // repeats the key pressed last, and only on the screen where it went down: Escape held on
+    // the pause screen leads to the title, and must not go on to end the program there.
+    if (gamestate == RUNNING || gamestate == PAUSED || code != repeatkey || gamestate != repeatstate) return false;
+  } else if (from == origin::press && !pad) {
+    repeatkey = code;
+    repeatstate = gamestate;
+  }
+  if (from == origin::press) {
+    // A direction held already by another key or button moves no further.
+    const std::optional<heldrepeat::direction> held = helddirection(code);
+    if (held && !repeats.press(code, *held)) return false;
+  }
+  return true;
+}
+
+bool wobbmain::capturepress(int code, origin from, bool pad, bool& escaped) {
+  if (code == KEY_ESCAPE || code == KEY_PAD_BACK) {
+    escaped = true;
+    return apply(statetable::escape(position()));
+  }
+  // A key is asked for with the keyboard, a button with the controller.
+  if (from == origin::press && pad == capturingpad) capturekey(code);
+  return true;
 }
 
 std::optional<heldrepeat::direction> wobbmain::helddirection(int code) const {

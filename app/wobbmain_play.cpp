@@ -10,13 +10,13 @@
 
 void wobbmain::playframe(const float& sf) {
   if (field->endofspace() && gamestate == RUNNING) {
-    apply(statetable::fieldfull(position(), music));
-    if (scores->getminscore() < score.getpoints() && sound) field->exitsoundplay();
+    apply(statetable::fieldfull(position(), settings.music));
+    if (scores->getminscore() < score.getpoints() && settings.sound) field->exitsoundplay();
   }
   const int n = field->tick(sf);
   if (score.afterstep(field->rules(), n)) glow = 2.0f;
 
-  if (eyecandy == 2) {
+  if (settings.eyecandy == 2) {
     effects->setBloom(true);
     if (glow > 0) {
       kx_2d_opengl::clearscreen();
@@ -34,7 +34,7 @@ void wobbmain::playframe(const float& sf) {
   }
   drawbackground();
   if (altcontrols) font->print(10, 580, "AC", 1, 1, 1, 1, 1);
-  if (eyecandy == 2) {
+  if (settings.eyecandy == 2) {
     if (glow > 0) {
       glow -= sf / 30;
     } else {

@@ -22,9 +22,9 @@ void wobbmain::gameoverframe(const float& sf) {
   font->print(80, 250, prompt("{device:Write|Pick} your name and press {enter:Enter} !").c_str(), 1, 1, 1, 1, 1);
   if (padinuse) font->print(80, 280, "Up/Down: letter   Left/Right: place   A: next place", 1, 0.7f, 0.7f, 0.7f, 1);
   if (menuparticles->getenginecount() == 0) {
-    menuparticles->load("gfx/firework1.prt", 650, 350, 0.0f, -1.0f, -1.0f, -1.0f, -1.0f, 0, eyecandy);
-    menuparticles->load("gfx/firework2.prt", 350, 500, 0.0f, -1.0f, -1.0f, -1.0f, -1.0f, 0, eyecandy);
-    menuparticles->load("gfx/firework3.prt", 150, 200, 0.0f, -1.0f, -1.0f, -1.0f, -1.0f, 0, eyecandy);
+    menuparticles->load("gfx/firework1.prt", 650, 350, 0.0f, -1.0f, -1.0f, -1.0f, -1.0f, 0, settings.eyecandy);
+    menuparticles->load("gfx/firework2.prt", 350, 500, 0.0f, -1.0f, -1.0f, -1.0f, -1.0f, 0, settings.eyecandy);
+    menuparticles->load("gfx/firework3.prt", 150, 200, 0.0f, -1.0f, -1.0f, -1.0f, -1.0f, 0, settings.eyecandy);
   }
   writenamescreen();
   menuparticles->draw(0, 0, sf);

@@ -1,0 +1,110 @@
+// Reading the settings file within the settings' limits, and writing it back.
+#include "app/gamesettings.h"
+
+#include <algorithm>
+#include <cstddef>
+
+#include "app/nameentry.h"
+#include "persist/configfile.h"
+
+namespace {
+
+// The settings file's markers: key = value, comments from a '#', and the word after which
+// nothing is read.
+constexpr const char* DELIMITER = "=";
+constexpr const char* COMMENT = "#";
+constexpr const char* SENTRY = "EndConfigFile";
+
+// On only when the file says 1; a missing entry has the default.
+bool onoff(const ConfigFile& cf, const char* key, bool fallback) {
+  return cf.read<std::string>(key, fallback ? "1" : "0") == "1";
+}
+
+// A whole number written in at most digits digits, or -1.
+int wholenumber(const ConfigFile& cf, const char* key, std::size_t digits) {
+  const std::string text = cf.read<std::string>(key, "");
+  const bool number = !text.empty() && text.size() <= digits &&
+                      std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+  return number ? std::stoi(text) : -1;
+}
+
+// A volume is a whole number from 0 to MAXVOLUME; anything else is the default.
+int volume(const ConfigFile& cf, const char* key) {
+  const int v = wholenumber(cf, key, 2);
+  return v >= 0 && v <= gamesettings::MAXVOLUME ? v : gamesettings::MAXVOLUME;
+}
+
+// The columns whose setting keys name the keys and the buttons.
+const controlbindings& keyboardcolumn() {
+  static const controlbindings column(controlbindings::device::keyboard);
+  return column;
+}
+
+const controlbindings& padcolumn() {
+  static const controlbindings column(controlbindings::device::pad);
+  return column;
+}
+
+}  // namespace
+
+gamesettings gamesettings::read(const std::string& path) {
+  gamesettings s;
+  try {
+    ConfigFile cf(path, DELIMITER, COMMENT, SENTRY);
+    // Reading never writes: the file is tidied once the window is open (tidy).
+    cf.setReadOnly();
+    s.music = onoff(cf, "music", true);
+    s.sound = onoff(cf, "sound", true);
+    s.fullscreen = onoff(cf, "fullscreen", false);
+    s.symbols = onoff(cf, "symbols", false);
+    const int e = cf.read<int>("eyecandy", DEFAULTEFFECTS);
+    s.eyecandy = (e >= 0 && e < EFFECTLEVELS) ? e : DEFAULTEFFECTS;
+    s.musicvolume = volume(cf, "musicvolume");
+    s.soundvolume = volume(cf, "soundvolume");
+    s.repeat = {heldrepeat::validdelay(wholenumber(cf, "repeatdelay", 4)),
+                heldrepeat::validrate(wholenumber(cf, "repeatrate", 2))};
+    const std::string offered = cf.read<std::string>("playername", DEFAULTNAME);
+    if (nameentry::offerable(offered)) s.playername = offered;
+    for (controlbindings::control c : controlbindings::all()) {
+      s.keys[static_cast<int>(c)] = cf.read<std::string>(keyboardcolumn().settingkey(c), "");
+      s.buttons[static_cast<int>(c)] = cf.read<std::string>(padcolumn().settingkey(c), "");
+    }
+  } catch (...) {
+    // An unreadable settings file leaves the defaults.
+  }
+  return s;
+}
+
+bool gamesettings::write(const std::string& path) const {
+  try {
+    ConfigFile cf(path, DELIMITER, COMMENT, SENTRY);
+    cf.add("music", music);
+    cf.add("sound", sound);
+    cf.add("eyecandy", eyecandy);
+    cf.add("fullscreen", fullscreen);
+    cf.add("musicvolume", musicvolume);
+    cf.add("soundvolume", soundvolume);
+    for (controlbindings::control c : controlbindings::all()) {
+      const std::string& keyname = keys[static_cast<int>(c)];
+      // A key with no name (no window system to ask) leaves the file's entry as it was.
+      if (!keyname.empty()) cf.add(keyboardcolumn().settingkey(c), keyname);
+      cf.add(padcolumn().settingkey(c), buttons[static_cast<int>(c)]);
+    }
+    cf.add("repeatdelay", repeat.delayms);
+    cf.add("repeatrate", repeat.rate);
+    cf.add("playername", playername);
+    cf.add("symbols", symbols);
+  } catch (const ConfigFile::file_not_found&) {
+    return false;
+  }
+  return true;
+}
+
+bool gamesettings::tidy(const std::string& path) {
+  try {
+    const ConfigFile cf(path, DELIMITER, COMMENT, SENTRY);
+  } catch (const ConfigFile::file_not_found&) {
+    return false;
+  }
+  return true;
+}
