@@ -4,27 +4,14 @@
 #include "services/kx_random.h"
 
 int blob::getvis() const {
-  if (top && bottom && left && right) return 15;
-  if (top && bottom && left) return 12;
-  if (top && bottom && right) return 13;
-  if (top && left && right) return 11;
-  if (bottom && left && right) return 14;
-  if (top && bottom) return 9;
-  if (left && right) return 10;
-  if (top && right) return 5;
-  if (top && left) return 6;
-  if (bottom && left) return 8;
-  if (bottom && right) return 7;
-  if (right) return 4;
-  if (left) return 2;
-  if (bottom) return 3;
-  if (top) return 1;
-  return 0;
+  // The sheet's line for each set of links, indexed by top 1, bottom 2, left 4, right 8.
+  static constexpr int lines[16] = {0, 1, 3, 9, 2, 6, 8, 12, 4, 5, 7, 13, 10, 11, 14, ALLSIDES};
+  return lines[(top ? 1 : 0) | (bottom ? 2 : 0) | (left ? 4 : 0) | (right ? 8 : 0)];
 }
 
 void blob::acc(const float& dt) {
   // Semi-implicit Euler: the new speed moves the blob.
-  speed += dt * 0.274f;
+  speed += dt * GRAVITY;
   finey += speed * dt;
 }
 
@@ -81,8 +68,8 @@ void fallblob::rotateback() {
 
 void fallblob::fall(const float& d) {
   fy += d;
-  if (fy >= 32.0f) {
+  if (fy >= CELLSIZE) {
     --y;
-    fy -= 32.0f;
+    fy -= CELLSIZE;
   }
 }

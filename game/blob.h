@@ -1,6 +1,8 @@
 // One cell of the field grid (blob) and the pair the player steers (fallblob).
 #pragma once
 
+#include "game/fielddefs.h"
+
 // Colour codes of a cell.
 inline constexpr int EMPTY = 0;
 inline constexpr int RED = 1;
@@ -8,6 +10,9 @@ inline constexpr int YELLOW = 2;
 inline constexpr int BLUE = 3;
 inline constexpr int UNI = 4;     // colourless: takes the colour of a group cleared beside it
 inline constexpr int ZOMBIE = 5;  // grey: destroyed when a group is cleared beside it
+
+// The sprite line of a blob linked on all four sides, the mark of a special combo.
+inline constexpr int ALLSIDES = 15;
 
 class blob {
  public:
@@ -34,11 +39,11 @@ class blob {
 
   void sety(const int& row) { y = row; }
   // The row a loose blob is passing.
-  int gety() const { return y - static_cast<int>(finey) / 32; }
+  int gety() const { return y - static_cast<int>(finey) / CELLSIZE; }
   float getfiney() const { return finey; }
   float getspeed() const { return speed; }
 
-  // Advances the fall by dt frames at 0.274 px per frame squared.
+  // Advances the fall by dt frames at GRAVITY.
   void acc(const float& dt);
   void stop();
   void remove();
@@ -79,7 +84,7 @@ class fallblob {
 
   void rotate();
   void rotateback();
-  // Moves the pair down d pixels; a row down at every 32.
+  // Moves the pair down d pixels; a row down at every CELLSIZE.
   void fall(const float& d);
   void down() { fall(12.5f); }
   // Column steps without any check: bounds are the field's business.

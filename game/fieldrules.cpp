@@ -1,7 +1,9 @@
 // The game field's rules: spawning, control, gravity, groups, scoring, specials, zombies, panic and levels.
 #include "game/fieldrules.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <iterator>
 
 #include "services/kx_random.h"
 
@@ -11,9 +13,15 @@ int random(int n) { return kx_random::rules().rand() % n; }
 
 bool incolumns(int x) { return x >= 0 && x < FW; }
 
-// Screen centre of a cell, where its effects and texts start.
-int centrex(int x) { return 32 * x + 37; }
-int centrey(int y) { return 556 - 32 * y; }
+// A random shift of the picture, up to amplitude pixels either way.
+int jolt(int amplitude) { return random(2 * amplitude) - amplitude; }
+
+// A new pair at the spawn; its y is one above its first blob's row. It draws its colours.
+fallblob spawnpair() { return fallblob(SPAWNX, SPAWNROW + 1); }
+
+bool isswitchlevel(int level) {
+  return std::find(std::begin(SWITCHLEVELS), std::end(SWITCHLEVELS), level) != std::end(SWITCHLEVELS);
+}
 
 }  // namespace
 
@@ -21,31 +29,32 @@ int centrey(int y) { return 556 - 32 * y; }
 // New pairs and player control
 
 void fieldrules::throwpair() {
-  if (cells[8][16].getcolor() != EMPTY || cells[9][16].getcolor() != EMPTY) {
+  if (cells[SPAWNX][SPAWNROW].getcolor() != EMPTY || cells[SPAWNX + 1][SPAWNROW].getcolor() != EMPTY) {
     nospace = true;
     pairactive = false;
     panikready = false;
     return;
   }
-  if (nextpair.getx() != 8) nextpair = fallblob(8, FH);
+  if (nextpair.getx() != SPAWNX) nextpair = spawnpair();
   pair = nextpair;
-  speedup(0.05f);
-  if (level > 16) shake = random(10) - 5;
-  nextpair = fallblob(8, FH);
+  speedup(PAIRSPEEDUP);
+  if (level > PAIRJOLTLEVEL) shake = jolt(JOLT / 2);
+  nextpair = spawnpair();
   pairactive = true;
 }
 
 void fieldrules::throwpairT(const int& color1, const int& color2) {
   pair.setcolor1(color1);
   pair.setcolor2(color2);
-  pair.setpos(8, 16);
+  // setpos takes the row above the first blob: the tutorial's pair starts a row below the spawn.
+  pair.setpos(SPAWNX, SPAWNROW);
   pairactive = true;
 }
 
 void fieldrules::speedup(float d) {
   speed += d;
-  if (speed > 6.5f) speed = 6.5f;
-  if (speed < 0.2f) speed = 0.2f;
+  if (speed > MAXSPEED) speed = MAXSPEED;
+  if (speed < MINSPEED) speed = MINSPEED;
 }
 
 bool fieldrules::freecell(int x, int y) const {
@@ -55,38 +64,46 @@ bool fieldrules::freecell(int x, int y) const {
 
 void fieldrules::move(const int& direction) {
   if (!pairactive) return;
-  const int x = pair.getx();
-  const int r = pair.gety();
   switch (direction) {
-    case 0: {
-      bool ok = false;
-      if (pair.getright()) ok = r > 0 && freecell(x, r - 1) && freecell(x + 1, r - 1);
-      if (pair.getleft()) ok = r > 0 && freecell(x, r - 1) && freecell(x - 1, r - 1);
-      if (pair.getbottom()) ok = r > 1 && freecell(x, r - 1) && freecell(x, r - 2);
-      if (pair.gettop()) ok = r > 0 && freecell(x, r - 1);
-      if (ok) pair.down();
+    case 0:
+      if (canstepdown()) pair.down();
       break;
-    }
-    case 1: {
-      bool ok = false;
-      if (pair.getright()) ok = x <= 15 && freecell(x + 1, r - 1) && freecell(x + 2, r - 1);
-      if (pair.gettop()) ok = x <= 16 && freecell(x + 1, r - 1) && freecell(x + 1, r);
-      if (pair.getbottom()) ok = x <= 16 && freecell(x + 1, r - 1) && freecell(x + 1, r - 2);
-      if (pair.getleft()) ok = x <= 16 && freecell(x + 1, r - 1);
-      if (ok) pair.right();
+    case 1:
+      if (canstepright()) pair.right();
       break;
-    }
-    case 2: {
-      bool ok = false;
-      if (pair.getleft()) ok = x >= 2 && freecell(x - 1, r - 1) && freecell(x - 2, r - 1);
-      if (pair.gettop()) ok = x >= 1 && freecell(x - 1, r - 1) && freecell(x - 1, r);
-      if (pair.getbottom()) ok = x >= 1 && freecell(x - 1, r - 1) && freecell(x - 1, r - 2);
-      if (pair.getright()) ok = x >= 1 && freecell(x - 1, r - 1);
-      if (ok) pair.left();
+    case 2:
+      if (canstepleft()) pair.left();
       break;
-    }
     default: break;
   }
+}
+
+// A step needs the cells the pair would fall through next; the grid's edges are taken cells.
+bool fieldrules::canstepdown() const {
+  const int x = pair.getx();
+  const int r = pair.gety();
+  if (pair.getright()) return freecell(x, r - 1) && freecell(x + 1, r - 1);
+  if (pair.getleft()) return freecell(x, r - 1) && freecell(x - 1, r - 1);
+  if (pair.getbottom()) return freecell(x, r - 1) && freecell(x, r - 2);
+  return freecell(x, r - 1);
+}
+
+bool fieldrules::canstepright() const {
+  const int x = pair.getx();
+  const int r = pair.gety();
+  if (pair.getright()) return freecell(x + 1, r - 1) && freecell(x + 2, r - 1);
+  if (pair.gettop()) return freecell(x + 1, r - 1) && freecell(x + 1, r);
+  if (pair.getbottom()) return freecell(x + 1, r - 1) && freecell(x + 1, r - 2);
+  return freecell(x + 1, r - 1);
+}
+
+bool fieldrules::canstepleft() const {
+  const int x = pair.getx();
+  const int r = pair.gety();
+  if (pair.getleft()) return freecell(x - 1, r - 1) && freecell(x - 2, r - 1);
+  if (pair.gettop()) return freecell(x - 1, r - 1) && freecell(x - 1, r);
+  if (pair.getbottom()) return freecell(x - 1, r - 1) && freecell(x - 1, r - 2);
+  return freecell(x - 1, r - 1);
 }
 
 void fieldrules::rotate() {
@@ -98,14 +115,14 @@ void fieldrules::rotate() {
   } else if (pair.getright()) {
     if (r > 0 && freecell(x, r - 1)) pair.rotate();
   } else if (pair.gettop()) {
-    if (x <= 16 && freecell(x + 1, r)) {
+    if (freecell(x + 1, r)) {
       pair.rotate();
     } else if (freecell(x - 1, r)) {  // kick off the wall or blob on the right
       pair.rotate();
       pair.left();
     }
   } else if (pair.getbottom()) {
-    if (x >= 1 && freecell(x - 1, r)) {
+    if (freecell(x - 1, r)) {
       pair.rotate();
     } else if (freecell(x + 1, r)) {
       pair.rotate();
@@ -122,14 +139,14 @@ void fieldrules::rotateback() {
   } else if (pair.getleft()) {
     if (r > 0 && freecell(x, r - 1)) pair.rotateback();
   } else if (pair.gettop()) {
-    if (x >= 1 && freecell(x - 1, r)) {
+    if (freecell(x - 1, r)) {
       pair.rotateback();
     } else if (freecell(x + 1, r)) {
       pair.rotateback();
       pair.right();
     }
   } else if (pair.getbottom()) {
-    if (x <= 16 && freecell(x + 1, r)) {
+    if (freecell(x + 1, r)) {
       pair.rotateback();
     } else if (freecell(x - 1, r)) {
       pair.rotateback();
@@ -181,13 +198,7 @@ int fieldrules::tickT(const float& dt) { return step(dt, true); }
 
 int fieldrules::step(const float& dt, bool tutorial) {
   if (!tutorial) {
-    if (shake > 0.0f) {
-      shake -= dt / 4.0f;
-      if (shake <= 0.0f) shake = 0.0f;
-    } else if (shake < 0.0f) {
-      shake += dt / 4.0f;
-      if (shake >= 0.0f) shake = 0.0f;
-    }
+    calmshake(dt);
     if (!settling && zombies <= 0 && !pairactive && mult == 0) {
       check();
       throwpair();
@@ -205,72 +216,88 @@ int fieldrules::step(const float& dt, bool tutorial) {
     if (observer) observer->rest(tutorial);
     update(dt);
   }
-
-  // A cascade goes on while blobs fall or effects run; it ends at the first
-  // clearing step that finds nothing.
-  int d = 0;
-  if (!settling && zombies <= 0 && !effects) {
-    d = pop();
-    if (d > 0) {
-      mult += 3;
-      if (!tutorial && mult >= 6) {
-        static const fieldsound steps[] = {fieldsound::cascade1, fieldsound::cascade2, fieldsound::cascade3,
-                                           fieldsound::cascade4, fieldsound::cascade5, fieldsound::cascade6,
-                                           fieldsound::cascade7, fieldsound::cascade8};
-        const int index = mult / 3 - 2 < 7 ? mult / 3 - 2 : 7;
-        sound(steps[index]);
-      }
-    } else {
-      mult = 0;
-    }
-  }
+  const int d = !settling && zombies <= 0 && !effects ? clearstep(tutorial) : 0;
   blobs += d;
   return d + processextras();
 }
 
-void fieldrules::fall() {
-  const int x = pair.getx();
-  const int r = pair.gety();
-  const int c1 = pair.getcolor1();
-  const int c2 = pair.getcolor2();
-  auto h = [&](int c) { return incolumns(c) ? heights[c] : FH; };
-  // A row at or below the stack top counts as reached, so a pair still lands
-  // when the rising floor lifted its column past it.
-  if (r <= h(x)) {
-    if (pair.getbottom()) {
-      land(x, r - 1, c2, false);
-      land(x, r, c1, false);
-    } else {
-      const int row = land(x, r, c1, false);
-      if (pair.getright()) land(x + 1, row < 0 ? r : row, c2, true);
-      if (pair.getleft()) land(x - 1, row < 0 ? r : row, c2, true);
-      if (pair.gettop()) land(x, r + 1, c2, false);
-    }
-  } else if (pair.getright() && r <= h(x + 1)) {
-    const int row = land(x + 1, r, c2, false);
-    land(x, row < 0 ? r : row, c1, true);
-  } else if (pair.getleft() && r <= h(x - 1)) {
-    const int row = land(x - 1, r, c2, false);
-    land(x, row < 0 ? r : row, c1, true);
-  } else if (pair.getbottom() && r <= h(x) + 1) {
-    land(x, r - 1, c2, false);
-    land(x, r, c1, false);
-  } else {
-    return;
+// The picture's jolt eases back to rest by a quarter pixel a frame.
+void fieldrules::calmshake(float dt) {
+  if (shake > 0.0f) {
+    shake -= dt / 4.0f;
+    if (shake <= 0.0f) shake = 0.0f;
+  } else if (shake < 0.0f) {
+    shake += dt / 4.0f;
+    if (shake >= 0.0f) shake = 0.0f;
   }
+}
+
+// A cascade goes on while blobs fall or effects run; it ends at the first
+// clearing step that finds nothing.
+int fieldrules::clearstep(bool tutorial) {
+  const int d = pop();
+  if (d <= 0) {
+    mult = 0;
+    return d;
+  }
+  mult += MULTSTEP;
+  if (!tutorial && mult >= 2 * MULTSTEP) cascadesound();
+  return d;
+}
+
+// From a cascade's second step on, each step sounds one higher, up to the last sample.
+void fieldrules::cascadesound() {
+  static const fieldsound steps[] = {fieldsound::cascade1, fieldsound::cascade2, fieldsound::cascade3,
+                                     fieldsound::cascade4, fieldsound::cascade5, fieldsound::cascade6,
+                                     fieldsound::cascade7, fieldsound::cascade8};
+  const int last = static_cast<int>(std::size(steps)) - 1;
+  sound(steps[std::min(mult / MULTSTEP - 2, last)]);
+}
+
+void fieldrules::fall() {
+  if (!landpair()) return;
   pairactive = false;
   settling = true;
   sound(fieldsound::land);
 }
 
-void fieldrules::update(float dt) {
-  for (auto& column : cells) {
-    for (blob& c : column) {
-      c.setchain(c.getcolor() != EMPTY ? 1 : 0);
-      if (c.getcolor() != EMPTY) c.clearvis();
-      c.setnoexplode(false);
+// A row at or below the stack top counts as reached, so a pair still lands
+// when the rising floor lifted its column past it.
+bool fieldrules::landpair() {
+  const int x = pair.getx();
+  const int r = pair.gety();
+  const int c1 = pair.getcolor1();
+  const int c2 = pair.getcolor2();
+  if (pair.getbottom()) {
+    // The second blob below reaches the stack a row earlier.
+    if (r > stacktop(x) + 1) return false;
+    land(x, r - 1, c2, false);
+    land(x, r, c1, false);
+  } else if (pair.gettop()) {
+    if (r > stacktop(x)) return false;
+    land(x, r, c1, false);
+    land(x, r + 1, c2, false);
+  } else {
+    const int other = pair.getright() ? x + 1 : x - 1;
+    if (r <= stacktop(x)) {
+      landbeside(x, other, r, c1, c2);
+    } else if (r <= stacktop(other)) {
+      landbeside(other, x, r, c2, c1);
+    } else {
+      return false;
     }
   }
+  return true;
+}
+
+// A side pair: one blob rests on its stack, the other goes loose at the same row and falls on.
+void fieldrules::landbeside(int restx, int loosex, int r, int restcolor, int loosecolor) {
+  const int row = land(restx, r, restcolor, false);
+  land(loosex, row < 0 ? r : row, loosecolor, true);
+}
+
+void fieldrules::update(float dt) {
+  resetlinks();
   settling = false;
   bool landsound = false;
 
@@ -279,35 +306,46 @@ void fieldrules::update(float dt) {
       blob& c = cells[x][y];
       if (c.isfloating() && c.getcolor() > EMPTY) {
         settling = true;
-        int& h = heights[x];
-        if (c.gety() <= h) {
-          if (!landsound) {
-            if (c.getcolor() == ZOMBIE) {
-              sound(fieldsound::zombieland);
-            } else {
-              sound(fieldsound::land);
-            }
-            landsound = true;
-          }
-          if (h >= FH) {
-            c.remove();  // a full column has no room left: the blob is lost
-          } else if (h != y) {
-            cells[x][h] = c;
-            cells[x][h].stop();
-            cells[x][h].sety(h);
-            c.remove();
-            ++h;
-          } else {
-            c.stop();
-            c.sety(y);
-            ++h;
-          }
+        if (c.gety() <= heights[x]) {
+          settleblob(x, y, !landsound);  // one landing sound a pass
+          landsound = true;
         }
         c.acc(dt);
       } else if (c.getcolor() >= RED && c.getcolor() <= BLUE) {
         markgroups(x, y);
       }
     }
+  }
+}
+
+// Each pass finds the groups anew.
+void fieldrules::resetlinks() {
+  for (auto& column : cells) {
+    for (blob& c : column) {
+      c.setchain(c.getcolor() != EMPTY ? 1 : 0);
+      if (c.getcolor() != EMPTY) c.clearvis();
+      c.setnoexplode(false);
+    }
+  }
+}
+
+// A loose blob that reached its stack rests on top of it.
+void fieldrules::settleblob(int x, int y, bool withsound) {
+  blob& c = cells[x][y];
+  if (withsound) sound(c.getcolor() == ZOMBIE ? fieldsound::zombieland : fieldsound::land);
+  int& h = heights[x];
+  if (h >= FH) {
+    c.remove();  // a full column has no room left: the blob is lost
+  } else if (h != y) {
+    cells[x][h] = c;
+    cells[x][h].stop();
+    cells[x][h].sety(h);
+    c.remove();
+    ++h;
+  } else {
+    c.stop();
+    c.sety(y);
+    ++h;
   }
 }
 
@@ -331,7 +369,7 @@ void fieldrules::markgroups(int x, int y) {
   blob& c = cells[x][y];
   const int color = c.getcolor();
   bool rightlinked = false;
-  if (x <= 16) {
+  if (x + 1 < FW) {
     blob& r = cells[x + 1][y];
     if (r.getcolor() == color && !r.isfloating()) {
       if (c.getchain() == 2 && r.getchain() == 2) {
@@ -345,7 +383,7 @@ void fieldrules::markgroups(int x, int y) {
       rightlinked = true;
     }
   }
-  if (y <= 15) {
+  if (y + 1 < FH) {
     blob& t = cells[x][y + 1];
     if (t.getcolor() == color && !t.isfloating()) {
       c.setchain((c.getchain() > t.getchain() ? c.getchain() : t.getchain()) + 1);
@@ -363,25 +401,25 @@ int fieldrules::pop() {
     for (int y = 0; y < FH; ++y) {
       blob& c = cells[x][y];
       const int color = c.getcolor();
-      if (color < RED || color > BLUE || c.getchain() <= 3) continue;
+      if (color < RED || color > BLUE || c.getchain() < BURSTCHAIN) continue;
       const int rx = random(FW);
       const int ry = random(FH);
       if (color == RED) {
-        total += 5;
+        total += REDBONUS;
       } else if (color == YELLOW) {
         if (cells[rx][ry].getcolor() == UNI) {
           cells[rx][ry].setcolor(YELLOW);
-          effect("gfx/colortouni.prt", centrex(rx), centrey(ry), PLIFE, YELLOW, 0);
+          effect("gfx/colortouni.prt", cellcentrex(rx), cellcentrey(ry), PLIFE, YELLOW, 0);
         }
       } else {
-        speedup(-0.2f);
+        speedup(-BLUESLOWDOWN);
       }
       total += destroychain(x, y, color);
 
-      const int points = (mult + 3) * (total + level);
+      const int points = (mult + MULTSTEP) * (total + level);
       char number[16];
       std::snprintf(number, sizeof number, "%d", points);
-      text(fieldtext::points, number, points, centrex(x), centrey(y));
+      text(fieldtext::points, number, points, cellcentrex(x), cellcentrey(y));
     }
   }
   if (total > 0) sound(fieldsound::pop);
@@ -397,19 +435,12 @@ void fieldrules::loosen(int x, int fromrow) {
 int fieldrules::destroychain(int x, int y, int color) {
   int n = 1;
   blob& c = cells[x][y];
-  if (c.getvis() == 15) {
-    specialx = x;
-    specialy = y;
-    const bool second = blobs > 200;
-    if (color == RED) (second ? pendingfire2 : pendingfire1) = true;
-    if (color == YELLOW) (second ? pendingzombie2 : pendingzombie1) = true;
-    if (color == BLUE) (second ? pendingice2 : pendingice1) = true;
-  }
+  if (c.getvis() == ALLSIDES) notespecial(x, y, color);
   c.remove();
-  if (level > 12) shake = random(20) - 10;
+  if (level > BURSTJOLTLEVEL) shake = jolt(JOLT);
   if (y < heights[x]) heights[x] = y;
   loosen(x, y);
-  effect("gfx/blobexplode.prt", centrex(x), centrey(y), PLIFE, color, 0);
+  effect("gfx/blobexplode.prt", cellcentrex(x), cellcentrey(y), PLIFE, color, 0);
 
   struct Neighbour {
     int dx, dy;
@@ -419,26 +450,49 @@ int fieldrules::destroychain(int x, int y, int color) {
     const int nx = x + d.dx;
     const int ny = y + d.dy;
     if (!incolumns(nx) || ny < 0 || ny >= FH) continue;
-    blob& nb = cells[nx][ny];
-    if (nb.getcolor() == color) {
-      if (!nb.getnoexplode()) n += destroychain(nx, ny, color);
-    } else if (nb.getcolor() == UNI) {
-      nb.setcolor(color);
-      nb.setnoexplode(true);
-      effect("gfx/colortouni.prt", centrex(nx), centrey(ny), PLIFE, color, 0);
-    } else if (nb.getcolor() == ZOMBIE) {
-      nb.setcolor(EMPTY);
-      nb.remove();
-      effect("gfx/zombieexplode.prt", centrex(nx), centrey(ny), PLIFE, 0, 0);
-      if (d.dx != 0) {
-        if (heights[nx] > y) heights[nx] = y;
-        loosen(nx, y);
-      } else if (d.dy < 0) {
-        if (y - 1 < heights[x]) heights[x] = y - 1;
-      }
-    }
+    n += touchneighbour(x, y, nx, ny, color);
   }
   return n;
+}
+
+// A blob linked on all four sides was a special combo; it fires after the clearing step.
+void fieldrules::notespecial(int x, int y, int color) {
+  specialx = x;
+  specialy = y;
+  const bool second = secondspecials();
+  if (color == RED) (second ? pendingfire2 : pendingfire1) = true;
+  if (color == YELLOW) (second ? pendingzombie2 : pendingzombie1) = true;
+  if (color == BLUE) (second ? pendingice2 : pendingice1) = true;
+}
+
+// A cleared blob's neighbour: one of its colour goes on the chain, a uni takes the colour and
+// bursts next step, a zombie dies. Returns the blobs of the colour it clears.
+int fieldrules::touchneighbour(int x, int y, int nx, int ny, int color) {
+  blob& nb = cells[nx][ny];
+  if (nb.getcolor() == color) return nb.getnoexplode() ? 0 : destroychain(nx, ny, color);
+  if (nb.getcolor() == UNI) {
+    nb.setcolor(color);
+    nb.setnoexplode(true);
+    effect("gfx/colortouni.prt", cellcentrex(nx), cellcentrey(ny), PLIFE, color, 0);
+  } else if (nb.getcolor() == ZOMBIE) {
+    killzombie(x, y, nx, ny);
+  }
+  return 0;
+}
+
+// A zombie beside the cleared cell (x, y) opens its column from that row; one right below it
+// takes the cleared column's top down to its own row.
+void fieldrules::killzombie(int x, int y, int nx, int ny) {
+  blob& z = cells[nx][ny];
+  z.setcolor(EMPTY);
+  z.remove();
+  effect("gfx/zombieexplode.prt", cellcentrex(nx), cellcentrey(ny), PLIFE, 0, 0);
+  if (nx != x) {
+    if (heights[nx] > y) heights[nx] = y;
+    loosen(nx, y);
+  } else if (ny < y) {
+    if (ny < heights[x]) heights[x] = ny;
+  }
 }
 
 // ---------------------------------------------------------------------------
@@ -472,15 +526,15 @@ int fieldrules::fireball(int x, int y, int lvl) {
   if (lvl == 2) {
     heights[x - 1] = 0;
     heights[x + 1] = 0;
-    effect("gfx/fireball.prt", centrex(x - 1), centrey(y - 1), EPLIFE, 0, 0);
-    effect("gfx/fireball.prt", centrex(x + 1), centrey(y + 1), EPLIFE, 0, 0);
+    effect("gfx/fireball.prt", cellcentrex(x - 1), cellcentrey(y - 1), EPLIFE, 0, 0);
+    effect("gfx/fireball.prt", cellcentrex(x + 1), cellcentrey(y + 1), EPLIFE, 0, 0);
   }
-  effect("gfx/fireball.prt", centrex(x), centrey(y), EPLIFE, 0, 0);
+  effect("gfx/fireball.prt", cellcentrex(x), cellcentrey(y), EPLIFE, 0, 0);
 
   auto burn = [&](int cx, int cy) {
     blob& c = cells[cx][cy];
     if (c.getcolor() != EMPTY) {
-      effect("gfx/blobexplode.prt", centrex(cx), centrey(cy), PLIFE, c.getcolor(), random(VARWAITL));
+      effect("gfx/blobexplode.prt", cellcentrex(cx), cellcentrey(cy), PLIFE, c.getcolor(), random(VARWAITL));
     }
     c.setcolor(EMPTY);
   };
@@ -503,22 +557,22 @@ int fieldrules::fireball(int x, int y, int lvl) {
       cells[x + 1][j].setcolor(EMPTY);
     }
   }
-  return lvl == 1 ? 10 : 20;
+  return lvl == 1 ? SPECIALBONUS / 2 : SPECIALBONUS;
 }
 
 int fieldrules::icing(int x, int y, int) {
-  effect("gfx/icing.prt", centrex(x), centrey(y), EPLIFE, 0, 0);
-  effect("gfx/icing.prt", 700, 100, EPLIFE, 0, 0);
-  if (speed > 1.2f) {
-    speed -= 1.0f;
+  effect("gfx/icing.prt", cellcentrex(x), cellcentrey(y), EPLIFE, 0, 0);
+  effect("gfx/icing.prt", ICINGX, ICINGY, EPLIFE, 0, 0);
+  if (speed > MINSPEED + ICINGSLOWDOWN) {
+    speed -= ICINGSLOWDOWN;
   } else {
-    speed = 0.2f;
+    speed = MINSPEED;
   }
-  return 20;
+  return SPECIALBONUS;
 }
 
 int fieldrules::zombiekill(int lvl) {
-  effect("gfx/zombiekill.prt", 300, 150, EPLIFE, 0, 0);
+  effect("gfx/zombiekill.prt", ZOMBIEKILLX, ZOMBIEKILLY, EPLIFE, 0, 0);
   for (int x = 0; x < FW; ++x) {
     for (int y = 0; y < FH; ++y) {
       blob& c = cells[x][y];
@@ -526,11 +580,11 @@ int fieldrules::zombiekill(int lvl) {
       if (lvl == 2 && c.getcolor() == UNI && (x + y) % 2 == 0) c.setcolor(random(3) + 1);
     }
   }
-  return 20;
+  return SPECIALBONUS;
 }
 
 void fieldrules::throwzombie(const int& n) {
-  if (level > 15) zombies += 5;
+  if (level > ZOMBIELEVEL) zombies += EXTRAZOMBIES;
   zombies += n;
 }
 
@@ -540,29 +594,8 @@ void fieldrules::zombiethrower(const float& dt) {
     return;
   }
   settling = true;
-  zombietimer = 1.5f;
-  int full = 0;
-  for (int h : heights) full += h > 15 ? 1 : 0;
-
-  int c = -1;
-  if (full <= 13) {
-    // At least three columns away from the spawn have room, so this ends.
-    do {
-      c = random(FW);
-      if (heights[8] > 5 && heights[9] > 5) {
-        if (c == 8) c = 7;
-        if (c == 9) c = 10;
-      }
-    } while (heights[c] >= FH);
-  } else {
-    const int start = random(FW);
-    for (int i = start; i < FW && c < 0; ++i) {
-      if (heights[i] != FH) c = i;
-    }
-    for (int i = start; i >= 0 && c < 0; --i) {
-      if (heights[i] != FH) c = i;
-    }
-  }
+  zombietimer = ZOMBIEWAIT;
+  const int c = zombiecolumn();
   if (c >= 0) {
     blob& top = cells[c][FH - 1];
     top.setcolor(ZOMBIE);
@@ -572,18 +605,49 @@ void fieldrules::zombiethrower(const float& dt) {
   --zombies;
 }
 
+// The column the next zombie enters at the top, or -1 when every column is full.
+int fieldrules::zombiecolumn() {
+  int roomy = 0;
+  for (int h : heights) roomy += h < FH - 1 ? 1 : 0;
+  return roomy >= ZOMBIEDRAWCOLUMNS ? drawzombiecolumn() : searchzombiecolumn();
+}
+
+int fieldrules::drawzombiecolumn() {
+  // At least three columns away from the spawn have room, so this ends.
+  const bool spare = heights[SPAWNX] > ZOMBIESPAREHEIGHT && heights[SPAWNX + 1] > ZOMBIESPAREHEIGHT;
+  int c = 0;
+  do {
+    c = random(FW);
+    if (spare && c == SPAWNX) c = SPAWNX - 1;
+    if (spare && c == SPAWNX + 1) c = SPAWNX + 2;
+  } while (heights[c] >= FH);
+  return c;
+}
+
+// From a drawn column rightwards, then leftwards.
+int fieldrules::searchzombiecolumn() {
+  const int start = random(FW);
+  for (int i = start; i < FW; ++i) {
+    if (heights[i] != FH) return i;
+  }
+  for (int i = start; i >= 0; --i) {
+    if (heights[i] != FH) return i;
+  }
+  return -1;
+}
+
 void fieldrules::activatepanik() {
   if (!panikready) return;
   panikready = false;
-  text(fieldtext::panic, "PANIC !!", 0, 200, 550);
+  text(fieldtext::panic, "PANIC !!", 0, MESSAGEX, MESSAGEY);
   sound(fieldsound::alarm);
   for (int x = 0; x < FW; ++x) {
-    for (int y = 0; y < 3; ++y) {
+    for (int y = 0; y < PANICROWS; ++y) {
       cells[x][y].remove();
       cells[x][y].setcolor(EMPTY);
     }
     heights[x] = 0;
-    loosen(x, 3);
+    loosen(x, PANICROWS);
   }
 }
 
@@ -601,24 +665,27 @@ void fieldrules::levelup() {
   ++level;
   char words[32];
   std::snprintf(words, sizeof words, "Level: %d", level);
-  text(fieldtext::level, words, level, 200, 550);
+  text(fieldtext::level, words, level, MESSAGEX, MESSAGEY);
 
-  if (level == 11 || level == 16 || level == 21) {
-    speedup(1.0f);
-    shake = random(20) - 10;
-    text(fieldtext::speedswitch, "Switch !!", 0, 200, 50);
-    for (auto& column : cells) {
-      for (blob& c : column) {
-        if (c.getcolor() != ZOMBIE) continue;
-        const int k = random(6) + 1;
-        c.setcolor(k <= 3 ? k : UNI);
-      }
+  if (isswitchlevel(level)) speedswitch();
+  for (int gate : FLOORLEVELS) {
+    if (level > gate) risefloor();
+  }
+  if (level % PANICLEVELS == 0 && !panikready) panikready = true;
+}
+
+// Faster from now on, and every zombie becomes a colour or a uni.
+void fieldrules::speedswitch() {
+  speedup(SWITCHSPEEDUP);
+  shake = jolt(JOLT);
+  text(fieldtext::speedswitch, "Switch !!", 0, MESSAGEX, SWITCHY);
+  for (auto& column : cells) {
+    for (blob& c : column) {
+      if (c.getcolor() != ZOMBIE) continue;
+      const int k = random(6) + 1;
+      c.setcolor(k <= BLUE ? k : UNI);
     }
   }
-  if (level > 6) risefloor();
-  if (level > 8) risefloor();
-  if (level > 19) risefloor();
-  if (level % 5 == 0 && !panikready) panikready = true;
 }
 
 // ---------------------------------------------------------------------------

@@ -68,10 +68,28 @@ class fieldrules : private fieldstate {
 
  private:
   bool freecell(int x, int y) const;
+  bool canstepdown() const;
+  bool canstepright() const;
+  bool canstepleft() const;
   int step(const float& dt, bool tutorial);
+  void calmshake(float dt);
+  int clearstep(bool tutorial);
+  void cascadesound();
+  // Lands the pair where it reached a stack; false while it still falls.
+  bool landpair();
+  void landbeside(int restx, int loosex, int r, int restcolor, int loosecolor);
+  void resetlinks();
+  void settleblob(int x, int y, bool withsound);
   void markgroups(int x, int y);
   int destroychain(int x, int y, int color);
+  void notespecial(int x, int y, int color);
+  int touchneighbour(int x, int y, int nx, int ny, int color);
+  void killzombie(int x, int y, int nx, int ny);
   void loosen(int x, int fromrow);
+  int zombiecolumn();
+  int drawzombiecolumn();
+  int searchzombiecolumn();
+  void speedswitch();
   void risefloor();
   // Puts a landed blob at its row, or on top of whatever rests there; the
   // row it got, or -1 when its column is full (the blob is lost).

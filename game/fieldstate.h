@@ -17,7 +17,7 @@ struct fieldstate {
   bool pendingfire1 = false;
   bool pendingfire2 = false;
   bool panikready = false;
-  float speed = 0.2f;
+  float speed = MINSPEED;
   float zombietimer = 0.0f;
   float shake = 0.0f;
   int mult = 0;
@@ -30,4 +30,9 @@ struct fieldstate {
   int heights[FW] = {};  // per column, the row the next blob that lands in it takes
   fallblob pair;
   fallblob nextpair;
+
+  // A column's stack height; outside the grid counts as full.
+  int stacktop(int x) const { return x >= 0 && x < FW ? heights[x] : FH; }
+  // Whether special combos fire at their second level.
+  bool secondspecials() const { return blobs > SPECIALBLOBS; }
 };

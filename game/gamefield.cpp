@@ -13,8 +13,6 @@
 
 namespace {
 
-bool incolumns(int x) { return x >= 0 && x < FW; }
-
 // The sample of every sound the rules report, in the order of fieldsound.
 // A special cuts off whatever else is playing.
 struct sample {
@@ -158,72 +156,83 @@ void gamefield::rest(bool tutorial) {
 void gamefield::draw(const float& dt) {
   const fieldstate& s = game.state();
   redanimated = blueanimated = yellowanimated = false;
+  drawpanel(s);
+  drawcells(s, dt);
+  drawdangertint(s);
+  if (s.pairactive) drawpair(s, dt);
+  if (s.nextpair.getx() == SPAWNX) {  // none before the first pair
+    drawblob(PREVIEWX, PREVIEWY, s.nextpair.getcolor1(), dt, 0, 1.0f, CELLSIZE);
+    drawblob(PREVIEWX + CELLSIZE, PREVIEWY, s.nextpair.getcolor2(), dt, 0, 1.0f, CELLSIZE);
+  }
+  drawbadgeandlamp(s, dt);
+  particles->draw(0, 0, dt);
+  texts->draw(dt, *fontbig);
+}
+
+void gamefield::drawpanel(const fieldstate& s) {
   font->print(COMBOLABELX, COMBOLABELY, "  Level of   ", 1.0f, 1.0f, 0.7f, 0.7f, 0.7f);
   font->print(COMBOLABELX, COMBOLABELY + 13, "Special-combo:", 1.0f, 1.0f, 0.7f, 0.7f, 0.7f);
   // A picture turned by exactly 0 degrees is placed by its corner, not its
   // centre; keep the dial centred at that one speed too.
-  const float angle = s.speed * 25 - 135;
-  const int dialx = angle == 0.0f ? 699 - 48 : 699;
-  const int dialy = angle == 0.0f ? 75 - 48 : 75;
-  kx_2d_opengl::drawimage2d(&speeddial, dialx, dialy, 96, 96, 0, 0, 128, 128, 1, 0, 0, 0.99f, angle);
+  const float angle = s.speed * DIALDEGREES + DIALZERO;
+  const int dialx = angle == 0.0f ? DIALX - DIALSIZE / 2 : DIALX;
+  const int dialy = angle == 0.0f ? DIALY - DIALSIZE / 2 : DIALY;
+  kx_2d_opengl::drawimage2d(&speeddial, dialx, dialy, DIALSIZE, DIALSIZE, 0, 0, DIALPICTURE, DIALPICTURE, 1, 0, 0,
+                            0.99f, angle);
+}
 
+void gamefield::drawcells(const fieldstate& s, float dt) {
   for (int c = FW - 1; c >= 0; --c) {
     for (int r = FH - 1; r >= 0; --r) {
       const blob& b = s.cells[c][r];
       if (b.getcolor() == EMPTY) continue;
-      drawblob(21 + 32 * c + s.shake, 540 - 32 * r + b.getfiney(), b.getcolor(), dt, b.getvis(), 1.0f, 32);
+      drawblob(cellleft(c) + s.shake, celltop(r) + b.getfiney(), b.getcolor(), dt, b.getvis(), 1.0f, CELLSIZE);
     }
   }
+}
 
-  // The danger tint flashes with each jolt and fades with the shake.
-  if (s.level > 13 && s.shake != 0.0f) kx_2d_opengl::drawrectangle(19, 29, 579, 542, 1, 0, 0, std::fabs(s.shake) / 20);
-  if (s.level > 15 && s.shake != 0.0f) kx_2d_opengl::drawrectangle(19, 29, 579, 542, 0, 1, 0, std::fabs(s.shake) / 20);
+// The danger tint flashes with each jolt and fades with the shake; a full jolt tints at half opacity.
+void gamefield::drawdangertint(const fieldstate& s) {
+  if (s.shake == 0.0f) return;
+  const float alpha = std::fabs(s.shake) / (2 * JOLT);
+  if (s.level > REDTINTLEVEL) kx_2d_opengl::drawrectangle(TINTX, TINTY, TINTW, TINTH, 1, 0, 0, alpha);
+  if (s.level > GREENTINTLEVEL) kx_2d_opengl::drawrectangle(TINTX, TINTY, TINTW, TINTH, 0, 1, 0, alpha);
+}
 
-  if (s.pairactive) {
-    const int x = s.pair.getx();
-    const int r = s.pair.gety();
-    const float fy = s.pair.getfy();
-    drawblob(21 + 32 * x, 540 - 32 * r + fy, s.pair.getcolor1(), dt, 0, 1.0f, 32);
+void gamefield::drawpair(const fieldstate& s, float dt) {
+  const fallblob& p = s.pair;
+  const float fy = p.getfy();
+  const int x = p.getx();
+  const int r = p.gety();
+  drawblob(cellleft(x), celltop(r) + fy, p.getcolor1(), dt, 0, 1.0f, CELLSIZE);
+  drawmarkers(s);
+  const int sx = p.getleft() ? x - 1 : p.getright() ? x + 1 : x;
+  const int sr = p.gettop() ? r + 1 : p.getbottom() ? r - 1 : r;
+  drawblob(cellleft(sx), celltop(sr) + fy, p.getcolor2(), dt, 0, 1.0f, CELLSIZE);
+}
 
-    auto h = [&](int c) { return incolumns(c) ? s.heights[c] : FH; };
-    const float markeralpha = 0.6f - s.level / 10.0f;
-    if (markeralpha > 0.0f) {
-      int m2x = 32 * x + 29, m2y = 548 - 32 * h(x);
-      int m1y = 548 - 32 * h(x);
-      if (s.pair.getleft()) {
-        m2x = 32 * x - 3;
-        m2y = 548 - 32 * h(x - 1);
-      }
-      if (s.pair.getright()) {
-        m2x = 32 * x + 61;
-        m2y = 548 - 32 * h(x + 1);
-      }
-      if (s.pair.gettop()) m2y = 516 - 32 * h(x);
-      if (s.pair.getbottom()) m1y = 516 - 32 * h(x);
-      drawblob(m2x, m2y, s.pair.getcolor2(), 0, 0, markeralpha, 16);
-      drawblob(32 * x + 29, m1y, s.pair.getcolor1(), 0, 0, markeralpha, 16);
-    }
+// Small blobs where the pair would rest if dropped now; they fade out as the levels rise.
+void gamefield::drawmarkers(const fieldstate& s) {
+  const float alpha = 0.6f - s.level / 10.0f;
+  if (alpha <= 0.0f) return;
+  const fallblob& p = s.pair;
+  const int x = p.getx();
+  const int sx = p.getleft() ? x - 1 : p.getright() ? x + 1 : x;
+  int firstrow = s.stacktop(x);
+  int secondrow = s.stacktop(sx);
+  if (p.gettop()) secondrow = firstrow + 1;
+  if (p.getbottom()) firstrow = secondrow + 1;
+  const int inset = (CELLSIZE - MARKERSIZE) / 2;
+  drawblob(cellleft(sx) + inset, celltop(secondrow) + inset, p.getcolor2(), 0, 0, alpha, MARKERSIZE);
+  drawblob(cellleft(x) + inset, celltop(firstrow) + inset, p.getcolor1(), 0, 0, alpha, MARKERSIZE);
+}
 
-    int sx = x, sr = r;
-    if (s.pair.getleft()) sx = x - 1;
-    if (s.pair.getright()) sx = x + 1;
-    if (s.pair.gettop()) sr = r + 1;
-    if (s.pair.getbottom()) sr = r - 1;
-    drawblob(21 + 32 * sx, 540 - 32 * sr + fy, s.pair.getcolor2(), dt, 0, 1.0f, 32);
-  }
-
-  if (s.nextpair.getx() == 8) {
-    drawblob(PREVIEWX, PREVIEWY, s.nextpair.getcolor1(), dt, 0, 1.0f, 32);
-    drawblob(PREVIEWX + 32, PREVIEWY, s.nextpair.getcolor2(), dt, 0, 1.0f, 32);
-  }
-
+// The special-combo badge lights past SPECIALBLOBS cleared; the panic lamp while panic is offered.
+void gamefield::drawbadgeandlamp(const fieldstate& s, float dt) {
   panik->setLine(s.panikready ? 0 : 1);
-  sweapon->setLine(s.blobs > 200 ? 0 : 1);
-  sweapon->draw(BADGEX, BADGEY, 32, 32, dt, 1, 1, 1, 1);
-  panik->draw(LAMPX, LAMPY, 32, 32, dt, 1, 1, 1, 1);
-
-  particles->draw(0, 0, dt);
-  texts->draw(dt, *fontbig);
+  sweapon->setLine(s.secondspecials() ? 0 : 1);
+  sweapon->draw(BADGEX, BADGEY, BADGESIZE, BADGESIZE, dt, 1, 1, 1, 1);
+  panik->draw(LAMPX, LAMPY, BADGESIZE, BADGESIZE, dt, 1, 1, 1, 1);
 }
 
 void gamefield::drawblob(float x, float y, int color, float dt, int line, float alpha, int size) {

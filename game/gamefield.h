@@ -71,6 +71,12 @@ class gamefield : private fieldobserver, private fieldhost {
   void rest(bool tutorial) override;
   bool effectsrunning() const override;
 
+  void drawpanel(const fieldstate& s);
+  void drawcells(const fieldstate& s, float dt);
+  void drawdangertint(const fieldstate& s);
+  void drawpair(const fieldstate& s, float dt);
+  void drawmarkers(const fieldstate& s);
+  void drawbadgeandlamp(const fieldstate& s, float dt);
   void drawblob(float x, float y, int color, float dt, int line, float alpha, int size);
   void createsprites();
   void createcoloursprites();

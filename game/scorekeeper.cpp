@@ -6,7 +6,7 @@
 void scorekeeper::reset() {
   points = 0;
   level = 1;
-  nextlevel = 9;
+  nextlevel = FIRSTLEVELBLOBS;
 }
 
 bool scorekeeper::afterstep(fieldrules& field, int cleared) {
@@ -17,14 +17,14 @@ bool scorekeeper::afterstep(fieldrules& field, int cleared) {
   // second level in the next frame.
   if (field.getblobs() >= nextlevel) {
     ++level;
-    points += 10 * level;
+    points += LEVELBONUS * level;
     if (kind == variant::game) {
-      nextlevel += 8 * level;
+      nextlevel += LEVELBLOBS * level;
       field.levelup();
-      field.throwzombie(4 * level);
+      field.throwzombie(LEVELZOMBIES * level);
     } else {
-      nextlevel += 7 * level;
-      field.throwzombie(5 * level);
+      nextlevel += TUTORIALLEVELBLOBS * level;
+      field.throwzombie(TUTORIALLEVELZOMBIES * level);
     }
   }
   return scored;

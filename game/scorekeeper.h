@@ -1,19 +1,21 @@
 // Points, level and the next level's threshold of one game, brought up to date after every frame step of the field.
 #pragma once
 
+#include "game/fielddefs.h"
+
 class fieldrules;
 
 // The play frame, the tutorial and the headless driver all score through this,
 // so that they cannot drift apart.
 class scorekeeper {
  public:
-  // The tutorial raises its threshold by 7 (not 8) times the new level, asks
-  // for 5 (not 4) zombies per level and leaves the field's own level alone.
+  // The tutorial paces its levels by TUTORIALLEVELBLOBS and TUTORIALLEVELZOMBIES
+  // and leaves the field's own level alone.
   enum class variant { game, tutorial };
 
   explicit scorekeeper(variant kind = variant::game) : kind(kind) {}
 
-  // A new game: no points, level 1, the next level at 9 cleared blobs.
+  // A new game: no points, level 1, the next level at FIRSTLEVELBLOBS cleared blobs.
   void reset();
 
   // After the field's step (tick or tickT) returned cleared: adds the step's
@@ -29,5 +31,5 @@ class scorekeeper {
   variant kind;
   int points = 0;
   int level = 1;
-  int nextlevel = 9;
+  int nextlevel = FIRSTLEVELBLOBS;
 };

@@ -393,6 +393,41 @@ TEST_F(Field, ZombieBesideAGroupDiesUncountedAndItsColumnFalls) {
   EXPECT_EQ(f->cell(4, 0).getcolor(), RED);
 }
 
+// Rows of a column that rest on its floor: up to the first empty or loose cell.
+int restingrows(fieldaccess& f, int x) {
+  int y = 0;
+  while (y < FH && f.cell(x, y).getcolor() != EMPTY && !f.cell(x, y).isfloating()) ++y;
+  return y;
+}
+
+TEST_F(Field, AZombieOnAnySideOfABurstGivesUpItsRow) {
+  // A yellow line bursts with a zombie beside it and a blob over each; checkered filler never groups.
+  struct Case {
+    const char* side;
+    std::vector<std::string> rows;
+    std::vector<std::string> settled;  // the bottom three rows once everything has fallen
+  };
+  const Case cases[] = {
+      {"below", {"B...", "YYYY", "ZRBR", "RBRB"}, {"....", "BRBR", "RBRB"}},
+      {"left", {"RB...", "ZYYYY", "RBRBR", "BRBRB"}, {"RB...", "RBRBR", "BRBRB"}},
+      {"right", {"...BR", "YYYYZ", "RBRBR", "BRBRB"}, {"...BR", "RBRBR", "BRBRB"}},
+      {"above", {".B..", ".Z..", "YYYY", "RBRB"}, {"....", ".B..", "RBRB"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.side);
+    fresh();
+    f->layout(c.rows);
+    f->update();
+    EXPECT_EQ(f->pop(), 4);
+    EXPECT_EQ(rec.counteffects("gfx/zombieexplode.prt"), 1);
+    // Right after the burst each column's height is what its cells hold, so nothing lands on air.
+    for (int x = 0; x < 5; ++x) EXPECT_EQ(field->height(x), restingrows(*f, x)) << "column " << x;
+    f->settle();
+    EXPECT_EQ(f->picture(3, static_cast<int>(c.settled[0].size())), c.settled);
+    for (int x = 0; x < 5; ++x) EXPECT_EQ(field->height(x), restingrows(*f, x)) << "column " << x << " settled";
+  }
+}
+
 TEST_F(Field, YellowGroupColoursARandomUniAnywhere) {
   // A seed whose first random cell lies away from the yellow line.
   std::uint32_t seed = 1;

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <memory>
 #include <sstream>
 
 #include "persist/datafile.h"
@@ -224,6 +225,36 @@ TEST_F(HighScores, TwoCopiesSavingInTurnKeepBothResults) {
     EXPECT_EQ(last.getscore(static_cast<int>(i)), expected[i].second) << i;
   }
   EXPECT_EQ(last.getscore(19), 0);
+}
+
+int timeslisted(const hscore& table, const std::string& name, int points, int level) {
+  int n = 0;
+  for (int i = 0; i < hscore::ENTRIES; ++i) {
+    n += table.getname(i) == name && table.getscore(i) == points && table.getlevel(i) == level;
+  }
+  return n;
+}
+
+TEST_F(HighScores, TwoCopiesWithTheSameResultKeepItTwice) {
+  // Two players may well finish with the same name, points and level: two games, two lines.
+  for (const bool secondstartslate : {false, true}) {
+    SCOPED_TRACE(secondstartslate ? "the second copy starts after the first saved" : "both start, then both save");
+    std::filesystem::remove(path);
+    {
+      hscore first(path.c_str());
+      std::unique_ptr<hscore> second;
+      if (!secondstartslate) second = std::make_unique<hscore>(path.c_str());
+      EXPECT_TRUE(first.updatescores(500, "Ann", 4));
+      if (secondstartslate) second = std::make_unique<hscore>(path.c_str());
+      EXPECT_TRUE(second->updatescores(500, "Ann", 4));
+      EXPECT_EQ(timeslisted(*second, "Ann", 500, 4), 2);
+      const hscore now(path.c_str());
+      EXPECT_EQ(timeslisted(now, "Ann", 500, 4), 2);
+    }  // both copies quit and save once more
+    const hscore after(path.c_str());
+    EXPECT_EQ(timeslisted(after, "Ann", 500, 4), 2);
+    EXPECT_EQ(after.getname(2), "nobody");
+  }
 }
 
 TEST_F(HighScores, AnotherCopysResultsOnlyEnterWhereTheyQualify) {
