@@ -4,45 +4,15 @@
 # in again it plays on, no restart. SDL's virtual controller stands in for a real one.
 set -euo pipefail
 source "$(dirname "$0")/lib/game.sh" "$1"
-# The controller's pipe is read only by the tests' copy of the game, run beside the private data tree.
-cp "$testbin/wobblix_testhooks" "$game/"
-exe="$game/wobblix_testhooks"
-
-pad="$game/pad"
-mkfifo "$pad"
-# SDL drops a controller's presses while it thinks no window has the keyboard; without a
-# window manager the X server's focus is not to be relied on, and focus is not under test here.
-start_game WOBBLIX_SEED=5 WOBBLIX_TESTPAD="$pad" SDL_JOYSTICK_ALLOW_BACKGROUND_EVENTS=1
-# The game opened its end of the pipe with its window.
-exec 4>"$pad"
-
-# pad COMMAND...: one line to the virtual controller each.
-pad() {
-  local line
-  for line in "$@"; do echo "$line" >&4; done
-}
-
-# press BUTTON...: each pressed for a moment and let go, as tap does with a key; what it does is
-# checked afterwards on the screen.
-press() {
-  local b
-  for b in "$@"; do
-    pad "press $b"
-    sleep 0.07
-    pad "release $b"
-  done
-}
+source "$(dirname "$0")/lib/pad.sh"
+start_pad_game WOBBLIX_SEED=5
 
 # column N MIN MAX: a rule for expect_regions on column N (0 to 17) of the well, where the pair
 # falls while the checks run: whole columns hold nothing else until it lands.
 column() { echo "$((21 + 32 * $1)) 28 32 544 $2 $3"; }
 
-# Plugged in while the title shows. The game opens the controller when it next reads its
-# events, after it read the plug from the pipe: presses before that are lost. The title moves,
-# so frames drawn after the plug show that the game has read it, and then its events.
-pad plug
-await_frames
-await_frames
+# Plugged in while the title shows.
+plug_pad
 # Start confirms "New Game".
 press start
 expect_share play 277 0 64 28 "$blob" 0.2 1 "the preview pair"
@@ -80,7 +50,7 @@ expect_share resumed 277 540 64 32 "$blob" 0.3 1 "the field back after Start"
 pad unplug
 expect_share unplugged 160 200 250 32 "$white" 0.03 1 "paused when the controller went"
 
-# Plugged in again: Start resumes, the right shoulder drops the next pair. The pause is a still
+# Plugged in again: Start resumes, X drops the next pair. The pause is a still
 # screen that reads the pipe four times a second and shows no frames: a Start pressed before the
 # game opened the controller again is lost, and is pressed again while the game stays paused.
 fieldback() { shot replugged && within "$(share replugged 277 540 64 32 "$blob")" 0.3 1; }
@@ -92,7 +62,7 @@ for try in $(seq 10); do
 done
 expect_share replugged 277 540 64 32 "$blob" 0.3 1 "the field back"
 expect_share replugged 160 200 250 32 "$white" 0 0.01 "no pause text after Start"
-press rightshoulder
+press x
 expect_changed resumed seconddrop 21 28 576 544 0.002 1 "the second pair dropped"
 
 # Back is Escape: it pauses, and again leaves for the title.
