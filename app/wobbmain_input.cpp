@@ -90,25 +90,11 @@ bool wobbmain::capturepress(int code, origin from, bool pad, bool& escaped) {
   return true;
 }
 
-std::optional<heldrepeat::direction> wobbmain::helddirection(int code) const {
+namespace {
+
+// The direction a controller's D-pad or stick points to, if the code is one of them.
+std::optional<heldrepeat::direction> paddirection(int code) {
   using direction = heldrepeat::direction;
-  using control = controlbindings::control;
-  if (capturing || gamestate == PAUSED) return std::nullopt;
-  if (gamestate == RUNNING) {
-    // Left, Right and Down repeat wherever the player put them; the stick always steers.
-    switch (code) {
-      case KEY_STICK_LEFT: return direction::left;
-      case KEY_STICK_RIGHT: return direction::right;
-      case KEY_STICK_DOWN: return direction::down;
-      default: break;
-    }
-    const std::optional<control> bound = (controlbindings::padcode(code) ? buttons : bindings).bound(code);
-    if (bound == control::left) return direction::left;
-    if (bound == control::right) return direction::right;
-    if (bound == control::down) return direction::down;
-    return std::nullopt;
-  }
-  // On the other screens the keyboard has the desktop's repeat; the controller has the game's.
   switch (code) {
     case KEY_PAD_LEFT:
     case KEY_STICK_LEFT: return direction::left;
@@ -122,21 +108,43 @@ std::optional<heldrepeat::direction> wobbmain::helddirection(int code) const {
   }
 }
 
+}  // namespace
+
+std::optional<heldrepeat::direction> wobbmain::helddirection(int code) const {
+  using direction = heldrepeat::direction;
+  using control = controlbindings::control;
+  if (capturing || gamestate == PAUSED) return std::nullopt;
+  // On the other screens the keyboard has the desktop's repeat; the controller has the game's.
+  if (gamestate != RUNNING) return paddirection(code);
+  // Left, Right and Down repeat wherever the player put them; the stick always steers, and
+  // never drops.
+  if (code >= KEY_STICK_UP && code <= KEY_STICK_LEFT) {
+    const std::optional<direction> stick = paddirection(code);
+    return stick == direction::up ? std::nullopt : stick;
+  }
+  const std::optional<control> bound = (controlbindings::padcode(code) ? buttons : bindings).bound(code);
+  if (bound == control::left) return direction::left;
+  if (bound == control::right) return direction::right;
+  if (bound == control::down) return direction::down;
+  return std::nullopt;
+}
+
 bool wobbmain::nameentrypress(int code, bool pad) {
   // Keys that type nothing go on to Enter, Escape and the keys of every screen.
   if (!pad) return entry.type(code);
-  switch (code) {
-    case KEY_PAD_UP:
-    case KEY_STICK_UP: entry.up(); return true;
-    case KEY_PAD_DOWN:
-    case KEY_STICK_DOWN: entry.down(); return true;
-    case KEY_PAD_LEFT:
-    case KEY_STICK_LEFT: entry.left(); return true;
-    case KEY_PAD_RIGHT:
-    case KEY_STICK_RIGHT: entry.right(); return true;
-    case KEY_PAD_A: entry.confirm(); return true;
-    default: return false;
+  if (code == KEY_PAD_A) {
+    entry.confirm();
+    return true;
   }
+  const std::optional<heldrepeat::direction> d = paddirection(code);
+  if (!d) return false;
+  switch (*d) {
+    case heldrepeat::direction::up: entry.up(); break;
+    case heldrepeat::direction::down: entry.down(); break;
+    case heldrepeat::direction::left: entry.left(); break;
+    case heldrepeat::direction::right: entry.right(); break;
+  }
+  return true;
 }
 
 void wobbmain::usedevice(bool pad) {
