@@ -1,4 +1,4 @@
-// Which presses act and in what order: held directions repeating by the game's clock, the desktop's repeat kept to its screen.
+// Which presses act and in what order: held directions repeat by the game's clock, the desktop's only on its screen.
 #pragma once
 #include <cstdint>
 #include <functional>

@@ -1,4 +1,4 @@
-// The press rules: the desktop's repeat kept to its screen, directions held by two devices, the held repeats' order and the stall cap.
+// The press rules: desktop repeats kept to their screen, two devices on one direction, repeat order, stall cap.
 #include "app/pressfilter.h"
 
 #include <gtest/gtest.h>
@@ -56,17 +56,25 @@ TEST_F(Presses, DesktopRepeatActsOnlyForTheLastKeyOnItsOwnScreen) {
     std::vector<pressfilter::event> events;
     std::vector<keypress> acted;
   } rows[] = {
-      {"on a menu", TITLE, {down(KEY_DOWN), repeat(KEY_DOWN), repeat(KEY_DOWN)},
+      {"on a menu",
+       TITLE,
+       {down(KEY_DOWN), repeat(KEY_DOWN), repeat(KEY_DOWN)},
        {pressed(KEY_DOWN), desktop(KEY_DOWN), desktop(KEY_DOWN)}},
       {"on the options", OPTIONS, {down(KEY_RIGHT), repeat(KEY_RIGHT)}, {pressed(KEY_RIGHT), desktop(KEY_RIGHT)}},
       {"in play", RUNNING, {down(KEY_SPACE), repeat(KEY_SPACE)}, {pressed(KEY_SPACE)}},
       {"a held direction in play", RUNNING, {down(KEY_LEFT), repeat(KEY_LEFT)}, {pressed(KEY_LEFT)}},
       {"paused", PAUSED, {down(KEY_P), repeat(KEY_P)}, {pressed(KEY_P)}},
-      {"Escape from the pause screen to the title", PAUSED, {down(KEY_ESCAPE), repeat(KEY_ESCAPE)},
+      {"Escape from the pause screen to the title",
+       PAUSED,
+       {down(KEY_ESCAPE), repeat(KEY_ESCAPE)},
        {pressed(KEY_ESCAPE)}},
-      {"only the key pressed last", TITLE, {down(KEY_DOWN), down(KEY_UP), repeat(KEY_DOWN), repeat(KEY_UP)},
+      {"only the key pressed last",
+       TITLE,
+       {down(KEY_DOWN), down(KEY_UP), repeat(KEY_DOWN), repeat(KEY_UP)},
        {pressed(KEY_DOWN), pressed(KEY_UP), desktop(KEY_UP)}},
-      {"a button between keeps the key", OPTIONS, {down(KEY_RIGHT), down(KEY_PAD_A), repeat(KEY_RIGHT)},
+      {"a button between keeps the key",
+       OPTIONS,
+       {down(KEY_RIGHT), down(KEY_PAD_A), repeat(KEY_RIGHT)},
        {pressed(KEY_RIGHT), pressed(KEY_PAD_A), desktop(KEY_RIGHT)}},
       {"a repeat with no press", TITLE, {repeat(KEY_RETURN)}, {}},
   };
@@ -99,12 +107,16 @@ TEST_F(Presses, ADirectionHeldByTwoDevicesMovesOnce) {
       {"key then D-pad in play", RUNNING, {down(KEY_LEFT), down(KEY_PAD_LEFT)}, {pressed(KEY_LEFT)}},
       {"D-pad then key in play", RUNNING, {down(KEY_PAD_DOWN), down(KEY_DOWN)}, {pressed(KEY_PAD_DOWN)}},
       {"key then stick in play", RUNNING, {down(KEY_RIGHT), down(KEY_STICK_RIGHT)}, {pressed(KEY_RIGHT)}},
-      {"let go between", RUNNING, {down(KEY_LEFT), up(KEY_LEFT), down(KEY_PAD_LEFT)},
+      {"let go between",
+       RUNNING,
+       {down(KEY_LEFT), up(KEY_LEFT), down(KEY_PAD_LEFT)},
        {pressed(KEY_LEFT), pressed(KEY_PAD_LEFT)}},
       {"the other way", RUNNING, {down(KEY_LEFT), down(KEY_PAD_RIGHT)}, {pressed(KEY_LEFT), pressed(KEY_PAD_RIGHT)}},
       {"D-pad then stick on a menu", TITLE, {down(KEY_PAD_UP), down(KEY_STICK_UP)}, {pressed(KEY_PAD_UP)}},
       // The keyboard's arrows repeat by the desktop on a menu, so they hold nothing there.
-      {"key then D-pad on a menu", TITLE, {down(KEY_DOWN), down(KEY_PAD_DOWN)},
+      {"key then D-pad on a menu",
+       TITLE,
+       {down(KEY_DOWN), down(KEY_PAD_DOWN)},
        {pressed(KEY_DOWN), pressed(KEY_PAD_DOWN)}},
       {"paused", PAUSED, {down(KEY_PAD_LEFT), down(KEY_STICK_LEFT)}, {pressed(KEY_PAD_LEFT), pressed(KEY_STICK_LEFT)}},
   };
@@ -132,7 +144,7 @@ TEST_F(Presses, AStallCountsAsASecondAtMost) {
     double ms;
     std::size_t repeats;
   } rows[] = {
-      {500, 0},
+      {500, 0},    // within the delay
       {700, 2},    // at 660 and 700
       {1000, 9},   // 660, 700, ... 980
       {1040, 9},   // the step is a second at most
@@ -148,7 +160,6 @@ TEST_F(Presses, AStallCountsAsASecondAtMost) {
     EXPECT_EQ(after.size(), row.repeats);
     for (const keypress& p : after) EXPECT_EQ(p, game(KEY_LEFT));
   }
-
 }
 
 TEST_F(Presses, WhatRepeatsOnEachScreen) {
@@ -236,11 +247,11 @@ TEST_F(Presses, ActCanStopTheReading) {
   state = TITLE;
   std::vector<int> acted;
   const auto now = [this] { return pressfilter::screen{state, capturing, keys, buttons}; };
-  const bool read = filter.read(1, PERSECOND, {down(KEY_DOWN), down(KEY_RETURN), down(KEY_UP)}, now,
-                                [&](const keypress& p) {
-                                  acted.push_back(p.code);
-                                  return p.code != KEY_RETURN;
-                                });
+  const bool read =
+      filter.read(1, PERSECOND, {down(KEY_DOWN), down(KEY_RETURN), down(KEY_UP)}, now, [&](const keypress& p) {
+        acted.push_back(p.code);
+        return p.code != KEY_RETURN;
+      });
   EXPECT_FALSE(read);
   EXPECT_EQ(acted, (std::vector<int>{KEY_DOWN, KEY_RETURN}));
 }
