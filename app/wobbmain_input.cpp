@@ -13,6 +13,7 @@ bool wobbmain::readinput(bool& escaped) {
   std::vector<pressfilter::event> events;
   for (const kx_2d_input::keyevent& e : kx_2d_opengl::takekeyevents()) events.push_back({e.key, e.down, e.repeat});
   const auto now = [this] { return pressfilter::screen{gamestate, capture.waiting(), bindings, buttons}; };
+  // A press that ends the program ends the reading.
   const bool read = input.read(clock.ticks(), clock.ticksPerSecond(), events, now,
                                [&](const keypress& p) { return press(p, escaped) && gamestate != SHUTDOWN; });
   // The prompts follow the device used last.
