@@ -2,9 +2,11 @@
 #include "app/nameentry.h"
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 #include "app/keycodes.h"
+#include "app/paddirection.h"
 
 namespace {
 
@@ -81,6 +83,22 @@ bool nameentry::right() {
 }
 
 bool nameentry::confirm() { return right(); }
+
+bool nameentry::padpress(int code) {
+  if (code == KEY_PAD_A) {
+    confirm();
+    return true;
+  }
+  const std::optional<heldrepeat::direction> d = paddirection(code);
+  if (!d) return false;
+  switch (*d) {
+    case heldrepeat::direction::up: up(); break;
+    case heldrepeat::direction::down: down(); break;
+    case heldrepeat::direction::left: left(); break;
+    case heldrepeat::direction::right: right(); break;
+  }
+  return true;
+}
 
 bool nameentry::offerable(std::string_view name) {
   return name.size() <= MAXNAME &&

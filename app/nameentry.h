@@ -33,6 +33,10 @@ class nameentry {
   // A: the marked letter stays and the mark moves on to the next place (as right); nothing on the
   // empty place after the end.
   bool confirm();
+  // A controller's press: A confirms, the D-pad or stick steps (up/down the letter, left/right the
+  // place). True when the press is one of those, whether or not it changed anything; other
+  // buttons go on to the screen's own.
+  bool padpress(int code);
   // The marked place: 0 .. text().size(); text().size() is the empty place after the end (with
   // a full name it has no room: up and down do nothing there, left deletes).
   std::size_t place() const { return mark; }

@@ -54,7 +54,7 @@ wobbmain::wobbmain(const gamepaths& paths, std::optional<bool> fullscreenonce)
   timer.SetSpeedFactor();
   // Read before the window opens; preparefiles writes it back once the window is there.
   settings = gamesettings::read(settingsfile);
-  repeats.settiming(settings.repeat);
+  input.repeats().settiming(settings.repeat);
   entry.start(settings.playername);
   // The controller's names are SDL's own, known without a window; the keys' wait for it (init).
   buttons = controlbindings::parse(controlbindings::device::pad, settings.buttons, platform::padbuttoncode);
@@ -109,7 +109,7 @@ void wobbmain::applyvolumes() const {
 void wobbmain::savesettings(bool tell) {
   settings.keys = bindings.format([](int key) { return kx_2d_opengl::windowsystem().keyname(key); });
   settings.buttons = buttons.format(platform::padbuttonname);
-  settings.repeat = repeats.gettiming();
+  settings.repeat = input.repeats().gettiming();
   settings.playername = entry.text();
   const bool saved = settings.write(settingsfile);
   // The new values stay in force for this run even when the file keeps its old contents.
@@ -168,7 +168,7 @@ bool wobbmain::InitGL() {
 bool wobbmain::switchfullscreen() {
   log.writeline(logfile.c_str(), "wobbmain: switchingfullscreen");
   // Keys let go while the window is made anew may never be heard of.
-  repeats.releaseall();
+  input.repeats().releaseall();
   gl->KillGLWindow();
   kx_2d_opengl::switchfullscreen();
   if (!gl->CreateGLWindow(VERSIONTITLE, 800, 600, 16)) return false;
@@ -240,7 +240,7 @@ bool wobbmain::mainloop() {
     if (msg.kind == platform::MessageKind::activate) noticeaway();
     if (msg.kind == platform::MessageKind::padgone) {
       // Its buttons' releases may never come.
-      repeats.releaseif(controlbindings::padcode);
+      input.repeats().releaseif(controlbindings::padcode);
       // A controller pulled out mid-game must not leave the pair to land unseen.
       apply(statetable::away(position()));
     }
@@ -270,13 +270,13 @@ bool wobbmain::mainloop() {
 }
 
 statetable::position wobbmain::position() const {
-  return {gamestate, menupos, optionpos, controlpos, capturing, gamestate == GAMEOVER && listed()};
+  return {gamestate, menupos, optionpos, controlpos, capture.waiting(), gamestate == GAMEOVER && listed()};
 }
 
 void wobbmain::noticeaway() {
   const bool minimised = !gl->getactive();
   // Keys let go while the window had no keyboard are never heard of: nothing stays held.
-  if (minimised || !kx_2d_opengl::getfocus()) repeats.releaseall();
+  if (minimised || !kx_2d_opengl::getfocus()) input.repeats().releaseall();
   if (minimised || !kx_2d_opengl::getfocus()) apply(statetable::away(position()));
   // Paused play holds its music already; the tutorial's plays on unless no one can see it.
   if (minimised && gamestate == TUTORIAL && !musicheld) {
@@ -290,7 +290,7 @@ void wobbmain::noticeaway() {
 
 bool wobbmain::stillscreen() const {
   // A held controller direction repeats on every screen.
-  if (repeats.holding()) return false;
+  if (input.repeats().holding()) return false;
   switch (gamestate) {
     case PAUSED:
     case OPTIONS:
@@ -316,14 +316,14 @@ void wobbmain::moveto(const statetable::outcome& outcome) {
       outcome.next.optionpos != optionpos) {
     drawn = false;
   }
-  if (outcome.next.state == CONTROLS && (gamestate != CONTROLS || outcome.next.capturing != capturing)) {
+  if (outcome.next.state == CONTROLS && (gamestate != CONTROLS || outcome.next.capturing != capture.waiting())) {
     // A fresh page, a key asked for, or the asking called off: the last note is stale.
-    controlsnote.clear();
+    capture.clearnote();
   }
-  if (outcome.next.controlpos != controlpos || outcome.next.capturing != capturing) drawn = false;
+  if (outcome.next.controlpos != controlpos || outcome.next.capturing != capture.waiting()) drawn = false;
   if (outcome.next.state != gamestate) {
     // Whatever is held was pressed for the screen left behind.
-    repeats.releaseall();
+    input.repeats().releaseall();
     if (outcome.next.state == GAMEOVER) entry.start(entry.text());
   }
   // A failed save's line belongs to the pages where it happened; leaving them ends it.
@@ -337,7 +337,9 @@ void wobbmain::moveto(const statetable::outcome& outcome) {
   menupos = outcome.next.menupos;
   optionpos = outcome.next.optionpos;
   controlpos = outcome.next.controlpos;
-  capturing = outcome.next.capturing;
+  // The device that asked for a new key gives it.
+  if (outcome.next.capturing && !capture.waiting()) capture.start(input.padinuse());
+  if (!outcome.next.capturing) capture.stop();
 }
 
 bool wobbmain::carryout(statetable::action a) {
@@ -419,20 +421,19 @@ void wobbmain::changesetting(statetable::action a) {
 
 void wobbmain::resetcontrols() {
   // The column of the device that asked.
-  (padinuse ? buttons : bindings).reset();
-  controlsnote = padinuse ? "Every button is back to its default" : "Every key is back to its default";
-  controlsrefused = false;
+  (input.padinuse() ? buttons : bindings).reset();
+  capture.tell(input.padinuse() ? "Every button is back to its default" : "Every key is back to its default");
 }
 
 void wobbmain::changerepeat(statetable::action a) {
   using action = statetable::action;
-  heldrepeat::timing timing = repeats.gettiming();
+  heldrepeat::timing timing = input.repeats().gettiming();
   if (a == action::delayshorter || a == action::delaylonger) {
     timing.delayms += a == action::delaylonger ? heldrepeat::DELAYSTEP : -heldrepeat::DELAYSTEP;
   } else {
     timing.rate += a == action::ratehigher ? heldrepeat::RATESTEP : -heldrepeat::RATESTEP;
   }
-  repeats.settiming(timing);
+  input.repeats().settiming(timing);
 }
 
 void wobbmain::work() {

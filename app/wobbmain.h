@@ -15,7 +15,10 @@
 #include "app/gamepaths.h"
 #include "app/gamesettings.h"
 #include "app/heldrepeat.h"
+#include "app/keycapture.h"
+#include "app/keypress.h"
 #include "app/nameentry.h"
+#include "app/pressfilter.h"
 #include "app/savenotice.h"
 #include "app/statetable.h"
 #include "engine/texture.h"
@@ -81,33 +84,19 @@ class wobbmain {
   void changerepeat(statetable::action a);
   // Every key (or button, as the controller asked) back to its default.
   void resetcontrols();
-  // Where a press came from: the player, the desktop's auto-repeat, or the game's own repeat
-  // of a held direction.
-  enum class origin { press, desktoprepeat, gamerepeat };
   // The presses and releases since the last frame, in the order they were made, after the
   // repeats of held directions that fell due meanwhile; false when the program ends. escaped
   // tells whether an Escape acted (the pass then draws no frame).
   bool readinput(bool& escaped);
-  // One key or controller press; false when the program ends.
-  bool press(int code, origin from, bool& escaped);
-  // Whether a press acts at all: a desktop repeat only on the screen where its key went down,
-  // and a direction already held by another key or button not again.
-  bool acts(int code, origin from, bool pad);
+  // One key or controller press that acts; false when the program ends.
+  bool press(const keypress& p, bool& escaped);
   // A press while the Controls page waits for a key or a button; false when the program ends.
-  bool capturepress(int code, origin from, bool pad, bool& escaped);
-  // The direction a press of code holds on this screen, if it is one that repeats.
-  std::optional<heldrepeat::direction> helddirection(int code) const;
-  // The name entry's own keys and buttons; true when the press was one of them.
-  bool nameentrypress(int code, bool pad);
-  // The input in use changed between keyboard and controller: the prompts follow.
-  void usedevice(bool pad);
+  bool capturepress(const keypress& p, bool& escaped);
   // Whether the finished game's result enters the list.
   bool listed() const;
   // Whether the current screen looks the same until a key or a window event
   // changes it; such a screen is drawn once and the loop then waits.
   bool stillscreen() const;
-  // The Controls page waiting for a key (or a button): the press is offered to the marked action.
-  void capturekey(int pressed);
   // A key's name as the player's keyboard shows it.
   static std::string keylabel(int key);
   // Pauses a game when the player leaves the window, and holds the music while it is minimised.
@@ -172,20 +161,13 @@ class wobbmain {
   // system can read them.
   controlbindings bindings;
   controlbindings buttons{controlbindings::device::pad};
-  // Held directions repeat by the game's clock, measured from the last reading.
-  heldrepeat repeats;
-  std::int64_t inputticks = 0;
-  bool padinuse = false;  // the last press came from a controller
-  // The key pressed last, and the screen it went down on: the desktop repeats only that key.
-  int repeatkey = 0;
-  int repeatstate = 0;
+  // Which presses act and in what order; held directions repeat by the game's clock.
+  pressfilter input;
   int controlpos = 0;
-  bool capturing = false;
-  bool capturingpad = false;     // ... for a controller's button rather than a key
-  std::string controlsnote;      // what the Controls page says about the last change
-  bool controlsrefused = false;  // ... and whether it was a refusal
+  // The Controls page waiting for a key or a button, and what it says about the last change.
+  keycapture capture{bindings, buttons, keylabel};
   // The player's settings. The repeat's timing, the name and the bindings are in force in
-  // repeats, entry, bindings and buttons, and are copied back here when the settings are saved.
+  // input's repeats, entry, bindings and buttons, and are copied back here when the settings are saved.
   gamesettings settings;
   framepacer pacer;
   bool drawn = false;      // a still screen's picture is up to date

@@ -23,20 +23,20 @@ void wobbmain::showcontrols(const float&) {
   for (controlbindings::control c : controlbindings::all()) {
     const int y = top + step * line;
     font->print(labelx, y, controlbindings::label(c), 1, 1, 1, 1, 1);
-    const bool asking = capturing && line == controlpos;
-    if (asking && !capturingpad) {
+    const bool asking = capture.waiting() && line == controlpos;
+    if (asking && !capture.forpad()) {
       font->print(keyx, y, "press a key", 1, 1, 0.6f, 0.2f, 1);
     } else {
       font->print(keyx, y, keylabel(bindings.key(c)).c_str(), 1, 1, 1, 1, 1);
     }
-    if (asking && capturingpad) {
+    if (asking && capture.forpad()) {
       font->print(buttonx, y, "press a button", 1, 1, 0.6f, 0.2f, 1);
     } else {
       font->print(buttonx, y, controlbindings::padlabel(buttons.key(c)).c_str(), 1, 1, 1, 1, 1);
     }
     ++line;
   }
-  const heldrepeat::timing timing = repeats.gettiming();
+  const heldrepeat::timing timing = input.repeats().gettiming();
   font->print(labelx, top + step * statetable::DELAYLINE, "Repeat delay", 1, 1, 1, 1, 1);
   font->print(keyx, top + step * statetable::DELAYLINE, (std::to_string(timing.delayms) + " ms").c_str(), 1, 1, 1, 1,
               1);
@@ -45,14 +45,15 @@ void wobbmain::showcontrols(const float&) {
               1, 1);
   font->print(labelx, top + step * statetable::RESETLINE, "Reset to defaults", 1, 1, 1, 1, 1);
   // A refusal in red, anything else in green.
-  if (!controlsnote.empty()) {
-    font->print(250, 450, controlsnote.c_str(), 1, controlsrefused ? 1.0f : 0.5f, controlsrefused ? 0.25f : 1.0f,
-                controlsrefused ? 0.2f : 0.35f, 1);
+  if (!capture.note().empty()) {
+    const bool refused = capture.refused();
+    font->print(250, 450, capture.note().c_str(), 1, refused ? 1.0f : 0.5f, refused ? 0.25f : 1.0f,
+                refused ? 0.2f : 0.35f, 1);
   }
   const bool repeatline = controlpos == statetable::DELAYLINE || controlpos == statetable::RATELINE;
-  const char* const ask = capturing    ? "Press the new {device:key|button}, {escape:ESC} keeps the old one"
-                          : repeatline ? "Press {device:LEFT / RIGHT|D-pad LEFT / RIGHT} to change it"
-                                       : "Press {select:ENTER} to change a {device:key|button}";
+  const char* const ask = capture.waiting() ? "Press the new {device:key|button}, {escape:ESC} keeps the old one"
+                          : repeatline      ? "Press {device:LEFT / RIGHT|D-pad LEFT / RIGHT} to change it"
+                                            : "Press {select:ENTER} to change a {device:key|button}";
   font->print(250, 500, prompt(ask).c_str(), 1, 1, 1, 1, 1);
   font->print(250, 525, prompt("Press {escape:ESC} to go back").c_str(), 1, 1, 1, 1, 1);
   font->print(250, 550, "With F2 Drop turns; Numpad 0 or Ctrl drops", 1, 0.7f, 0.7f, 0.7f, 1);

@@ -20,7 +20,8 @@ void wobbmain::gameoverframe(const float& sf) {
   font->print(80, 220, "Points:", 1, 1, 1, 1, 1);
   font->print(80, 200, "Congratulations, you are in the list!", 1, 1, 1, 1, 1);
   font->print(80, 250, prompt("{device:Write|Pick} your name and press {enter:Enter} !").c_str(), 1, 1, 1, 1, 1);
-  if (padinuse) font->print(80, 280, "Up/Down: letter   Left/Right: place   A: next place", 1, 0.7f, 0.7f, 0.7f, 1);
+  if (input.padinuse())
+    font->print(80, 280, "Up/Down: letter   Left/Right: place   A: next place", 1, 0.7f, 0.7f, 0.7f, 1);
   if (menuparticles->getenginecount() == 0) {
     menuparticles->load("gfx/firework1.prt", 650, 350, 0.0f, -1.0f, -1.0f, -1.0f, -1.0f, 0, settings.eyecandy);
     menuparticles->load("gfx/firework2.prt", 350, 500, 0.0f, -1.0f, -1.0f, -1.0f, -1.0f, 0, settings.eyecandy);
@@ -34,7 +35,7 @@ void wobbmain::writenamescreen() {
   // The keys it reads are taken as they come (press).
   fontbig->print(70, 367, "--------------------", 1, 1, 1, 1, 1);
   // A controller picks the name place by place: the marked place is yellow.
-  const bool marking = padinuse && entry.place() < nameentry::MAXNAME;
+  const bool marking = input.padinuse() && entry.place() < nameentry::MAXNAME;
   std::string white = entry.text();
   if (marking && entry.place() < white.size()) white[entry.place()] = ' ';
   fontbig->print(70, 350, white.c_str(), 1, 1, 1, 1, 1);

@@ -1,10 +1,12 @@
-// The name entry: keyboard typing, a name picked on a controller, editing an offered name, and which names are offered.
+// The name entry: keyboard typing, a name picked on a controller and its buttons, editing an offered name, and which
+// names are offered.
 #include "app/nameentry.h"
 
 #include <gtest/gtest.h>
 
 #include <set>
 #include <string>
+#include <vector>
 
 #include "app/keycodes.h"
 
@@ -190,6 +192,49 @@ TEST(NameEntryController, StepsWrapThroughTheLetters) {
     backward = entry.text() + backward;
   }
   EXPECT_EQ(backward, nameentry::LETTERS);
+}
+
+TEST(NameEntryController, ButtonsAndDirectionsOfTheController) {
+  const struct {
+    const char* offered;
+    std::vector<int> presses;
+    const char* text;
+    std::size_t place;
+  } rows[] = {
+      {"", {KEY_PAD_UP}, "A", 0},
+      {"", {KEY_STICK_UP}, "A", 0},
+      {"", {KEY_PAD_DOWN}, " ", 0},
+      {"", {KEY_STICK_DOWN, KEY_STICK_DOWN}, "9", 0},
+      {"", {KEY_PAD_UP, KEY_PAD_UP, KEY_PAD_A}, "B", 1},  // A keeps the letter and moves on
+      {"", {KEY_PAD_UP, KEY_PAD_A, KEY_PAD_UP, KEY_PAD_A}, "AA", 2},
+      {"", {KEY_PAD_UP, KEY_PAD_RIGHT}, "A", 1},
+      {"", {KEY_PAD_UP, KEY_STICK_RIGHT, KEY_STICK_UP}, "AA", 1},
+      {"AB", {KEY_PAD_A}, "AB", 2},    // nothing to confirm on the empty place after the end
+      {"AB", {KEY_PAD_LEFT}, "A", 1},  // Left at the empty place deletes
+      {"AB", {KEY_STICK_LEFT, KEY_STICK_LEFT}, "", 0},
+      {"AB", {KEY_PAD_UP, KEY_PAD_LEFT}, "ABA", 1},  // from a filled place Left only moves
+      {"AB", {KEY_PAD_UP, KEY_PAD_LEFT, KEY_PAD_UP}, "ACA", 1},
+      {"AB", {KEY_PAD_UP, KEY_PAD_LEFT, KEY_PAD_DOWN, KEY_PAD_A}, "AAA", 2},
+      {FULL.c_str(), {KEY_PAD_UP, KEY_PAD_RIGHT, KEY_PAD_A}, FULL.c_str(), 20},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(testing::Message() << "from \"" << row.offered << "\", " << row.presses.size() << " presses");
+    nameentry entry(row.offered);
+    for (int code : row.presses) EXPECT_TRUE(entry.padpress(code)) << code << " is the name entry's";
+    EXPECT_EQ(entry.text(), row.text);
+    EXPECT_EQ(entry.place(), row.place);
+  }
+
+  // Other buttons, and every key, are the screen's: the name and the mark stay.
+  for (int code : {KEY_PAD_B, KEY_PAD_X, KEY_PAD_Y, KEY_PAD_START, KEY_PAD_BACK, KEY_PAD_LEFTSHOULDER, KEY_LEFT, KEY_UP,
+                   KEY_A, KEY_RETURN}) {
+    SCOPED_TRACE(code);
+    nameentry entry("AB");
+    entry.left();
+    EXPECT_FALSE(entry.padpress(code));
+    EXPECT_EQ(entry.text(), "A");
+    EXPECT_EQ(entry.place(), 1u);
+  }
 }
 
 TEST(NameEntryController, AFullNameHasNoRoomAfterItsEnd) {

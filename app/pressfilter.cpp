@@ -1,0 +1,89 @@
+// The press rules: which presses act, the held directions' repeats before the new presses, and the stall cap.
+#include "app/pressfilter.h"
+
+#include <algorithm>
+
+#include "app/gamedefs.h"
+#include "app/keycodes.h"
+#include "app/paddirection.h"
+
+namespace {
+
+// After a stall (a machine suspended, a window dragged) a held direction moves on as if a
+// second had passed, not in a burst of every repeat the stall would have held.
+constexpr double MAXSTALLMS = 1000.0;
+
+}  // namespace
+
+bool pressfilter::read(std::int64_t ticks, std::int64_t ticksPerSecond, const std::vector<event>& events,
+                       const std::function<screen()>& now, const std::function<bool(const keypress&)>& act) {
+  switched = false;
+  // The repeats that fell due since the last reading come before the presses made since.
+  std::vector<heldrepeat::repeat> due;
+  held.advance(elapsedms(ticks, ticksPerSecond), due);
+  for (const heldrepeat::repeat& r : due) {
+    if (!act({r.source, keypress::origin::gamerepeat, controlbindings::padcode(r.source)})) return false;
+  }
+  for (const event& e : events) {
+    const std::optional<keypress> p = take(e, now());
+    if (p && !act(*p)) return false;
+  }
+  return true;
+}
+
+double pressfilter::elapsedms(std::int64_t ticks, std::int64_t ticksPerSecond) {
+  const double ms =
+      lastticks ? static_cast<double>(ticks - *lastticks) * 1000.0 / static_cast<double>(ticksPerSecond) : 0.0;
+  lastticks = ticks;
+  return std::min(ms, MAXSTALLMS);
+}
+
+std::optional<keypress> pressfilter::take(const event& e, const screen& s) {
+  if (!e.down) {
+    held.release(e.code);
+    return std::nullopt;
+  }
+  const keypress p{e.code, e.repeat ? keypress::origin::desktoprepeat : keypress::origin::press,
+                   controlbindings::padcode(e.code)};
+  usedevice(p.pad);
+  if (p.from == keypress::origin::desktoprepeat) {
+    // In play the game repeats held directions itself, and nothing else repeats. The desktop
+    // repeats the key pressed last, and only on the screen where it went down: Escape held on
+    // the pause screen leads to the title, and must not go on to end the program there.
+    const bool ownscreen = s.state != RUNNING && s.state != PAUSED && s.state == repeatstate;
+    return ownscreen && p.code == repeatkey ? std::optional<keypress>(p) : std::nullopt;
+  }
+  if (!p.pad) {
+    repeatkey = p.code;
+    repeatstate = s.state;
+  }
+  // A direction held already by another key or button moves no further.
+  const std::optional<heldrepeat::direction> d = helddirection(p.code, s);
+  if (d && !held.press(p.code, *d)) return std::nullopt;
+  return p;
+}
+
+void pressfilter::usedevice(bool padpress) {
+  if (padpress == pad) return;
+  pad = padpress;
+  switched = true;
+}
+
+std::optional<heldrepeat::direction> pressfilter::helddirection(int code, const screen& s) {
+  using direction = heldrepeat::direction;
+  using control = controlbindings::control;
+  if (s.capturing || s.state == PAUSED) return std::nullopt;
+  // On the other screens the keyboard has the desktop's repeat; the controller has the game's.
+  if (s.state != RUNNING) return paddirection(code);
+  // Left, Right and Down repeat wherever the player put them; the stick always steers, and
+  // never drops.
+  if (code >= KEY_STICK_UP && code <= KEY_STICK_LEFT) {
+    const std::optional<direction> stick = paddirection(code);
+    return stick == direction::up ? std::nullopt : stick;
+  }
+  const std::optional<control> bound = (controlbindings::padcode(code) ? s.buttons : s.keys).bound(code);
+  if (bound == control::left) return direction::left;
+  if (bound == control::right) return direction::right;
+  if (bound == control::down) return direction::down;
+  return std::nullopt;
+}

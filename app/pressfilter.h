@@ -1,0 +1,61 @@
+// Which presses act and in what order: held directions repeat by the game's clock, the desktop's only on its screen.
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "app/controlbindings.h"
+#include "app/heldrepeat.h"
+#include "app/keypress.h"
+
+class pressfilter {
+ public:
+  // A key or button going down or up, as the window reported it; repeat: the desktop's auto-repeat.
+  struct event {
+    int code;
+    bool down;
+    bool repeat;
+  };
+  // What a press is judged against: the game state, whether the Controls page waits for a key or
+  // a button, and the play keys and buttons (in play the bound directions repeat).
+  struct screen {
+    int state;
+    bool capturing;
+    const controlbindings& keys;
+    const controlbindings& buttons;
+  };
+
+  // One reading of the input, with the clock at ticks: first the repeats of held directions that
+  // fell due since the last reading, then the events in the order they were made. act is handed
+  // each press that acts, in that order; it may change the screen, so each press is judged
+  // against now() at its turn. The reading stops when act returns false; read then returns false.
+  bool read(std::int64_t ticks, std::int64_t ticksPerSecond, const std::vector<event>& events,
+            const std::function<screen()>& now, const std::function<bool(const keypress&)>& act);
+
+  // Whether the last press (not a game repeat) came from a controller: the prompts follow it.
+  bool padinuse() const { return pad; }
+  // Whether padinuse changed during the last reading.
+  bool deviceswitched() const { return switched; }
+  // The held directions' repeats: their timing, and letting go when the keys can no longer be heard.
+  heldrepeat& repeats() { return held; }
+  const heldrepeat& repeats() const { return held; }
+
+  // The direction a press of code holds on screen s, if it is one that repeats there.
+  static std::optional<heldrepeat::direction> helddirection(int code, const screen& s);
+
+ private:
+  // The reading's game time in ms since the last reading: none at the first, at most a second.
+  double elapsedms(std::int64_t ticks, std::int64_t ticksPerSecond);
+  // The press an event makes if it acts; a release lets go of what its key held.
+  std::optional<keypress> take(const event& e, const screen& s);
+  void usedevice(bool padpress);
+
+  heldrepeat held;
+  std::optional<std::int64_t> lastticks;
+  bool pad = false;
+  bool switched = false;
+  // The key pressed last, and the screen it went down on: the desktop repeats only that key.
+  int repeatkey = 0;
+  int repeatstate = 0;
+};
