@@ -1,18 +1,13 @@
-// The field's shared constants: its size, where it stands on the screen, its rules' numbers and its effects' times.
+// The field's shared constants: its size, its default place on the screen, its rules' numbers and its effects' times.
 #pragma once
 
 inline constexpr int FW = 18;        // columns of the field
 inline constexpr int FH = 17;        // rows of the field
 inline constexpr int CELLSIZE = 32;  // pixels a side of a cell, and a row a loose blob falls
-inline constexpr int FIELDX = 21;    // screen position of the grid's top-left corner
+// Screen position of the grid's top-left corner for a well at the default
+// place; game/fieldplace.h maps cells to pixels for a well anywhere.
+inline constexpr int FIELDX = 21;
 inline constexpr int FIELDY = 28;
-
-// Screen pixel of a cell's top-left corner; row 0 is the bottom row.
-constexpr int cellleft(int column) { return FIELDX + CELLSIZE * column; }
-constexpr int celltop(int row) { return FIELDY + CELLSIZE * (FH - 1 - row); }
-// Screen centre of a cell, where its effects and texts start.
-constexpr int cellcentrex(int column) { return cellleft(column) + CELLSIZE / 2; }
-constexpr int cellcentrey(int row) { return celltop(row) + CELLSIZE / 2; }
 
 // ---------------------------------------------------------------------------
 // The rules' numbers
@@ -24,7 +19,7 @@ inline constexpr float MINSPEED = 0.2f;  // the pair's fall, pixels per frame
 inline constexpr float MAXSPEED = 6.5f;
 inline constexpr float PAIRSPEEDUP = 0.05f;   // every new pair falls this much faster
 inline constexpr float BLUESLOWDOWN = 0.2f;   // every blue group cleared slows the pair this much
-inline constexpr float ICINGSLOWDOWN = 1.0f;  // an icing special slows it this much, down to MINSPEED at most
+inline constexpr float FROSTSLOWDOWN = 1.0f;  // an icing special slows it this much, down to MINSPEED at most
 inline constexpr float SWITCHSPEEDUP = 1.0f;  // a speed switch makes it this much faster
 inline constexpr int BURSTCHAIN = 4;          // a group's link count at which it bursts
 inline constexpr int REDBONUS = 5;            // blobs a red group counts beyond its own
@@ -72,12 +67,7 @@ inline constexpr int FLOORLEVELS[] = {6, 8, 19};
 
 inline constexpr int PREVIEWX = 277;  // screen position of the preview pair
 inline constexpr int PREVIEWY = 0;
-inline constexpr int MARKERSIZE = 16;  // pixels a side of a landing marker, centred in its cell
-// The well's inside on the background, which the danger tint covers.
-inline constexpr int TINTX = 19;
-inline constexpr int TINTY = 29;
-inline constexpr int TINTW = 579;
-inline constexpr int TINTH = 542;
+inline constexpr int MARKERSIZE = 16;  // pixels a side of a landing marker in a CELLSIZE cell, centred in it
 // The speed dial: its centre and size on the screen, and the size of its picture.
 inline constexpr int DIALX = 699;
 inline constexpr int DIALY = 75;
@@ -95,16 +85,7 @@ inline constexpr int BADGEY = 344;
 inline constexpr int LAMPX = 738;
 inline constexpr int LAMPY = 344;
 inline constexpr int BADGESIZE = 32;  // the badge and the lamp, pixels a side
-// Where the rules' messages and the specials' big effects start.
-inline constexpr int MESSAGEX = 200;  // level and panic messages rise from the bottom
-inline constexpr int MESSAGEY = 550;
-inline constexpr int SWITCHY = 50;  // the speed switch falls from the top
-inline constexpr int ICINGX = 700;  // the second frost settles on the speed dial
-inline constexpr int ICINGY = 100;
-inline constexpr int ZOMBIEKILLX = 300;
-inline constexpr int ZOMBIEKILLY = 150;
 
 inline constexpr int ANIMATION = 6;  // frames per blob animation step
 inline constexpr int PLIFE = 100;    // frames of a small particle effect
 inline constexpr int EPLIFE = 250;   // frames of a big particle effect
-inline constexpr int VARWAITL = 70;  // bound of a fireball explosion's random start delay

@@ -1,5 +1,8 @@
-// What a game field reports as it plays: sounds, effects, texts and quiet frames, for its looks, tests and replays.
+// What a game field reports as it plays: sounds, what happens to its cells, specials, points, messages and quiet
+// frames.
 #pragma once
+
+#include "game/fieldevents.h"
 
 enum class fieldsound {
   cascade1,
@@ -21,21 +24,18 @@ enum class fieldsound {
 };
 inline constexpr int FIELDSOUNDS = static_cast<int>(fieldsound::alarm) + 1;
 
-// points: a clearing's score at the cell it started from; the others are fixed messages.
-enum class fieldtext { points, panic, level, speedswitch };
-
+// Everything arrives in game terms; how it looks is the presentation's choice
+// (game/fieldeffects.h), so a well can be shown anywhere and at any size.
 class fieldobserver {
  public:
   virtual ~fieldobserver() = default;
   // Something that sounds. A field that shows itself plays it only while its
   // sound is on, and passes it on only then.
   virtual void sound(fieldsound) {}
-  // A particle effect starts; color is the blob colour code or 0 for the
-  // preset's own; x and y are screen pixels.
-  virtual void effect(const char* /*preset*/, int /*x*/, int /*y*/, int /*duration*/, int /*color*/, int /*delay*/) {}
-  // A floating text: its words, the points for fieldtext::points, and the
-  // screen pixel it starts from.
-  virtual void text(fieldtext, const char* /*text*/, int /*value*/, int /*x*/, int /*y*/) {}
+  virtual void cell(const cellevent&) {}
+  virtual void special(const specialevent&) {}
+  virtual void points(const pointsevent&) {}
+  virtual void message(const messageevent&) {}
   // A frame step found no effect running and no zombie to throw: music that
   // has ended may start again (quieter in the tutorial).
   virtual void rest(bool /*tutorial*/) {}

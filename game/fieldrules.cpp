@@ -2,7 +2,6 @@
 #include "game/fieldrules.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <iterator>
 
 #include "services/kx_random.h"
@@ -409,17 +408,14 @@ int fieldrules::pop() {
       } else if (color == YELLOW) {
         if (cells[rx][ry].getcolor() == UNI) {
           cells[rx][ry].setcolor(YELLOW);
-          effect("gfx/colortouni.prt", cellcentrex(rx), cellcentrey(ry), PLIFE, YELLOW, 0);
+          report(cellchange::dyed, rx, ry, YELLOW);
         }
       } else {
         speedup(-BLUESLOWDOWN);
       }
       total += destroychain(x, y, color);
 
-      const int points = (mult + MULTSTEP) * (total + level);
-      char number[16];
-      std::snprintf(number, sizeof number, "%d", points);
-      text(fieldtext::points, number, points, cellcentrex(x), cellcentrey(y));
+      points(x, y, (mult + MULTSTEP) * (total + level));
     }
   }
   if (total > 0) sound(fieldsound::pop);
@@ -440,7 +436,7 @@ int fieldrules::destroychain(int x, int y, int color) {
   if (level > BURSTJOLTLEVEL) shake = jolt(JOLT);
   if (y < heights[x]) heights[x] = y;
   loosen(x, y);
-  effect("gfx/blobexplode.prt", cellcentrex(x), cellcentrey(y), PLIFE, color, 0);
+  report(cellchange::burst, x, y, color);
 
   struct Neighbour {
     int dx, dy;
@@ -473,7 +469,7 @@ int fieldrules::touchneighbour(int x, int y, int nx, int ny, int color) {
   if (nb.getcolor() == UNI) {
     nb.setcolor(color);
     nb.setnoexplode(true);
-    effect("gfx/colortouni.prt", cellcentrex(nx), cellcentrey(ny), PLIFE, color, 0);
+    report(cellchange::dyed, nx, ny, color);
   } else if (nb.getcolor() == ZOMBIE) {
     killzombie(x, y, nx, ny);
   }
@@ -486,7 +482,7 @@ void fieldrules::killzombie(int x, int y, int nx, int ny) {
   blob& z = cells[nx][ny];
   z.setcolor(EMPTY);
   z.remove();
-  effect("gfx/zombieexplode.prt", cellcentrex(nx), cellcentrey(ny), PLIFE, 0, 0);
+  report(cellchange::zombie, nx, ny, ZOMBIE);
   if (nx != x) {
     if (heights[nx] > y) heights[nx] = y;
     loosen(nx, y);
@@ -526,16 +522,12 @@ int fieldrules::fireball(int x, int y, int lvl) {
   if (lvl == 2) {
     heights[x - 1] = 0;
     heights[x + 1] = 0;
-    effect("gfx/fireball.prt", cellcentrex(x - 1), cellcentrey(y - 1), EPLIFE, 0, 0);
-    effect("gfx/fireball.prt", cellcentrex(x + 1), cellcentrey(y + 1), EPLIFE, 0, 0);
   }
-  effect("gfx/fireball.prt", cellcentrex(x), cellcentrey(y), EPLIFE, 0, 0);
+  report(specialkind::fireball, lvl, x, y);
 
   auto burn = [&](int cx, int cy) {
     blob& c = cells[cx][cy];
-    if (c.getcolor() != EMPTY) {
-      effect("gfx/blobexplode.prt", cellcentrex(cx), cellcentrey(cy), PLIFE, c.getcolor(), random(VARWAITL));
-    }
+    if (c.getcolor() != EMPTY) report(cellchange::burnt, cx, cy, c.getcolor());
     c.setcolor(EMPTY);
   };
   for (int i = 0; i < FW; ++i) {
@@ -560,11 +552,10 @@ int fieldrules::fireball(int x, int y, int lvl) {
   return lvl == 1 ? SPECIALBONUS / 2 : SPECIALBONUS;
 }
 
-int fieldrules::icing(int x, int y, int) {
-  effect("gfx/icing.prt", cellcentrex(x), cellcentrey(y), EPLIFE, 0, 0);
-  effect("gfx/icing.prt", ICINGX, ICINGY, EPLIFE, 0, 0);
-  if (speed > MINSPEED + ICINGSLOWDOWN) {
-    speed -= ICINGSLOWDOWN;
+int fieldrules::icing(int x, int y, int lvl) {
+  report(specialkind::icing, lvl, x, y);
+  if (speed > MINSPEED + FROSTSLOWDOWN) {
+    speed -= FROSTSLOWDOWN;
   } else {
     speed = MINSPEED;
   }
@@ -572,7 +563,7 @@ int fieldrules::icing(int x, int y, int) {
 }
 
 int fieldrules::zombiekill(int lvl) {
-  effect("gfx/zombiekill.prt", ZOMBIEKILLX, ZOMBIEKILLY, EPLIFE, 0, 0);
+  report(specialkind::zombiekill, lvl, specialx, specialy);
   for (int x = 0; x < FW; ++x) {
     for (int y = 0; y < FH; ++y) {
       blob& c = cells[x][y];
@@ -639,7 +630,7 @@ int fieldrules::searchzombiecolumn() {
 void fieldrules::activatepanik() {
   if (!panikready) return;
   panikready = false;
-  text(fieldtext::panic, "PANIC !!", 0, MESSAGEX, MESSAGEY);
+  message(fieldmessage::panic, 0);
   sound(fieldsound::alarm);
   for (int x = 0; x < FW; ++x) {
     for (int y = 0; y < PANICROWS; ++y) {
@@ -663,9 +654,7 @@ void fieldrules::risefloor() {
 
 void fieldrules::levelup() {
   ++level;
-  char words[32];
-  std::snprintf(words, sizeof words, "Level: %d", level);
-  text(fieldtext::level, words, level, MESSAGEX, MESSAGEY);
+  message(fieldmessage::level, level);
 
   if (isswitchlevel(level)) speedswitch();
   for (int gate : FLOORLEVELS) {
@@ -678,7 +667,7 @@ void fieldrules::levelup() {
 void fieldrules::speedswitch() {
   speedup(SWITCHSPEEDUP);
   shake = jolt(JOLT);
-  text(fieldtext::speedswitch, "Switch !!", 0, MESSAGEX, SWITCHY);
+  message(fieldmessage::speedswitch, 0);
   for (auto& column : cells) {
     for (blob& c : column) {
       if (c.getcolor() != ZOMBIE) continue;
@@ -695,10 +684,18 @@ void fieldrules::sound(fieldsound which) {
   if (observer) observer->sound(which);
 }
 
-void fieldrules::effect(const char* preset, int x, int y, int duration, int color, int delay) {
-  if (observer) observer->effect(preset, x, y, duration, color, delay);
+void fieldrules::report(cellchange what, int x, int y, int color) {
+  if (observer) observer->cell({what, x, y, color});
 }
 
-void fieldrules::text(fieldtext kind, const char* words, int value, int x, int y) {
-  if (observer) observer->text(kind, words, value, x, y);
+void fieldrules::report(specialkind kind, int lvl, int x, int y) {
+  if (observer) observer->special({kind, lvl, x, y});
+}
+
+void fieldrules::points(int x, int y, int value) {
+  if (observer) observer->points({x, y, value});
+}
+
+void fieldrules::message(fieldmessage kind, int value) {
+  if (observer) observer->message({kind, value});
 }

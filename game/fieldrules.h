@@ -3,7 +3,7 @@
 
 #include "game/fieldhost.h"
 #include "game/fieldobserver.h"
-#include "game/fieldstate.h"
+#include "game/fieldposition.h"
 
 // The rules know nothing of pictures or sounds: they report what happens to
 // their observer and ask their host whether effects still run. Without a
@@ -11,6 +11,7 @@
 class fieldrules : private fieldstate {
  public:
   fieldrules() = default;
+  explicit fieldrules(const fieldposition& start) : fieldstate(start) {}
   fieldrules(const fieldrules&) = delete;
   fieldrules& operator=(const fieldrules&) = delete;
 
@@ -50,9 +51,9 @@ class fieldrules : private fieldstate {
   int getlevel() const { return level; }
   int getzombies() const { return zombies; }
 
-  // The whole state, for tests and tools that build positions by hand.
-  fieldstate& state() { return *this; }
+  // The whole state, to read; a position built by hand replaces it whole.
   const fieldstate& state() const { return *this; }
+  void setposition(const fieldposition& p) { static_cast<fieldstate&>(*this) = p; }
 
   // The frame step's parts, each run alone by tests and benchmarks.
   void throwpair();
@@ -96,8 +97,10 @@ class fieldrules : private fieldstate {
   int land(int x, int row, int color, bool loose);
 
   void sound(fieldsound which);
-  void effect(const char* preset, int x, int y, int duration, int color, int delay);
-  void text(fieldtext kind, const char* words, int value, int x, int y);
+  void report(cellchange what, int x, int y, int color);
+  void report(specialkind kind, int lvl, int x, int y);
+  void points(int x, int y, int value);
+  void message(fieldmessage kind, int value);
 
   fieldobserver* observer = nullptr;
   const fieldhost* host = nullptr;

@@ -4,8 +4,8 @@
 #include "game/blob.h"
 #include "game/fielddefs.h"
 
-// Plain data, so that tests and tools can set up a position by hand through
-// fieldrules::state(); the rules alone keep it consistent in play.
+// Plain data, so that tests and tools can build a position by hand
+// (game/fieldposition.h); the rules alone keep it consistent in play.
 struct fieldstate {
   bool pairactive = false;
   bool settling = false;  // blobs are falling, or a special just burnt a hole

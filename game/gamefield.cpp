@@ -101,10 +101,30 @@ void gamefield::sound(fieldsound which) {
   mixer->playsample(samples[static_cast<int>(which)]);
 }
 
-void gamefield::effect(const char* file, int x, int y, int duration, int color, int delay) {
+void gamefield::cell(const cellevent& e) {
+  if (listener) listener->cell(e);
+  starteffect(looks.effectof(e));
+}
+
+void gamefield::special(const specialevent& e) {
+  if (listener) listener->special(e);
+  for (const fieldeffect& shown : looks.effectsof(e)) starteffect(shown);
+}
+
+void gamefield::points(const pointsevent& e) {
+  if (listener) listener->points(e);
+  startcaption(looks.captionof(e));
+}
+
+void gamefield::message(const messageevent& e) {
+  if (listener) listener->message(e);
+  startcaption(looks.captionof(e));
+}
+
+void gamefield::starteffect(const fieldeffect& e) {
   // A blob's colour tints its effect over the preset's colour; its opacity stays the preset's.
   float r = -1, g = -1, b = -1, a = -1;
-  switch (color) {
+  switch (e.color) {
     case RED:
       r = 1;
       g = 0;
@@ -125,24 +145,25 @@ void gamefield::effect(const char* file, int x, int y, int duration, int color, 
       break;
     default: break;
   }
-  if (listener) listener->effect(file, x, y, duration, color, delay);
-  particles->load(file, x, y, static_cast<float>(duration), r, g, b, a, delay, eyecandy);
+  particles->load(e.preset, e.x, e.y, static_cast<float>(e.duration), r, g, b, a, e.delay, eyecandy);
 }
 
-void gamefield::text(fieldtext kind, const char* words, int value, int x, int y) {
-  switch (kind) {
+void gamefield::startcaption(const fieldcaption& c) {
+  const char* words = c.words.c_str();
+  switch (c.style) {
     case fieldtext::points:
-      texts->loadtext(words, value / 800.0f + 1.0f, 280, x, y, 0, -1.6f, -0.0014f, 1.0f, 1.0f, 0.3f, 0.8f);
+      texts->loadtext(words, c.value / 800.0f + 1.0f, 280, c.x, c.y, 0, -1.6f, -0.0014f, 1.0f, 1.0f, 0.3f, 0.8f);
       break;
     case fieldtext::panic:
-      texts->loadtext(words, 3.0f, 220, x, y, -0.5f, -3.5f, 0.001f, 1.0f, 0.0f, 0.0f, 0.77f);
+      texts->loadtext(words, 3.0f, 220, c.x, c.y, -0.5f, -3.5f, 0.001f, 1.0f, 0.0f, 0.0f, 0.77f);
       break;
-    case fieldtext::level: texts->loadtext(words, 0.2f, 160, x, y, -0.3f, -2.9f, 0.02f, 1.0f, 0.4f, 0.0f, 0.9f); break;
+    case fieldtext::level:
+      texts->loadtext(words, 0.2f, 160, c.x, c.y, -0.3f, -2.9f, 0.02f, 1.0f, 0.4f, 0.0f, 0.9f);
+      break;
     case fieldtext::speedswitch:
-      texts->loadtext(words, 0.2f, 190, x, y, -0.3f, 2.5f, 0.02f, 0.0f, 0.0f, 0.7f, 0.9f);
+      texts->loadtext(words, 0.2f, 190, c.x, c.y, -0.3f, 2.5f, 0.02f, 0.0f, 0.0f, 0.7f, 0.9f);
       break;
   }
-  if (listener) listener->text(kind, words, value, x, y);
 }
 
 void gamefield::rest(bool tutorial) {
@@ -182,11 +203,13 @@ void gamefield::drawpanel(const fieldstate& s) {
 }
 
 void gamefield::drawcells(const fieldstate& s, float dt) {
+  const fieldplace& place = looks.getplace();
   for (int c = FW - 1; c >= 0; --c) {
     for (int r = FH - 1; r >= 0; --r) {
       const blob& b = s.cells[c][r];
       if (b.getcolor() == EMPTY) continue;
-      drawblob(cellleft(c) + s.shake, celltop(r) + b.getfiney(), b.getcolor(), dt, b.getvis(), 1.0f, CELLSIZE);
+      drawblob(place.cellleft(c) + place.scaled(s.shake), place.celltop(r) + place.scaled(b.getfiney()), b.getcolor(),
+               dt, b.getvis(), 1.0f, place.cell);
     }
   }
 }
@@ -195,20 +218,22 @@ void gamefield::drawcells(const fieldstate& s, float dt) {
 void gamefield::drawdangertint(const fieldstate& s) {
   if (s.shake == 0.0f) return;
   const float alpha = std::fabs(s.shake) / (2 * JOLT);
-  if (s.level > REDTINTLEVEL) kx_2d_opengl::drawrectangle(TINTX, TINTY, TINTW, TINTH, 1, 0, 0, alpha);
-  if (s.level > GREENTINTLEVEL) kx_2d_opengl::drawrectangle(TINTX, TINTY, TINTW, TINTH, 0, 1, 0, alpha);
+  const fieldplace& p = looks.getplace();
+  if (s.level > REDTINTLEVEL) kx_2d_opengl::drawrectangle(p.tintx(), p.tinty(), p.tintw(), p.tinth(), 1, 0, 0, alpha);
+  if (s.level > GREENTINTLEVEL) kx_2d_opengl::drawrectangle(p.tintx(), p.tinty(), p.tintw(), p.tinth(), 0, 1, 0, alpha);
 }
 
 void gamefield::drawpair(const fieldstate& s, float dt) {
+  const fieldplace& place = looks.getplace();
   const fallblob& p = s.pair;
-  const float fy = p.getfy();
+  const float fy = place.scaled(p.getfy());
   const int x = p.getx();
   const int r = p.gety();
-  drawblob(cellleft(x), celltop(r) + fy, p.getcolor1(), dt, 0, 1.0f, CELLSIZE);
+  drawblob(place.cellleft(x), place.celltop(r) + fy, p.getcolor1(), dt, 0, 1.0f, place.cell);
   drawmarkers(s);
   const int sx = p.getleft() ? x - 1 : p.getright() ? x + 1 : x;
   const int sr = p.gettop() ? r + 1 : p.getbottom() ? r - 1 : r;
-  drawblob(cellleft(sx), celltop(sr) + fy, p.getcolor2(), dt, 0, 1.0f, CELLSIZE);
+  drawblob(place.cellleft(sx), place.celltop(sr) + fy, p.getcolor2(), dt, 0, 1.0f, place.cell);
 }
 
 // Small blobs where the pair would rest if dropped now; they fade out as the levels rise.
@@ -222,9 +247,11 @@ void gamefield::drawmarkers(const fieldstate& s) {
   int secondrow = s.stacktop(sx);
   if (p.gettop()) secondrow = firstrow + 1;
   if (p.getbottom()) firstrow = secondrow + 1;
-  const int inset = (CELLSIZE - MARKERSIZE) / 2;
-  drawblob(cellleft(sx) + inset, celltop(secondrow) + inset, p.getcolor2(), 0, 0, alpha, MARKERSIZE);
-  drawblob(cellleft(x) + inset, celltop(firstrow) + inset, p.getcolor1(), 0, 0, alpha, MARKERSIZE);
+  const fieldplace& place = looks.getplace();
+  const int size = place.cell * MARKERSIZE / CELLSIZE;
+  const int inset = (place.cell - size) / 2;
+  drawblob(place.cellleft(sx) + inset, place.celltop(secondrow) + inset, p.getcolor2(), 0, 0, alpha, size);
+  drawblob(place.cellleft(x) + inset, place.celltop(firstrow) + inset, p.getcolor1(), 0, 0, alpha, size);
 }
 
 // The special-combo badge lights past SPECIALBLOBS cleared; the panic lamp while panic is offered.

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/texture.h"
+#include "game/fieldeffects.h"
 #include "game/fieldrules.h"
 #include "services/kx_gamelog.h"
 
@@ -25,6 +26,10 @@ class gamefield : private fieldobserver, private fieldhost {
   gamefield& operator=(const gamefield&) = delete;
 
   void setOptions(bool sound, bool music, int eyecandy);
+  // Where the well stands and how big its cells are; the default is the
+  // one-player screen's. The side panel, dial, preview, badge and lamp stay put.
+  void setplace(const fieldplace& where) { looks = fieldeffects(where); }
+  const fieldplace& getplace() const { return looks.getplace(); }
   // The colour-blind aid: red, yellow and blue blobs drawn from the sheets that carry a symbol.
   void setsymbols(bool on);
   bool getsymbols() const { return symbols; }
@@ -66,8 +71,12 @@ class gamefield : private fieldobserver, private fieldhost {
  private:
   // What the rules report becomes samples, particles and floating texts.
   void sound(fieldsound which) override;
-  void effect(const char* preset, int x, int y, int duration, int color, int delay) override;
-  void text(fieldtext kind, const char* words, int value, int x, int y) override;
+  void cell(const cellevent& e) override;
+  void special(const specialevent& e) override;
+  void points(const pointsevent& e) override;
+  void message(const messageevent& e) override;
+  void starteffect(const fieldeffect& e);
+  void startcaption(const fieldcaption& c);
   void rest(bool tutorial) override;
   bool effectsrunning() const override;
 
@@ -82,6 +91,7 @@ class gamefield : private fieldobserver, private fieldhost {
   void createcoloursprites();
 
   fieldrules game;
+  fieldeffects looks;
   bool soundon = true;
   bool musicon = true;
   int eyecandy = 1;

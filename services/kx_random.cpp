@@ -1,4 +1,4 @@
-// The two process-wide random streams.
+// The three process-wide random streams.
 #include "services/kx_random.h"
 
 kx_random& kx_random::rules() {
@@ -8,5 +8,10 @@ kx_random& kx_random::rules() {
 
 kx_random& kx_random::particles() {
   static kx_random stream(2);
+  return stream;
+}
+
+kx_random& kx_random::effects() {
+  static kx_random stream(3);
   return stream;
 }

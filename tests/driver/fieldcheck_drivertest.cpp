@@ -24,9 +24,9 @@ TEST_F(Check, PlayedFieldPasses) {
 
 TEST_F(Check, LooseBlobsAboveTheStackPass) {
   f->layout({"R.", "B.", "YY"});
-  f->cell(0, 2).setfloat(true);
-  f->cell(0, 1).setfloat(true);
-  f->height(0) = 1;
+  f->edit()->cells[0][2].setfloat(true);
+  f->edit()->cells[0][1].setfloat(true);
+  f->edit()->heights[0] = 1;
   EXPECT_EQ(fieldcheck().afterframe(*field), "");
 }
 
@@ -37,24 +37,25 @@ TEST_F(Check, BrokenFieldsAreCaught) {
     const char* expected;
   };
   const Case cases[] = {
-      {"hole", [](fieldaccess& a) { a.cell(0, 0) = blob(); }, "hole below the stack top 2 at (0, 0)"},
-      {"resting above", [](fieldaccess& a) { a.height(2) = 0; }, "resting blob above the stack top 0 at (2, 0)"},
-      {"loose below", [](fieldaccess& a) { a.cell(0, 0).setfloat(true); },
+      {"hole", [](fieldaccess& a) { a.edit()->cells[0][0] = blob(); }, "hole below the stack top 2 at (0, 0)"},
+      {"resting above", [](fieldaccess& a) { a.edit()->heights[2] = 0; },
+       "resting blob above the stack top 0 at (2, 0)"},
+      {"loose below", [](fieldaccess& a) { a.edit()->cells[0][0].setfloat(true); },
        "loose blob below the stack top 2 at (0, 0)"},
-      {"colour", [](fieldaccess& a) { a.cell(3, 5).setcolor(6); }, "colour 6 at (3, 5)"},
-      {"height", [](fieldaccess& a) { a.height(4) = FH + 1; }, "height 18 of column 4"},
+      {"colour", [](fieldaccess& a) { a.edit()->cells[3][5].setcolor(6); }, "colour 6 at (3, 5)"},
+      {"height", [](fieldaccess& a) { a.edit()->heights[4] = FH + 1; }, "height 18 of column 4"},
       {"pair outside",
        [](fieldaccess& a) {
-         a.pair().setpos(FW - 1, 10);
-         a.pairactive() = true;
+         a.edit()->pair.setpos(FW - 1, 10);
+         a.edit()->pairactive = true;
        },
        "falling pair outside the grid at (18, 9)"},
-      {"speed", [](fieldaccess& a) { a.speed() = 0.1f; }, "speed 0.100000"},
+      {"speed", [](fieldaccess& a) { a.edit()->speed = 0.1f; }, "speed 0.100000"},
   };
   for (const Case& c : cases) {
     f->layout({"R.B", "YYB"});
-    f->pairactive() = false;
-    f->speed() = 1.0f;
+    f->edit()->pairactive = false;
+    f->edit()->speed = 1.0f;
     c.breakit(*f);
     EXPECT_EQ(fieldcheck().afterframe(*field), c.expected) << c.name;
   }
@@ -68,15 +69,15 @@ TEST_F(Check, StuckGamesAreNoticed) {
 
   // A pair that keeps falling and never lands.
   fieldcheck falling(50);
-  f->pair().setpos(3, 10);
-  f->pairactive() = true;
+  f->edit()->pair.setpos(3, 10);
+  f->edit()->pairactive = true;
   for (int frame = 0; frame < 50; ++frame) ASSERT_EQ(falling.afterframe(*field), "");
   EXPECT_EQ(falling.afterframe(*field), "the pair has not landed in 50 frames");
 
   // Pairs that come and go keep the game alive.
   fieldcheck alive(50);
   for (int frame = 0; frame < 200; ++frame) {
-    f->pairactive() = frame % 40 < 20;
+    f->edit()->pairactive = frame % 40 < 20;
     ASSERT_EQ(alive.afterframe(*field), "") << frame;
   }
 }

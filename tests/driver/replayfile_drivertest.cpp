@@ -103,8 +103,8 @@ TEST_F(Keys, EachKeyActsAsInTheGame) {
   };
   for (const Case& c : cases) {
     f->layout({});
-    f->pair().setpos(5, 11);
-    f->pairactive() = true;
+    f->edit()->pair.setpos(5, 11);
+    f->edit()->pairactive = true;
     driverkey key;
     ASSERT_TRUE(keyfromname(c.name, key));
     EXPECT_STREQ(keyname(key), c.name);
@@ -118,7 +118,7 @@ TEST_F(Keys, EachKeyActsAsInTheGame) {
   }
   // Panic clears the three bottom rows when it is offered.
   f->layout({"R", "Y", "B", "R"});
-  f->panikready() = true;
+  f->edit()->panikready = true;
   presskey(*field, driverkey::panic);
   EXPECT_FALSE(field->getpanikready());
   EXPECT_EQ(field->cell(0, 0).getcolor(), EMPTY);

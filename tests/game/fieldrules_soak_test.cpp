@@ -18,14 +18,14 @@ using FieldSoak = FieldFixture;
 // which was lost, and left a hole under a stack that counted it.
 TEST_F(FieldSoak, RisingFloorUnderALooseBlobKeepsBoth) {
   f->layout({"YY"});
-  f->pair().setpos(2, 1);  // first blob at (2, 0), second at (3, 0)
-  f->pair().setcolor1(RED);
-  f->pair().setcolor2(BLUE);
-  f->pairactive() = true;
+  f->edit()->pair.setpos(2, 1);  // first blob at (2, 0), second at (3, 0)
+  f->edit()->pair.setcolor1(RED);
+  f->edit()->pair.setcolor2(BLUE);
+  f->edit()->pairactive = true;
   f->fall();
   ASSERT_TRUE(f->cell(3, 0).isfloating());
 
-  f->level() = 6;
+  f->edit()->level = 6;
   field->levelup();  // to 7: one rising floor
   f->settle();
 

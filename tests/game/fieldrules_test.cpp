@@ -6,22 +6,30 @@
 #include <string>
 #include <vector>
 
+#include "game/fieldeffects.h"
 #include "services/kx_random.h"
 #include "support/fieldaccess.h"
 #include "support/fieldfixture.h"
 
 namespace {
 
+// What the field reports, and what the game shows for it at the default place.
 struct Recorder : fieldobserver {
   std::vector<fieldsound> sounds;
   std::vector<std::string> effects;  // "preset@x,y/duration/color/delay"
   std::vector<std::string> texts;
+  fieldeffects looks;
   void sound(fieldsound s) override { sounds.push_back(s); }
-  void effect(const char* preset, int x, int y, int duration, int color, int delay) override {
-    effects.push_back(std::string(preset) + "@" + std::to_string(x) + "," + std::to_string(y) + "/" +
-                      std::to_string(duration) + "/" + std::to_string(color) + "/" + std::to_string(delay));
+  void cell(const cellevent& e) override { started(looks.effectof(e)); }
+  void special(const specialevent& e) override {
+    for (const fieldeffect& shown : looks.effectsof(e)) started(shown);
   }
-  void text(fieldtext, const char* t, int, int, int) override { texts.push_back(t); }
+  void points(const pointsevent& e) override { texts.push_back(looks.captionof(e).words); }
+  void message(const messageevent& e) override { texts.push_back(looks.captionof(e).words); }
+  virtual void started(const fieldeffect& e) {
+    effects.push_back(std::string(e.preset) + "@" + std::to_string(e.x) + "," + std::to_string(e.y) + "/" +
+                      std::to_string(e.duration) + "/" + std::to_string(e.color) + "/" + std::to_string(e.delay));
+  }
   int count(fieldsound s) const {
     int n = 0;
     for (fieldsound x : sounds) n += x == s;
@@ -73,8 +81,8 @@ TEST_F(Field, FirstTickSpawnsAtTheTopWithAPreview) {
 TEST_F(Field, TakenSpawnCellEndsTheGame) {
   for (int column : {8, 9}) {
     fresh();
-    f->cell(column, 16) = blob(ZOMBIE);
-    f->panikready() = true;
+    f->edit()->cells[column][16] = blob(ZOMBIE);
+    f->edit()->panikready = true;
     field->tick(1.0f);
     EXPECT_TRUE(field->endofspace()) << column;
     EXPECT_FALSE(field->ispairactive());
@@ -106,10 +114,10 @@ class Moves : public Field, public ::testing::WithParamInterface<MoveCase> {};
 
 TEST_P(Moves, FollowTheTable) {
   const MoveCase& c = GetParam();
-  f->pair().setpos(c.x, c.y + 1);
-  for (int i = 0; i < c.side; ++i) f->pair().rotate();
-  f->pairactive() = true;
-  for (auto [bx, by] : c.blocked) f->cell(bx, by) = blob(ZOMBIE);
+  f->edit()->pair.setpos(c.x, c.y + 1);
+  for (int i = 0; i < c.side; ++i) f->edit()->pair.rotate();
+  f->edit()->pairactive = true;
+  for (auto [bx, by] : c.blocked) f->edit()->cells[bx][by] = blob(ZOMBIE);
   field->move(c.direction);
   EXPECT_EQ(field->getpair().getx(), c.endx);
   EXPECT_EQ(field->getpair().gety(), c.endrow);
@@ -135,7 +143,7 @@ INSTANTIATE_TEST_SUITE_P(Table, Moves,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Field, MovesNeedAFallingPair) {
-  f->pair().setpos(5, 11);
+  f->edit()->pair.setpos(5, 11);
   field->move(1);
   field->move(0);
   EXPECT_EQ(field->getpair().getx(), 5);
@@ -144,68 +152,68 @@ TEST_F(Field, MovesNeedAFallingPair) {
 
 TEST_F(Field, TurnsKickOffWallsAndBlobs) {
   // Second blob on top at the right wall: kicks left and turns right.
-  f->pair().setpos(17, 11);
-  f->pair().rotateback();  // right -> top
+  f->edit()->pair.setpos(17, 11);
+  f->edit()->pair.rotateback();  // right -> top
   field->rotate();
   EXPECT_EQ(field->getpair().getx(), 16);
   EXPECT_TRUE(field->getpair().getright());
 
   // On top at the left wall with a blob on the right: no column -1, refused.
-  f->pair().setpos(0, 11);
-  f->pair().rotateback();
-  f->cell(1, 10) = blob(RED);
+  f->edit()->pair.setpos(0, 11);
+  f->edit()->pair.rotateback();
+  f->edit()->cells[1][10] = blob(RED);
   field->rotate();
   EXPECT_EQ(field->getpair().getx(), 0);
   EXPECT_TRUE(field->getpair().gettop());
 
   // Below, blocked on the left: kicks right.
-  f->pair().setpos(4, 11);
-  f->pair().rotate();  // right -> bottom
-  f->cell(3, 10) = blob(BLUE);
+  f->edit()->pair.setpos(4, 11);
+  f->edit()->pair.rotate();  // right -> bottom
+  f->edit()->cells[3][10] = blob(BLUE);
   field->rotate();
   EXPECT_EQ(field->getpair().getx(), 5);
   EXPECT_TRUE(field->getpair().getleft());
 
   // Counter-clockwise from top against the left wall kicks right.
-  f->pair().setpos(0, 11);
-  f->pair().rotateback();
-  f->cell(1, 10) = blob(EMPTY);
+  f->edit()->pair.setpos(0, 11);
+  f->edit()->pair.rotateback();
+  f->edit()->cells[1][10] = blob(EMPTY);
   field->rotateback();
   EXPECT_EQ(field->getpair().getx(), 1);
   EXPECT_TRUE(field->getpair().getleft());
 }
 
 TEST_F(Field, TurnToBottomNeedsRoomBelow) {
-  f->pair().setpos(4, 11);
-  f->cell(4, 9) = blob(BLUE);
+  f->edit()->pair.setpos(4, 11);
+  f->edit()->cells[4][9] = blob(BLUE);
   field->rotate();
   EXPECT_TRUE(field->getpair().getright());
-  f->pair().setpos(4, 1);  // row 0
+  f->edit()->pair.setpos(4, 1);  // row 0
   field->rotate();
   EXPECT_TRUE(field->getpair().getright());
 }
 
 TEST_F(Field, NoTurnUprightInTheTopRow) {
-  f->pair().setpos(8, 17);  // row 16
-  field->rotateback();      // right -> top would put the second blob in row 17
+  f->edit()->pair.setpos(8, 17);  // row 16
+  field->rotateback();            // right -> top would put the second blob in row 17
   EXPECT_TRUE(field->getpair().getright());
-  f->pair().rotate();
-  f->pair().rotate();  // left
-  field->rotate();     // left -> top
+  f->edit()->pair.rotate();
+  f->edit()->pair.rotate();  // left
+  field->rotate();           // left -> top
   EXPECT_TRUE(field->getpair().getleft());
   // One row lower both turns are fine.
-  f->pair().setpos(8, 16);
+  f->edit()->pair.setpos(8, 16);
   field->rotateback();
   EXPECT_TRUE(field->getpair().gettop());
 }
 
 TEST_F(Field, HardDropGoesStraightToTheStacks) {
   f->layout({"B...", "B...", "B..Y"});
-  f->pair().setpos(0, 11);
-  f->pair().rotateback();  // top
-  f->pair().setcolor1(RED);
-  f->pair().setcolor2(YELLOW);
-  f->pairactive() = true;
+  f->edit()->pair.setpos(0, 11);
+  f->edit()->pair.rotateback();  // top
+  f->edit()->pair.setcolor1(RED);
+  f->edit()->pair.setcolor2(YELLOW);
+  f->edit()->pairactive = true;
   field->down();
   EXPECT_EQ(f->cell(0, 3).getcolor(), RED);
   EXPECT_EQ(f->cell(0, 4).getcolor(), YELLOW);
@@ -215,17 +223,17 @@ TEST_F(Field, HardDropGoesStraightToTheStacks) {
   EXPECT_EQ(rec.count(fieldsound::land), 1);
 
   // Second blob below: it goes first.
-  f->pair().setpos(3, 11);
-  f->pair().rotate();  // bottom
-  f->pairactive() = true;
+  f->edit()->pair.setpos(3, 11);
+  f->edit()->pair.rotate();  // bottom
+  f->edit()->pairactive = true;
   field->down();
   EXPECT_EQ(f->cell(3, 1).getcolor(), YELLOW);
   EXPECT_EQ(f->cell(3, 2).getcolor(), RED);
   EXPECT_EQ(field->height(3), 3);
 
   // Sideways: each blob on its own column's stack.
-  f->pair().setpos(1, 11);
-  f->pairactive() = true;
+  f->edit()->pair.setpos(1, 11);
+  f->edit()->pairactive = true;
   field->down();
   EXPECT_EQ(f->cell(1, 0).getcolor(), RED);
   EXPECT_EQ(f->cell(2, 0).getcolor(), YELLOW);
@@ -237,10 +245,10 @@ TEST_F(Field, HardDropGoesStraightToTheStacks) {
 
 TEST_F(Field, PairLandsByTheHigherColumn) {
   // Right pair over heights 3 and 1: the first blob rests, the second falls.
-  f->pair().setpos(5, 4);  // row 3
-  f->pairactive() = true;
-  f->height(5) = 3;
-  f->height(6) = 1;
+  f->edit()->pair.setpos(5, 4);  // row 3
+  f->edit()->pairactive = true;
+  f->edit()->heights[5] = 3;
+  f->edit()->heights[6] = 1;
   f->fall();
   EXPECT_FALSE(field->ispairactive());
   EXPECT_EQ(f->cell(5, 3).getcolor(), field->getpair().getcolor1());
@@ -254,10 +262,10 @@ TEST_F(Field, PairLandsByTheHigherColumn) {
 
   // Heights 1 and 3: the second blob lands first.
   fresh();
-  f->pair().setpos(5, 4);
-  f->pairactive() = true;
-  f->height(5) = 1;
-  f->height(6) = 3;
+  f->edit()->pair.setpos(5, 4);
+  f->edit()->pairactive = true;
+  f->edit()->heights[5] = 1;
+  f->edit()->heights[6] = 3;
   f->fall();
   EXPECT_FALSE(f->cell(6, 3).isfloating());
   EXPECT_TRUE(f->cell(5, 3).isfloating());
@@ -268,10 +276,10 @@ TEST_F(Field, PairLandsByTheHigherColumn) {
 
 TEST_F(Field, UprightPairsLand) {
   // Second blob below: lands one row above the stack, heights grow by 2.
-  f->pair().setpos(5, 5);  // row 4
-  f->pair().rotate();
-  f->pairactive() = true;
-  f->height(5) = 3;
+  f->edit()->pair.setpos(5, 5);  // row 4
+  f->edit()->pair.rotate();
+  f->edit()->pairactive = true;
+  f->edit()->heights[5] = 3;
   f->fall();
   EXPECT_FALSE(field->ispairactive());
   EXPECT_EQ(field->height(5), 5);
@@ -279,19 +287,19 @@ TEST_F(Field, UprightPairsLand) {
   EXPECT_EQ(f->cell(5, 4).getcolor(), field->getpair().getcolor1());
 
   // Not yet: one row higher nothing happens.
-  f->pair().setpos(7, 6);
-  f->pairactive() = true;
-  f->pair().rotate();
-  f->height(7) = 3;
+  f->edit()->pair.setpos(7, 6);
+  f->edit()->pairactive = true;
+  f->edit()->pair.rotate();
+  f->edit()->heights[7] = 3;
   f->fall();
   EXPECT_TRUE(field->ispairactive());
 }
 
 TEST_F(Field, ALooseBlobLandsOnThe32ndPass) {
   f->layout({"R", "R", "R", "R", "R"});  // column 0, height 5
-  f->cell(0, 9) = blob(BLUE);
-  f->cell(0, 9).sety(9);
-  f->cell(0, 9).setfloat(true);
+  f->edit()->cells[0][9] = blob(BLUE);
+  f->edit()->cells[0][9].sety(9);
+  f->edit()->cells[0][9].setfloat(true);
   int passes = 0;
   while (f->cell(0, 5).getcolor() != BLUE && passes < 100) {
     f->update(1.0f);
@@ -305,25 +313,25 @@ TEST_F(Field, ALooseBlobLandsOnThe32ndPass) {
 
 TEST_F(Field, OneLandingSoundPerPassAndZombiesThud) {
   for (int x : {0, 1, 2}) {
-    f->cell(x, 2) = blob(x == 1 ? ZOMBIE : RED);
-    f->cell(x, 2).sety(2);
-    f->cell(x, 2).setfloat(true);
+    f->edit()->cells[x][2] = blob(x == 1 ? ZOMBIE : RED);
+    f->edit()->cells[x][2].sety(2);
+    f->edit()->cells[x][2].setfloat(true);
   }
   f->settle();
   EXPECT_EQ(rec.sounds.size(), 1u);
   EXPECT_EQ(rec.count(fieldsound::land), 1);  // the first to land in the pass decides
 
   rec.sounds.clear();
-  f->cell(5, 2) = blob(ZOMBIE);
-  f->cell(5, 2).sety(2);
-  f->cell(5, 2).setfloat(true);
+  f->edit()->cells[5][2] = blob(ZOMBIE);
+  f->edit()->cells[5][2].sety(2);
+  f->edit()->cells[5][2].setfloat(true);
   f->settle();
   EXPECT_EQ(rec.sounds, std::vector<fieldsound>{fieldsound::zombieland});
 }
 
 TEST_F(Field, CheckClosesHoles) {
   f->layout({"R", "Y", "B", "R", ".", "Y", "B"});
-  f->height(0) = 7;  // as if the hole had not been noticed
+  f->edit()->heights[0] = 7;  // as if the hole had not been noticed
   f->check();
   EXPECT_EQ(field->height(0), 2);
   for (int y = 3; y <= 6; ++y) EXPECT_TRUE(f->cell(0, y).isfloating()) << y;
@@ -439,7 +447,7 @@ TEST_F(Field, YellowGroupColoursARandomUniAnywhere) {
     if (ry >= 2) break;
   }
   f->layout({"YYYY"});
-  f->cell(rx, ry) = blob(UNI);
+  f->edit()->cells[rx][ry] = blob(UNI);
   f->update();
   kx_random::rules().seed(seed);
   EXPECT_EQ(f->pop(), 4);
@@ -448,12 +456,12 @@ TEST_F(Field, YellowGroupColoursARandomUniAnywhere) {
 }
 
 TEST_F(Field, BlueGroupsSlowThePair) {
-  f->speed() = 1.0f;
+  f->edit()->speed = 1.0f;
   f->layout({"BBBB.BBBB"});
   f->update();
   f->pop();
   EXPECT_NEAR(field->getspeed(), 0.6f, 1e-5f);
-  f->speed() = 0.3f;
+  f->edit()->speed = 0.3f;
   f->layout({"BBBB"});
   f->update();
   f->pop();
@@ -467,15 +475,15 @@ TEST_F(Field, HighLevelsJoltThePicture) {
   probe.rand();
   int expected = 0;
   for (int i = 0; i < 4; ++i) expected = probe.rand() % 20 - 10;
-  f->level() = 13;
+  f->edit()->level = 13;
   f->layout({"YYYY"});
   f->update();
   kx_random::rules().seed(5);
   f->pop();
   EXPECT_EQ(field->getshake(), expected);
 
-  f->level() = 12;
-  f->shake() = 0.0f;
+  f->edit()->level = 12;
+  f->edit()->shake = 0.0f;
   f->layout({"YYYY"});
   f->update();
   f->pop();
@@ -495,7 +503,7 @@ TEST_F(Field, PlusShapeFiresASpecialByBlobsCleared) {
   for (const Case& c : {Case{200, 1}, Case{201, 2}}) {
     fresh();
     f->layout(kPlus);
-    f->blobs() = c.blobs;
+    f->edit()->blobs = c.blobs;
     f->update();
     EXPECT_EQ(f->cell(4, 3).getvis(), 15);
     f->pop();
@@ -529,8 +537,8 @@ TEST_F(Field, CascadeSamplesClimbAndStayAtTheTop) {
   std::vector<fieldsound> expected = {fieldsound::cascade1, fieldsound::cascade2, fieldsound::cascade3,
                                       fieldsound::cascade4, fieldsound::cascade5, fieldsound::cascade6,
                                       fieldsound::cascade7, fieldsound::cascade8, fieldsound::cascade8};
-  f->pairactive() = true;
-  f->pair().setpos(8, 17);
+  f->edit()->pairactive = true;
+  f->edit()->pair.setpos(8, 17);
   for (size_t step = 0; step < 10; ++step) {
     rec.sounds.clear();
     f->layout({"YYYY"});
@@ -554,7 +562,7 @@ TEST_F(Field, CascadeSamplesClimbAndStayAtTheTop) {
 TEST_F(Field, FireballBurnsACross) {
   std::vector<std::string> full(10, std::string(FW, 'Z'));
   f->layout(full);
-  f->blobs() = 150;
+  f->edit()->blobs = 150;
   EXPECT_EQ(f->fireball(5, 3, 1), 10);
   EXPECT_EQ(field->height(5), 0);
   for (int x = 0; x < FW; ++x) {
@@ -595,7 +603,7 @@ TEST_F(Field, IcingSlows) {
     float before, after;
   };
   for (const Case& c : {Case{3.0f, 2.0f}, Case{1.21f, 0.21f}, Case{1.2f, 0.2f}, Case{0.5f, 0.2f}}) {
-    f->speed() = c.before;
+    f->edit()->speed = c.before;
     EXPECT_EQ(f->icing(4, 4, 1), 20);
     EXPECT_NEAR(field->getspeed(), c.after, 1e-5f) << c.before;
   }
@@ -654,11 +662,11 @@ TEST_F(Field, SpecialsRunInOrderWithTheirSamples) {
 // Zombies, panic and levels
 
 TEST_F(Field, ZombiesQueueAndComeOneAtATime) {
-  f->level() = 16;
+  f->edit()->level = 16;
   field->throwzombie(64);
   EXPECT_EQ(field->getzombies(), 69);
-  f->level() = 1;
-  f->zombies() = 0;
+  f->edit()->level = 1;
+  f->edit()->zombies = 0;
   field->throwzombie(3);
   float time = 0;
   std::vector<float> times;
@@ -677,8 +685,8 @@ TEST_F(Field, ZombiesFindRoomWhenColumnsAreFull) {
   int seen[FW] = {};
   for (int i = 0; i < 200; ++i) {
     f->layout(rows);
-    f->zombies() = 1;
-    f->zombietimer() = 0;
+    f->edit()->zombies = 1;
+    f->edit()->zombietimer = 0;
     f->zombiethrower(0);
     for (int x = 0; x < FW; ++x)
       if (f->cell(x, 16).isfloating()) ++seen[x];
@@ -692,8 +700,8 @@ TEST_F(Field, ZombiesFindRoomWhenColumnsAreFull) {
   }
   // All full: the zombie vanishes but still counts down.
   f->layout(std::vector<std::string>(FH, std::string(FW, 'Z')));
-  f->zombies() = 2;
-  f->zombietimer() = 0;
+  f->edit()->zombies = 2;
+  f->edit()->zombietimer = 0;
   f->zombiethrower(0);
   EXPECT_EQ(field->getzombies(), 1);
 }
@@ -703,8 +711,8 @@ TEST_F(Field, ZombiesSpareTheSpawnColumns) {
   int seen[FW] = {};
   for (int i = 0; i < 300; ++i) {
     f->layout(rows);
-    f->zombies() = 1;
-    f->zombietimer() = 0;
+    f->edit()->zombies = 1;
+    f->edit()->zombietimer = 0;
     f->zombiethrower(0);
     for (int x = 0; x < FW; ++x)
       if (f->cell(x, 16).isfloating()) ++seen[x];
@@ -719,7 +727,7 @@ TEST_F(Field, PanicClearsTheBottomRows) {
   field->activatepanik();
   EXPECT_EQ(f->cell(0, 0).getcolor(), RED) << "not ready: nothing";
   EXPECT_TRUE(rec.sounds.empty());
-  f->panikready() = true;
+  f->edit()->panikready = true;
   field->activatepanik();
   EXPECT_FALSE(field->getpanikready());
   EXPECT_EQ(rec.sounds, std::vector<fieldsound>{fieldsound::alarm});
@@ -741,7 +749,7 @@ TEST_F(Field, LevelUpsRaiseTheFloorSwitchAndOfferPanic) {
                         {16, 2, true, false}, {20, 3, false, true}, {21, 3, true, false}};
   for (const Case& c : cases) {
     fresh();
-    f->level() = c.newlevel - 1;
+    f->edit()->level = c.newlevel - 1;
     f->layout({"Z", "R"});
     field->levelup();
     EXPECT_EQ(field->getlevel(), c.newlevel);
@@ -768,7 +776,7 @@ TEST_F(Field, RisingFloorLosesTheTopOfAFullColumn) {
   rows[FH - 2] = "Y";
   rows[FH - 3] = "Y";
   f->layout(rows);
-  f->level() = 6;
+  f->edit()->level = 6;
   field->levelup();
   EXPECT_EQ(field->height(0), 17);
   EXPECT_EQ(f->cell(0, 16).getcolor(), RED);
@@ -782,10 +790,10 @@ TEST_F(Field, RisingFloorLosesTheTopOfAFullColumn) {
 
 TEST_F(Field, APairInsideARisenStackLandsOnTop) {
   f->layout({"RR", "YY", "BB"});
-  f->pair().setpos(0, 3);  // row 2: inside the stacks
-  f->pair().setcolor1(ZOMBIE);
-  f->pair().setcolor2(UNI);
-  f->pairactive() = true;
+  f->edit()->pair.setpos(0, 3);  // row 2: inside the stacks
+  f->edit()->pair.setcolor1(ZOMBIE);
+  f->edit()->pair.setcolor2(UNI);
+  f->edit()->pairactive = true;
   f->fall();
   EXPECT_FALSE(field->ispairactive());
   EXPECT_EQ(f->picture(4, 2), (std::vector<std::string>{"ZU", "RR", "YY", "BB"}));
@@ -796,9 +804,9 @@ TEST_F(Field, APairInsideARisenStackLandsOnTop) {
 
 TEST_F(Field, BlobsAboveAFullColumnAreLostNotWrittenOutside) {
   f->layout(std::vector<std::string>(FH, "RR"));
-  f->pair().setpos(0, 17);
-  f->pair().rotate();  // bottom
-  f->pairactive() = true;
+  f->edit()->pair.setpos(0, 17);
+  f->edit()->pair.rotate();  // bottom
+  f->edit()->pairactive = true;
   field->down();
   EXPECT_EQ(field->height(0), 17);
   EXPECT_EQ(f->cell(0, 16).getcolor(), RED);
@@ -862,8 +870,8 @@ TEST_F(Played, ASeededGameOfFivePairs) {
 struct Effects : fieldhost, Recorder {
   int frames = 0;
   bool effectsrunning() const override { return frames > 0; }
-  void effect(const char* preset, int x, int y, int duration, int color, int delay) override {
-    Recorder::effect(preset, x, y, duration, color, delay);
+  void started(const fieldeffect& e) override {
+    Recorder::started(e);
     frames = 20;
   }
   void rest(bool) override { ++rests; }
@@ -875,8 +883,8 @@ TEST_F(Field, RunningEffectsFreezeClearingButNotThePair) {
   field->setobserver(&host);
   field->sethost(&host);
   f->layout({"YBYB", "RRRR"});
-  f->pair().setpos(12, 10);
-  f->pairactive() = true;
+  f->edit()->pair.setpos(12, 10);
+  f->edit()->pairactive = true;
   field->tick(1.0f);  // the reds burst and start their effects
   EXPECT_EQ(field->getmult(), 3);
   ASSERT_EQ(host.counteffects("gfx/blobexplode.prt"), 4);

@@ -78,10 +78,10 @@ TEST_F(FieldDrawing, LinkedBlobsUseTheirSpriteLines) {
 }
 
 TEST_F(FieldDrawing, LooseBlobsDrawWhereTheyHaveFallen) {
-  f->cell(5, 10) = blob(RED);
-  f->cell(5, 10).sety(10);
-  f->cell(5, 10).setfloat(true);
-  for (int i = 0; i < 10; ++i) f->cell(5, 10).acc(1.0f);  // 15.07 pixels down
+  f->edit()->cells[5][10] = blob(RED);
+  f->edit()->cells[5][10].sety(10);
+  f->edit()->cells[5][10].setfloat(true);
+  for (int i = 0; i < 10; ++i) f->edit()->cells[5][10].acc(1.0f);  // 15.07 pixels down
   drawfield();
   const int top = 540 - 32 * 10 + 15;
   EXPECT_EQ(pixel(181, top - 1), (Rgb{0, 0, 0}));
@@ -90,18 +90,18 @@ TEST_F(FieldDrawing, LooseBlobsDrawWhereTheyHaveFallen) {
 
 TEST_F(FieldDrawing, LandingMarkersShowWhereThePairWillRest) {
   f->layout({"B....", "BB..."});  // heights 2, 1, 0, ...
-  f->pair().setpos(1, 11);
-  f->pair().rotateback();  // second blob on top
-  f->pair().setcolor1(BLUE);
-  f->pair().setcolor2(BLUE);
-  f->pairactive() = true;
+  f->edit()->pair.setpos(1, 11);
+  f->edit()->pair.rotateback();  // second blob on top
+  f->edit()->pair.setcolor1(BLUE);
+  f->edit()->pair.setcolor2(BLUE);
+  f->edit()->pairactive = true;
   drawfield();
   // Column 1 has height 1: the first blob's marker at (32 + 29, 548 - 32), the second's 32 higher.
   const Rgb half{lineshade(0) / 2, 0, 128};
   EXPECT_TRUE(near(pixel(61 + 8, 516 + 8), half, 4)) << pixel(69, 524);
   EXPECT_TRUE(near(pixel(61 + 8, 484 + 8), half, 4)) << pixel(69, 492);
   // From level 6 on the markers are gone.
-  f->level() = 6;
+  f->edit()->level = 6;
   drawfield();
   EXPECT_EQ(pixel(69, 524), (Rgb{0, 0, 0}));
 }
@@ -123,7 +123,7 @@ TEST_F(FieldDrawing, DialTurnsWithSpeed) {
   };
   // speed 5.4 turns the dial by 0 degrees (pointer up), 1.8 by -90 (pointer left).
   for (const Case& c : {Case{5.4f, 699, 75 - 30}, Case{1.8f, 699 - 30, 75}}) {
-    f->speed() = c.speed;
+    f->edit()->speed = c.speed;
     drawfield();
     const Rgb tip = pixel(c.x, c.y);
     EXPECT_GT(tip.r, 200) << c.speed << " " << tip;
@@ -133,20 +133,49 @@ TEST_F(FieldDrawing, DialTurnsWithSpeed) {
 }
 
 TEST_F(FieldDrawing, DangerTintFollowsTheShake) {
-  f->level() = 14;
-  f->shake() = 10.0f;
+  f->edit()->level = 14;
+  f->edit()->shake = 10.0f;
   drawfield();
   const Rgb red = pixel(300, 300);
   EXPECT_NEAR(red.r, 128, 4);
   EXPECT_EQ(red.g, 0);
-  f->level() = 16;
+  f->edit()->level = 16;
   drawfield();
   const Rgb both = pixel(300, 300);
   EXPECT_NEAR(both.r, 64, 4);
   EXPECT_NEAR(both.g, 128, 4);
-  f->shake() = 0.0f;
+  f->edit()->shake = 0.0f;
   drawfield();
   EXPECT_EQ(pixel(300, 300), (Rgb{0, 0, 0}));
+}
+
+TEST_F(FieldDrawing, AMovedWellDrawsItsCellsPairAndTintAtItsPlace) {
+  field->setplace({421, 60, 16});  // half-size cells; row 0's top at 60 + 16 * 16 = 316
+  f->layout({"B....", "BB..."});
+  f->edit()->level = 14;
+  f->edit()->shake = 10.0f;  // cells shift 5 pixels on this well, the tint flashes
+  f->edit()->pair.setpos(3, 11);
+  f->edit()->pair.setcolor1(RED);
+  f->edit()->pair.setcolor2(RED);
+  f->edit()->pairactive = true;
+  f->update();
+  drawfield();
+  // The tint covers 419..709 x 61..330, and nothing at the default place.
+  EXPECT_EQ(pixel(300, 300), (Rgb{0, 0, 0}));
+  EXPECT_EQ(pixel(37, 556), (Rgb{0, 0, 0}));
+  const Rgb tint = pixel(600, 200);
+  EXPECT_NEAR(tint.r, 128, 4);
+  EXPECT_EQ(tint.g, 0);
+  EXPECT_EQ(pixel(715, 200), (Rgb{0, 0, 0}));
+  // Cell (0, 0): linked right and up, so drawn from line 5, at 426..441 x 316..331 under the tint.
+  const Rgb cell = pixel(426 + 2, 316 + 8);  // a 10-pixel shift would leave this tint alone
+  EXPECT_NEAR(cell.b, 127, 4) << cell;
+  EXPECT_EQ(pixel(421 + 2, 316 + 8), tint) << "the cell moved right with the shake";
+  // The pair's first blob in row 10, drawn over the tint: 469..484 x 156..171.
+  const Rgb pair = pixel(469 + 8, 156 + 8);
+  EXPECT_GT(pair.r, 180) << pair;
+  EXPECT_NEAR(pair.b, 0, 4) << pair;
+  EXPECT_EQ(pixel(469 + 8, 156 - 4), tint);
 }
 
 }  // namespace

@@ -47,8 +47,8 @@ TEST_F(WholeField, EffectsAgeAsDrawnAndFreezeTheRulesMeanwhile) {
   gamefield field;
   fieldaccess f(field.rules());
   f.layout({"YBYB", "RRRR"});
-  f.pair().setpos(12, 10);
-  f.pairactive() = true;
+  f.edit()->pair.setpos(12, 10);
+  f.edit()->pairactive = true;
   field.tick(1.0f);  // the reds burst and start their effects
   EXPECT_EQ(field.getmult(), 3);
   EXPECT_EQ(field.geteffectcount(), 4);

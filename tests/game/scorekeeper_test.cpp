@@ -25,11 +25,11 @@ TEST_F(Score, StepPointsUseTheLevelAndTheMultiplier) {
     scorekeeper score;
     // Bring the score to the wanted level through real level-ups.
     while (score.getlevel() < c.level) {
-      f->blobs() = score.getnextlevel();
+      f->edit()->blobs = score.getnextlevel();
       score.afterstep(*field, 0);
     }
     const int before = score.getpoints();
-    f->mult() = c.mult;
+    f->edit()->mult = c.mult;
     EXPECT_EQ(score.afterstep(*field, c.cleared), c.scored) << c.cleared;
     EXPECT_EQ(score.getpoints() - before, c.points) << c.cleared << " at level " << c.level;
   }
@@ -43,7 +43,7 @@ TEST_F(Score, GameLevelsRaiseTheFieldAndThrowZombies) {
   const Step steps[] = {{8, 1, 0, 9, 0}, {9, 2, 20, 25, 8}, {25, 3, 50, 49, 20}};
   scorekeeper score;
   for (const Step& s : steps) {
-    f->blobs() = s.blobs;
+    f->edit()->blobs = s.blobs;
     score.afterstep(*field, 0);
     EXPECT_EQ(score.getlevel(), s.level) << s.blobs;
     EXPECT_EQ(score.getpoints(), s.points) << s.blobs;
@@ -56,15 +56,15 @@ TEST_F(Score, GameLevelsRaiseTheFieldAndThrowZombies) {
 TEST_F(Score, ScoringComesBeforeTheLevelUp) {
   // The step's points count at the old level; the level bonus at the new one.
   scorekeeper score;
-  f->blobs() = 9;
-  f->mult() = 3;
+  f->edit()->blobs = 9;
+  f->edit()->mult = 3;
   EXPECT_TRUE(score.afterstep(*field, 4));
   EXPECT_EQ(score.getpoints(), (4 + 1) * 3 + 20);
 }
 
 TEST_F(Score, OneLevelPerFrameWhenTwoThresholdsPass) {
   scorekeeper score;
-  f->blobs() = 30;  // past 9 and 25
+  f->edit()->blobs = 30;  // past 9 and 25
   score.afterstep(*field, 0);
   EXPECT_EQ(score.getlevel(), 2);
   score.afterstep(*field, 0);
@@ -78,11 +78,11 @@ TEST_F(Score, LevelUpComesBeforeTheZombies) {
   // At the new level 16 the field adds five zombies of its own to the 64 asked for.
   scorekeeper score;
   while (score.getlevel() < 15) {
-    f->blobs() = score.getnextlevel();
+    f->edit()->blobs = score.getnextlevel();
     score.afterstep(*field, 0);
   }
   const int queued = field->getzombies();
-  f->blobs() = score.getnextlevel();
+  f->edit()->blobs = score.getnextlevel();
   score.afterstep(*field, 0);
   EXPECT_EQ(field->getlevel(), 16);
   EXPECT_EQ(field->getzombies() - queued, 69);
@@ -90,7 +90,7 @@ TEST_F(Score, LevelUpComesBeforeTheZombies) {
 
 TEST_F(Score, TutorialVariantKeepsTheFieldLevel) {
   scorekeeper score(scorekeeper::variant::tutorial);
-  f->blobs() = 9;
+  f->edit()->blobs = 9;
   score.afterstep(*field, 0);
   EXPECT_EQ(score.getlevel(), 2);
   EXPECT_EQ(score.getpoints(), 20);
@@ -98,7 +98,7 @@ TEST_F(Score, TutorialVariantKeepsTheFieldLevel) {
   EXPECT_EQ(field->getzombies(), 10);
   EXPECT_EQ(field->getlevel(), 1);
 
-  f->blobs() = 23;
+  f->edit()->blobs = 23;
   score.afterstep(*field, 0);
   EXPECT_EQ(score.getlevel(), 3);
   EXPECT_EQ(score.getnextlevel(), 23 + 7 * 3);
@@ -107,8 +107,8 @@ TEST_F(Score, TutorialVariantKeepsTheFieldLevel) {
 
 TEST_F(Score, ResetStartsANewGame) {
   scorekeeper score;
-  f->blobs() = 9;
-  f->mult() = 3;
+  f->edit()->blobs = 9;
+  f->edit()->mult = 3;
   score.afterstep(*field, 5);
   score.reset();
   EXPECT_EQ(score.getpoints(), 0);

@@ -10,10 +10,10 @@
 
 #include "benchsupport/benchstage.h"
 #include "engine/kx_2d_effects.h"
+#include "game/fieldposition.h"
 #include "game/fieldrules.h"
 #include "game/gamefield.h"
 #include "services/kx_random.h"
-#include "support/fieldaccess.h"
 
 namespace {
 
@@ -26,6 +26,17 @@ std::vector<std::string> quietrows() {
     out.push_back(row);
   }
   return out;
+}
+
+// The field's own counters with the given grid and the pair active at the
+// spawn row, so that a step lands it at once.
+fieldposition withpair(const fieldrules& field, const std::vector<std::string>& rows) {
+  fieldposition p(field.state());
+  p.layout(rows);
+  p.pair.setpos(8, 17);
+  p.pairactive = true;
+  p.mult = 0;
+  return p;
 }
 
 // Effects are left out by presets that make nothing; the data tree's presets put them in.
@@ -61,36 +72,29 @@ BENCHMARK(BM_NewGameField)->Unit(benchmark::kMillisecond);
 
 // One frame step on a settled full field: the marking pass over every cell.
 void BM_TickSettledFullField(benchmark::State& state) {
+  // The pair lands in the first step; every later step finds the field
+  // full and settled, which is what is measured.
   fieldrules field;
-  fieldaccess f(field);
-  f.layout(quietrows());
-  f.pair().setpos(8, 17);
-  f.pairactive() = true;
-  for (auto _ : state) {
-    f.pair().setpos(8, 17);
-    benchmark::DoNotOptimize(field.tick(1.0f));
-  }
+  field.setposition(withpair(field, quietrows()));
+  for (auto _ : state) benchmark::DoNotOptimize(field.tick(1.0f));
 }
 BENCHMARK(BM_TickSettledFullField)->Unit(benchmark::kMicrosecond);
 
 // One frame step with half the field loose and falling.
 void BM_TickFalling(benchmark::State& state) {
   fieldrules field;
-  fieldaccess f(field);
-  const auto rows = quietrows();
+  fieldposition falling = withpair(field, quietrows());
+  falling.zombies = 0;
+  for (int x = 0; x < FW; ++x) {
+    falling.heights[x] = 8;
+    for (int y = 8; y < FH; ++y) {
+      falling.cells[x][y].setfloat(true);
+      falling.cells[x][y].sety(y);
+    }
+  }
   for (auto _ : state) {
     state.PauseTiming();
-    f.layout(rows);
-    f.pair().setpos(8, 17);
-    f.pairactive() = true;
-    f.zombies() = 0;
-    for (int x = 0; x < FW; ++x) {
-      f.height(x) = 8;
-      for (int y = 8; y < FH; ++y) {
-        f.cell(x, y).setfloat(true);
-        f.cell(x, y).sety(y);
-      }
-    }
+    field.setposition(falling);
     state.ResumeTiming();
     benchmark::DoNotOptimize(field.tick(1.0f));
   }
@@ -113,15 +117,12 @@ void BM_TickClearing20(benchmark::State& state) {
   long long steps = 0;
   {
     gamefield field;
-    fieldaccess f(field.rules());
     auto rows = quietrows();
     rows.back() = "RRRRBBBBRRRRBBBBYY";
+    const fieldposition clearing = withpair(field.rules(), rows);
     for (auto _ : state) {
       state.PauseTiming();
-      f.layout(rows);
-      f.pair().setpos(8, 17);
-      f.pairactive() = true;
-      f.mult() = 0;
+      field.rules().setposition(clearing);
       field.draw(1000.0f);  // headless: lets the last step's effects expire
       state.ResumeTiming();
       cleared += field.tick(1.0f);
@@ -155,13 +156,14 @@ void BM_DrawFullField(benchmark::State& state) {
   kx_2d_opengl::loadlineartexture(&bg, "tex/bg.tga");
   {
     gamefield field;
-    fieldaccess f(field.rules());
     // Every cell but the spawn row, no group to burst, and a pair falling.
     auto rows = quietrows();
     rows.front() = std::string(FW, '.');
-    f.layout(rows);
+    fieldposition full(field.rules().state());
+    full.layout(rows);
+    field.rules().setposition(full);
     field.tick(1.0f);
-    f.update();
+    field.rules().update(1.0f);
     for (auto _ : state) {
       kx_2d_opengl::clearscreen();
       kx_2d_opengl::drawimage2d(&bg, 0, 0, 800, 600, 0, 0, 512, 512, 1, 1, 1, 1, 0);
@@ -190,14 +192,11 @@ void BM_CascadeFrames(benchmark::State& state) {
   {
     gamefield field;
     field.setOptions(false, false, level);
-    fieldaccess f(field.rules());
     auto rows = quietrows();
     rows.back() = "RRRRBBBBRRRRBBBBYY";
+    const fieldposition clearing = withpair(field.rules(), rows);
     for (auto _ : state) {
-      f.layout(rows);
-      f.pair().setpos(8, 17);
-      f.pairactive() = true;
-      f.mult() = 0;
+      field.rules().setposition(clearing);
       float glow = 0.0f;
       for (int frame = 0; frame < 600 && (frame < 2 || field.geteffectcount() > 0); ++frame) {
         const auto start = std::chrono::steady_clock::now();

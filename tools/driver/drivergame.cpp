@@ -9,6 +9,7 @@
 
 #include "effectclock.h"
 #include "fieldcheck.h"
+#include "game/fieldeffects.h"
 #include "game/fieldrules.h"
 #include "game/gamefield.h"
 #include "game/scorekeeper.h"
@@ -17,21 +18,30 @@
 
 namespace {
 
-// Counts the special effects by the sounds the field reports for them, and
-// starts the effects on the clock that answers the rules' question.
+// Counts the special effects by the sounds the field reports for them. When
+// nobody draws the field, it also starts on the clock that answers the rules'
+// question the very effects the game would start for each event.
 class specialcounter : public fieldobserver {
  public:
-  specialcounter(gamesummary& summary, effectclock& effects) : summary(summary), effects(effects) {}
+  specialcounter(gamesummary& summary, effectclock* effects) : summary(summary), effects(effects) {}
   void sound(fieldsound s) override {
     if (s == fieldsound::fireball) ++summary.fireballs;
     if (s == fieldsound::zombiekill) ++summary.zombiekills;
     if (s == fieldsound::icing) ++summary.icings;
   }
-  void effect(const char* preset, int, int, int duration, int, int) override { effects.start(preset, duration); }
+  void cell(const cellevent& e) override { start(looks.effectof(e)); }
+  void special(const specialevent& e) override {
+    for (const fieldeffect& shown : looks.effectsof(e)) start(shown);
+  }
 
  private:
+  void start(const fieldeffect& shown) {
+    if (effects) effects->start(shown.preset, shown.duration);
+  }
+
   gamesummary& summary;
-  effectclock& effects;
+  effectclock* effects;
+  fieldeffects looks;
 };
 
 }  // namespace
@@ -47,13 +57,14 @@ bool drivergame::play(keysource& input, replayfile* record) {
   // only counted and aged, which is all the rules ask of them.
   kx_random::rules().seed(settings.seed);
   effectclock effects;
-  specialcounter counter(result, effects);
+  specialcounter counter(result, settings.realtime ? nullptr : &effects);
   // In real time the game is heard as well: the field as a player has it,
   // with its samples, its music and its own particle effects.
   std::unique_ptr<gamefield> heard;
   std::unique_ptr<fieldrules> alone;
   if (settings.realtime) {
     kx_random::particles().seed(settings.seed);
+    kx_random::effects().seed(settings.seed);
     heard = std::make_unique<gamefield>();
     heard->setOptions(true, true, settings.eyecandy);
     heard->setobserver(&counter);
