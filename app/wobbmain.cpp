@@ -49,6 +49,7 @@ wobbmain::wobbmain(const gamepaths& paths, std::optional<bool> fullscreenonce)
   const std::uint32_t seed = startseed();
   kx_random::rules().seed(seed);
   kx_random::particles().seed(seed + 1);
+  kx_random::effects().seed(seed + 2);
   gamestate = TITLE;
   timer.Init(GAMESPEED);
   timer.SetSpeedFactor();
