@@ -64,7 +64,7 @@ wobbmain::wobbmain(const gamepaths& paths, std::optional<bool> fullscreenonce)
 
 wobbmain::~wobbmain() {
   if (gl) gl->KillGLWindow();
-  field.reset();
+  players.clear();
   font.reset();
   fontbig.reset();
   kx_2d_opengl::releasetexture(&bgtex);
@@ -114,8 +114,10 @@ void wobbmain::savesettings(bool tell) {
   const bool saved = settings.write(settingsfile);
   // The new values stay in force for this run even when the file keeps its old contents.
   if (!saved) kx_warnonce::say("the settings cannot be saved to " + settingsfile);
-  field->setOptions(settings.sound, settings.music, settings.eyecandy);
-  field->setsymbols(settings.symbols);
+  for (player& p : players) {
+    p.field->setOptions(settings.sound, settings.music, settings.eyecandy);
+    p.field->setsymbols(settings.symbols);
+  }
   if (tell) settingsnotice.saved(saved);
 }
 
@@ -134,8 +136,9 @@ bool wobbmain::init() {
                                             platform::BoxIcon::exclamation, platform::BoxAnswer::ok);
     return false;
   }
-  field = std::make_unique<gamefield>(logfile);
-  field->setOptions(settings.sound, settings.music, settings.eyecandy);
+  players.clear();
+  players.emplace_back(std::make_unique<gamefield>(logfile), player::source::keyboardandcontroller);
+  players.front().field->setOptions(settings.sound, settings.music, settings.eyecandy);
   font = std::make_unique<kx_2d_writer>("tex/font.tga", 9, 1);
   fontbig = std::make_unique<kx_2d_writer>("tex/fontbig.tga", 17, 2);
   if (!kx_2d_opengl::loadlineartexture(&bgtex, "tex/bg.tga")) return false;
@@ -152,7 +155,7 @@ bool wobbmain::InitGL() {
     menuparticles = std::make_unique<kx_2d_particlemanager>();
     menuparticles->load("gfx/menu.prt", 350, 600, 0.0f, -1.0f, -1.0f, -1.0f, -1.0f, 0, settings.eyecandy);
   } else {
-    field->reloadtextures();
+    for (player& p : players) p.field->reloadtextures();
     if (!kx_2d_opengl::loadlineartexture(&bgtex, "tex/bg.tga")) return false;
     if (!kx_2d_opengl::loadlineartexture(&titletex, "tex/title.tga")) return false;
     font.reset();
@@ -185,11 +188,12 @@ bool wobbmain::switchfullscreen() {
 
 void wobbmain::resetgame() {
   musicheld = false;
-  field.reset();  // the old field closes its sound before the new one opens
-  field = std::make_unique<gamefield>(logfile);
+  players.clear();  // the old field closes its sound before the new one opens
+  auto field = std::make_unique<gamefield>(logfile);
   field->setOptions(settings.sound, settings.music, settings.eyecandy);
   field->setsymbols(settings.symbols);
-  score.reset();
+  // One player, who answers to the keyboard and the controller alike.
+  players.emplace_back(std::move(field), player::source::keyboardandcontroller);
   tutorialscore.reset();
   // Effect files edited since they were read show from the new game on, menus included.
   if (menuparticles) menuparticles->forgetpresets();
@@ -210,22 +214,32 @@ void wobbmain::logmoves(const std::string& path) {
   movelogstart = std::chrono::steady_clock::now();
 }
 
-void wobbmain::playmove(statetable::action move) {
+namespace {
+
+// A move of the pair on one field; the move log's name for it, or nullptr for no move.
+const char* movefield(gamefield& field, statetable::action move) {
   using action = statetable::action;
-  const char* name = nullptr;
   switch (move) {
-    case action::stepdown: field->move(0), name = "down"; break;
-    case action::drop: field->down(), name = "drop"; break;
-    case action::left: field->move(2), name = "left"; break;
-    case action::right: field->move(1), name = "right"; break;
-    case action::turn: field->rotate(), name = "turn"; break;
-    case action::turnback: field->rotateback(), name = "turnback"; break;
-    default: return;
+    case action::stepdown: field.move(0); return "down";
+    case action::drop: field.down(); return "drop";
+    case action::left: field.move(2); return "left";
+    case action::right: field.move(1); return "right";
+    case action::turn: field.rotate(); return "turn";
+    case action::turnback: field.rotateback(); return "turnback";
+    default: return nullptr;
   }
-  if (movelog == nullptr) return;
-  const std::chrono::duration<double, std::milli> since = std::chrono::steady_clock::now() - movelogstart;
-  std::fprintf(movelog, "%.1f %s %d\n", since.count(), name, field->rules().getpair().getx());
-  std::fflush(movelog);
+}
+
+}  // namespace
+
+void wobbmain::playmove(statetable::action move) {
+  player::eachpressed(players, frompad, [this, move](player& p) {
+    const char* name = movefield(*p.field, move);
+    if (name == nullptr || movelog == nullptr) return;
+    const std::chrono::duration<double, std::milli> since = std::chrono::steady_clock::now() - movelogstart;
+    std::fprintf(movelog, "%.1f %s %d\n", since.count(), name, p.field->rules().getpair().getx());
+    std::fflush(movelog);
+  });
 }
 
 float wobbmain::timestep() const { return limitstep(timer.speedfactor); }
@@ -280,10 +294,10 @@ void wobbmain::noticeaway() {
   if (minimised || !kx_2d_opengl::getfocus()) apply(statetable::away(position()));
   // Paused play holds its music already; the tutorial's plays on unless no one can see it.
   if (minimised && gamestate == TUTORIAL && !musicheld) {
-    field->switchmusic();
+    switchmusic();
     musicheld = true;
   } else if (!minimised && musicheld) {
-    field->switchmusic();
+    switchmusic();
     musicheld = false;
   }
 }
@@ -301,7 +315,14 @@ bool wobbmain::stillscreen() const {
   }
 }
 
-bool wobbmain::listed() const { return score.getpoints() > scores->getminscore() && score.getpoints() != 0; }
+bool wobbmain::listed() const {
+  const int points = players.front().score.getpoints();
+  return points > scores->getminscore() && points != 0;
+}
+
+void wobbmain::switchmusic() {
+  for (player& p : players) p.field->switchmusic();
+}
 
 bool wobbmain::apply(const statetable::outcome& outcome) {
   moveto(outcome);
@@ -354,8 +375,8 @@ bool wobbmain::carryout(statetable::action a) {
     case action::creditseffect:
       menuparticles->load("gfx/credits.prt", 800, 300, 0.0f, -1.0f, -1.0f, -1.0f, -1.0f, 0, settings.eyecandy);
       break;
-    case action::switchmusic: field->switchmusic(); break;
-    case action::panik: field->activatepanik(); break;
+    case action::switchmusic: switchmusic(); break;
+    case action::panik: player::eachpressed(players, frompad, [](player& p) { p.field->activatepanik(); }); break;
     case action::stepdown:
     case action::drop:
     case action::left:
@@ -383,7 +404,8 @@ bool wobbmain::carryout(statetable::action a) {
     case action::ratehigher: changerepeat(a); break;
     case action::savesettings: savesettings(); break;
     case action::addscore:
-      scoresnotice.saved(scores->updatescores(score.getpoints(), entry.text(), score.getlevel()));
+      scoresnotice.saved(
+          scores->updatescores(players.front().score.getpoints(), entry.text(), players.front().score.getlevel()));
       // The name is offered again at the next start; the list tells of a failed save already.
       savesettings(false);
       break;

@@ -16,6 +16,7 @@
 #include "app/gamesettings.h"
 #include "app/heldrepeat.h"
 #include "app/nameentry.h"
+#include "app/player.h"
 #include "app/savenotice.h"
 #include "app/statetable.h"
 #include "engine/texture.h"
@@ -103,6 +104,8 @@ class wobbmain {
   void usedevice(bool pad);
   // Whether the finished game's result enters the list.
   bool listed() const;
+  // Pauses or resumes every player's music.
+  void switchmusic();
   // Whether the current screen looks the same until a key or a window event
   // changes it; such a screen is drawn once and the loop then waits.
   bool stillscreen() const;
@@ -143,7 +146,8 @@ class wobbmain {
   Texture bgtex;
   Texture titletex;
   std::unique_ptr<kx_2d_opengl> gl;
-  std::unique_ptr<gamefield> field;
+  // The players of the game in hand; one-player play is a list of one.
+  std::vector<player> players;
   std::unique_ptr<kx_2d_effects> effects;
   kx_timer timer;
   std::unique_ptr<kx_2d_writer> font;
@@ -152,7 +156,6 @@ class wobbmain {
   // A save that failed, told on the list after the name entry and on the settings pages.
   savenotice scoresnotice;
   savenotice settingsnotice;
-  scorekeeper score;  // points, level and the next level's threshold of a game
   scorekeeper tutorialscore{scorekeeper::variant::tutorial};
   int tutstep = 0;
   float tuttime = 0.0f;
@@ -165,7 +168,6 @@ class wobbmain {
   nameentry entry;
   bool keptname = false;  // the list says the result was kept under the name shown
   int menupos = 0;
-  float glow = 0.0f;
   bool altcontrols = false;
   int optionpos = 0;
   // The play keys and buttons; the keys are read from their names in settings once the window
@@ -195,7 +197,9 @@ class wobbmain {
   std::vector<float> frametimes;
   std::FILE* movelog = nullptr;
   std::chrono::steady_clock::time_point movelogstart;
-  // A move of the pair, written to the move log when there is one.
+  // A move of the pair for every player who answers to the device that pressed (frompad),
+  // written to the move log when there is one.
   void playmove(statetable::action move);
+  bool frompad = false;  // the press being carried out came from a controller
   std::chrono::steady_clock::time_point framestart;
 };

@@ -39,6 +39,7 @@ bool wobbmain::readinput(bool& escaped) {
 
 bool wobbmain::press(int code, origin from, bool& escaped) {
   const bool pad = controlbindings::padcode(code);
+  frompad = pad;
   if (!acts(code, from, pad)) return true;
   if (capturing) return capturepress(code, from, pad, escaped);
   if (gamestate == GAMEOVER && listed() && nameentrypress(code, pad)) {
@@ -54,7 +55,6 @@ bool wobbmain::press(int code, origin from, bool& escaped) {
   const bool readsenter =
       gamestate == TITLE || gamestate == OPTIONS || gamestate == CONTROLS || (gamestate == GAMEOVER && listed());
   if (key == KEY_RETURN && readsenter) {
-    if (gamestate == TITLE) glow = 0;
     capturingpad = pad;
     return apply(statetable::screenenter(position()));
   }

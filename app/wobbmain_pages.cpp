@@ -16,6 +16,7 @@ void wobbmain::showcredits(const float& sf) {
 }
 
 void wobbmain::showtutorial(const float& sf) {
+  const std::unique_ptr<gamefield>& field = players.front().field;
   const int n = field->tickT(sf);
   tutorialscore.afterstep(field->rules(), n);
   field->draw(sf);
@@ -26,7 +27,7 @@ void wobbmain::showtutorial(const float& sf) {
 
 void wobbmain::tutorialstep() {
   // The text is that of the step current when the frame began, even if it ended just now.
-  if (const tutorialscript::Step* shown = tutorialscript::advance(tutstep, tuttime, field->rules())) {
+  if (const tutorialscript::Step* shown = tutorialscript::advance(tutstep, tuttime, players.front().field->rules())) {
     if (shown->line1) font->print(320, 300, prompt(shown->line1).c_str(), 1, 1, 1, 1, 1);
     if (shown->line2) font->print(320, 332, prompt(shown->line2).c_str(), 1, 1, 1, 1, 1);
     return;

@@ -9,12 +9,15 @@
 #include "persist/hscore.h"
 
 void wobbmain::playframe(const float& sf) {
+  player& one = players.front();
+  const std::unique_ptr<gamefield>& field = one.field;
+  float& glow = one.glow;
   if (field->endofspace() && gamestate == RUNNING) {
     apply(statetable::fieldfull(position(), settings.music));
-    if (scores->getminscore() < score.getpoints() && settings.sound) field->exitsoundplay();
+    if (scores->getminscore() < one.score.getpoints() && settings.sound) field->exitsoundplay();
   }
   const int n = field->tick(sf);
-  if (score.afterstep(field->rules(), n)) glow = 2.0f;
+  if (one.score.afterstep(field->rules(), n)) glow = 2.0f;
 
   if (settings.eyecandy == 2) {
     effects->setBloom(true);
@@ -45,7 +48,7 @@ void wobbmain::playframe(const float& sf) {
   } else {
     field->draw(sf);
   }
-  drawinfo(score);
+  drawinfo(one.score);
 }
 
 void wobbmain::pauseframe() {
@@ -54,5 +57,5 @@ void wobbmain::pauseframe() {
   fontbig->print(160, 200, "Game paused !", 1, 1, 1, 1, 1);
   font->print(50, 300, prompt("Press {escape:ESC} to QUIT current game or '{pause:p}' to continue ...").c_str(), 1, 1,
               1, 1, 1);
-  drawinfo(score);
+  drawinfo(players.front().score);
 }

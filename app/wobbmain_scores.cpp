@@ -16,7 +16,7 @@ void wobbmain::gameoverframe(const float& sf) {
     font->print(80, 250, prompt("Press {escape:ESC} to continue...     ").c_str(), 1, 1, 1, 1, 1);
     return;
   }
-  font->print(170, 220, score.getpoints(), 1, 1, 1, 1, 1);
+  font->print(170, 220, players.front().score.getpoints(), 1, 1, 1, 1, 1);
   font->print(80, 220, "Points:", 1, 1, 1, 1, 1);
   font->print(80, 200, "Congratulations, you are in the list!", 1, 1, 1, 1, 1);
   font->print(80, 250, prompt("{device:Write|Pick} your name and press {enter:Enter} !").c_str(), 1, 1, 1, 1, 1);
