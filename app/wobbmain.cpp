@@ -9,10 +9,19 @@
 #include <cstdlib>
 #include <ctime>
 
+#include "app/controlsscreen.h"
+#include "app/creditsscreen.h"
 #include "app/framestep.h"
 #include "app/gamedefs.h"
+#include "app/gameoverscreen.h"
 #include "app/keycodes.h"
+#include "app/optionsscreen.h"
+#include "app/pausescreen.h"
+#include "app/playscreen.h"
+#include "app/scorelistscreen.h"
 #include "app/statetable.h"
+#include "app/titlescreen.h"
+#include "app/tutorialscreen.h"
 #include "engine/kx_2d_effects.h"
 #include "engine/kx_2d_opengl.h"
 #include "engine/kx_2d_writer.h"
@@ -60,6 +69,48 @@ wobbmain::wobbmain(const gamepaths& paths, std::optional<bool> fullscreenonce)
   buttons = controlbindings::parse(controlbindings::device::pad, settings.buttons, platform::padbuttoncode);
   if (fullscreenonce) settings.fullscreen = *fullscreenonce;
   applyvolumes();
+  makescreens();
+}
+
+screencontext wobbmain::sharedcontext() {
+  return {font,
+          fontbig,
+          bgtex,
+          titletex,
+          settings,
+          scores,
+          bindings,
+          buttons,
+          scoresnotice,
+          settingsnotice,
+          menuparticles,
+          [this](const char* text) { return prompt(text); },
+          [this] { return padinuse; }};
+}
+
+void wobbmain::makescreens() {
+  screens.push_back(std::make_unique<titlescreen>(sharedcontext()));
+  screens.push_back(std::make_unique<playscreen>(sharedcontext(), players, effects, altcontrols));
+  screens.push_back(std::make_unique<pausescreen>(sharedcontext(), players));
+  screens.push_back(std::make_unique<gameoverscreen>(sharedcontext(), players, entry));
+  screens.push_back(std::make_unique<scorelistscreen>(sharedcontext(), entry, keptname));
+  screens.push_back(std::make_unique<optionsscreen>(sharedcontext()));
+  const auto asking = [this] {
+    return controlsscreen::capture{capturing ? controlpos : -1, capturingpad, controlsnote, controlsrefused};
+  };
+  screens.push_back(std::make_unique<controlsscreen>(
+      sharedcontext(), asking, [this] { return repeats.gettiming(); }, keylabel));
+  screens.push_back(std::make_unique<creditsscreen>(sharedcontext()));
+  auto tutorialpage = std::make_unique<tutorialscreen>(sharedcontext(), players);
+  tutorial = tutorialpage.get();
+  screens.push_back(std::move(tutorialpage));
+}
+
+screen* wobbmain::current() const {
+  for (const std::unique_ptr<screen>& s : screens) {
+    if (s->state() == gamestate) return s.get();
+  }
+  return nullptr;
 }
 
 wobbmain::~wobbmain() {
@@ -194,7 +245,6 @@ void wobbmain::resetgame() {
   field->setsymbols(settings.symbols);
   // One player, who answers to the keyboard and the controller alike.
   players.emplace_back(std::move(field), player::source::keyboardandcontroller);
-  tutorialscore.reset();
   // Effect files edited since they were read show from the new game on, menus included.
   if (menuparticles) menuparticles->forgetpresets();
 }
@@ -305,14 +355,8 @@ void wobbmain::noticeaway() {
 bool wobbmain::stillscreen() const {
   // A held controller direction repeats on every screen.
   if (repeats.holding()) return false;
-  switch (gamestate) {
-    case PAUSED:
-    case OPTIONS:
-    case CONTROLS: return true;
-    case GAMEOVER: return !listed();
-    case SCORE: return menuparticles->getenginecount() == 0;
-    default: return false;
-  }
+  const screen* shown = current();
+  return shown != nullptr && shown->still(position());
 }
 
 bool wobbmain::listed() const {
@@ -365,10 +409,7 @@ bool wobbmain::carryout(statetable::action a) {
   using action = statetable::action;
   switch (a) {
     case action::resetgame: resetgame(); break;
-    case action::tutorialrestart:
-      tuttime = 0;
-      tutstep = 0;
-      break;
+    case action::tutorialrestart: tutorial->restart(); break;
     case action::menueffect: menueffectreset(); break;
     case action::unloadmenu: menuparticles->unloadall(); break;
     case action::fires: loadfires(); break;
@@ -457,36 +498,26 @@ void wobbmain::changerepeat(statetable::action a) {
   repeats.settiming(timing);
 }
 
+void wobbmain::playstep(float sf) {
+  for (player& p : players) {
+    if (p.field->endofspace() && gamestate == RUNNING) {
+      apply(statetable::fieldfull(position(), settings.music));
+      if (scores->getminscore() < p.score.getpoints() && settings.sound) p.field->exitsoundplay();
+    }
+    const int cleared = p.field->tick(sf);
+    if (p.score.afterstep(p.field->rules(), cleared)) p.glow = 2.0f;
+  }
+}
+
 void wobbmain::work() {
   if (!framelog.empty()) framestart = std::chrono::steady_clock::now();
   const float sf = timestep();
-  switch (gamestate) {
-    case RUNNING: playframe(sf); break;
-    case PAUSED: pauseframe(); break;
-    case TITLE:
-      kx_2d_opengl::drawrectangle(0, 0, 800, 600, 0.1f, 0.1f, 0.2f, 1.0f);
-      kx_2d_opengl::drawimage2d(&titletex, 125, 38, 541, 247, 0, 0, 255, 128, 1, 1, 1, 0.99f, 0);
-      titlescreen();
-      break;
-    case GAMEOVER: gameoverframe(sf); break;
-    case SCORE: scoreframe(sf); break;
-    case TUTORIAL:
-      drawbackground();
-      showtutorial(sf);
-      break;
-    case CREDITS:
-      kx_2d_opengl::clearscreen();
-      showcredits(sf);
-      break;
-    case OPTIONS:
-      kx_2d_opengl::clearscreen();
-      showoptions(sf);
-      break;
-    case CONTROLS:
-      kx_2d_opengl::clearscreen();
-      showcontrols(sf);
-      break;
-    default: break;
+  // The screen of the state the frame began in: a game that ends in its step still shows it.
+  screen* shown = current();
+  if (gamestate == RUNNING) playstep(sf);
+  if (shown != nullptr) {
+    if (shown->clears()) kx_2d_opengl::clearscreen();
+    shown->draw(position(), sf);
   }
   if (showfps) {
     // The overlay prints whole numbers at integer places; nothing is swapped.
@@ -504,13 +535,4 @@ void wobbmain::work() {
   }
   pacer.wait();
   timer.SetSpeedFactor();
-}
-
-void wobbmain::drawbackground() { kx_2d_opengl::drawimage2d(&bgtex, 0, 0, 800, 600, 0, 0, 512, 512, 1, 1, 1, 1, 0); }
-
-void wobbmain::drawinfo(const scorekeeper& shown) {
-  font->print(615, 430, "level:", 1, 1, 1, 1, 1);
-  font->print(615, 460, shown.getlevel(), 1, 1, 1, 1, 1);
-  font->print(705, 490, "points:", 1, 1, 1, 1, 1);
-  font->print(705, 520, shown.getpoints(), 1, 1, 1, 1, 1);
 }

@@ -1,4 +1,4 @@
-// The application: start-up, the main loop, the game states and every screen.
+// The application: start-up, the main loop, the game states, the players and the list of screens.
 #pragma once
 
 #include <chrono>
@@ -18,6 +18,8 @@
 #include "app/nameentry.h"
 #include "app/player.h"
 #include "app/savenotice.h"
+#include "app/screen.h"
+#include "app/screencontext.h"
 #include "app/statetable.h"
 #include "engine/texture.h"
 #include "game/scorekeeper.h"
@@ -31,6 +33,7 @@ class kx_2d_writer;
 class kx_2d_particlemanager;
 class gamefield;
 class hscore;
+class tutorialscreen;
 
 class wobbmain {
  public:
@@ -54,13 +57,6 @@ class wobbmain {
   bool switchfullscreen();
   // The exit code: the quit message's code.
   int getwparam() const { return msg.code; }
-
-  void titlescreen();
-  void writenamescreen();
-  void showoptions(const float& speedfactor);
-  void showcontrols(const float& speedfactor);
-  void showcredits(const float& speedfactor);
-  void showtutorial(const float& speedfactor);
 
   int getgamestate() const { return gamestate; }
   // Every frame's length in ms is written to path at exit (for measuring; test builds only).
@@ -120,21 +116,20 @@ class wobbmain {
   void preparefiles();
   // Hands the player's volumes to the mixer.
   void applyvolumes() const;
-  void volumebar(int y, int level, bool on);
   // Writes the settings in force to the settings file; tell: a failure is told on the settings
   // pages (the player changed a setting there).
   void savesettings(bool tell = true);
   void menueffectreset();
   void loadfires();
-  void drawbackground();
-  void drawinfo(const scorekeeper& shown);
   // A text with its keys named as the player presses them (see prompttext).
   std::string prompt(const char* text) const;
-  void playframe(const float& sf);
-  void pauseframe();
-  void gameoverframe(const float& sf);
-  void scoreframe(const float& sf);
-  void tutorialstep();
+  // The play frame's rules for every player: a full field ends the game, the field's step
+  // scores and may raise the level, and a scoring step lights the glow.
+  void playstep(float sf);
+  // What the screens share, and the screens; the one showing the current state, or none.
+  screencontext sharedcontext();
+  void makescreens();
+  screen* current() const;
   // The time step of this frame: the measured one, limited after a stall.
   float timestep() const;
 
@@ -156,9 +151,6 @@ class wobbmain {
   // A save that failed, told on the list after the name entry and on the settings pages.
   savenotice scoresnotice;
   savenotice settingsnotice;
-  scorekeeper tutorialscore{scorekeeper::variant::tutorial};
-  int tutstep = 0;
-  float tuttime = 0.0f;
   kx_gamelog log;
   bool glready = false;
   bool filesready = false;  // the window opened and the player's files were prepared
@@ -202,4 +194,7 @@ class wobbmain {
   void playmove(statetable::action move);
   bool frompad = false;  // the press being carried out came from a controller
   std::chrono::steady_clock::time_point framestart;
+  // Every screen, made once; the tutorial's is restarted by the state machine.
+  std::vector<std::unique_ptr<screen>> screens;
+  tutorialscreen* tutorial = nullptr;
 };
