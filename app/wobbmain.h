@@ -22,7 +22,6 @@
 #include "app/screencontext.h"
 #include "app/statetable.h"
 #include "engine/texture.h"
-#include "game/scorekeeper.h"
 #include "platform/kx_timer.h"
 #include "platform/message.h"
 #include "services/kx_gamelog.h"
@@ -49,7 +48,7 @@ class wobbmain {
   bool InitGL();
   // One pass of the loop: a message, or a frame and the keys; false when the program ends.
   bool mainloop();
-  // One frame of the current state.
+  // One frame: the play's rules in a game, the current screen's picture, the frame-rate overlay, the swap.
   void work();
   // A new field, no points, level 1.
   void resetgame();
