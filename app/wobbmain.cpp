@@ -37,6 +37,13 @@
 
 namespace {
 
+// The frame-rate overlay's places.
+constexpr int FPSX = 5;
+constexpr int FPSY = 5;
+constexpr int STEPLABELX = 10;
+constexpr int STEPX = 140;
+constexpr int STEPY = 25;
+
 // The seed: WOBBLIX_SEED for a known game in tests, else the clock.
 std::uint32_t startseed() {
   if (const char* text = std::getenv("WOBBLIX_SEED")) {
@@ -520,12 +527,10 @@ void wobbmain::work() {
     shown->draw(position(), sf);
   }
   if (showfps) {
-    // The overlay prints whole numbers at integer places; nothing is swapped.
-    // NOLINTBEGIN(bugprone-swapped-arguments)
-    fontbig->print(5, 5, static_cast<int>(timer.fps), 1, 1, 1, 1, 1);
-    font->print(10, 25, "movement_ks:", 1, 1, 1, 1, 1);
-    font->print(140, 25, static_cast<int>(timer.speedfactor * 1000), 1, 1, 1, 1, 1);
-    // NOLINTEND(bugprone-swapped-arguments)
+    // The frame rate in the top left corner, and the time step in thousandths under it.
+    screencontext::write(*fontbig, FPSX, FPSY, static_cast<int>(timer.fps), WHITETEXT);
+    screencontext::write(*font, STEPLABELX, STEPY, "movement_ks:", WHITETEXT);
+    screencontext::write(*font, STEPX, STEPY, static_cast<int>(timer.speedfactor * 1000), WHITETEXT);
   }
   gl->swapbuffer();
   if (!framelog.empty()) {
