@@ -9,10 +9,19 @@
 #include <cstdlib>
 #include <ctime>
 
+#include "app/controlsscreen.h"
+#include "app/creditsscreen.h"
 #include "app/framestep.h"
 #include "app/gamedefs.h"
+#include "app/gameoverscreen.h"
 #include "app/keycodes.h"
+#include "app/optionsscreen.h"
+#include "app/pausescreen.h"
+#include "app/playscreen.h"
+#include "app/scorelistscreen.h"
 #include "app/statetable.h"
+#include "app/titlescreen.h"
+#include "app/tutorialscreen.h"
 #include "engine/kx_2d_effects.h"
 #include "engine/kx_2d_opengl.h"
 #include "engine/kx_2d_writer.h"
@@ -27,6 +36,13 @@
 #include "services/kx_warnonce.h"
 
 namespace {
+
+// The frame-rate overlay's places.
+constexpr int FPSX = 5;
+constexpr int FPSY = 5;
+constexpr int STEPLABELX = 10;
+constexpr int STEPX = 140;
+constexpr int STEPY = 25;
 
 // The seed: WOBBLIX_SEED for a known game in tests, else the clock.
 std::uint32_t startseed() {
@@ -61,11 +77,53 @@ wobbmain::wobbmain(const gamepaths& paths, std::optional<bool> fullscreenonce)
   buttons = controlbindings::parse(controlbindings::device::pad, settings.buttons, platform::padbuttoncode);
   if (fullscreenonce) settings.fullscreen = *fullscreenonce;
   applyvolumes();
+  makescreens();
+}
+
+screencontext wobbmain::sharedcontext() {
+  return {font,
+          fontbig,
+          bgtex,
+          titletex,
+          settings,
+          scores,
+          bindings,
+          buttons,
+          scoresnotice,
+          settingsnotice,
+          menuparticles,
+          [this](const char* text) { return prompt(text); },
+          [this] { return input.padinuse(); }};
+}
+
+void wobbmain::makescreens() {
+  screens.push_back(std::make_unique<titlescreen>(sharedcontext()));
+  screens.push_back(std::make_unique<playscreen>(sharedcontext(), players, effects, altcontrols));
+  screens.push_back(std::make_unique<pausescreen>(sharedcontext(), players));
+  screens.push_back(std::make_unique<gameoverscreen>(sharedcontext(), players, entry));
+  screens.push_back(std::make_unique<scorelistscreen>(sharedcontext(), entry, keptname));
+  screens.push_back(std::make_unique<optionsscreen>(sharedcontext()));
+  const auto asking = [this] {
+    return controlsscreen::capture{capture.waiting() ? controlpos : -1, capture.forpad(), capture.note(), capture.refused()};
+  };
+  screens.push_back(std::make_unique<controlsscreen>(
+      sharedcontext(), asking, [this] { return input.repeats().gettiming(); }, keylabel));
+  screens.push_back(std::make_unique<creditsscreen>(sharedcontext()));
+  auto tutorialpage = std::make_unique<tutorialscreen>(sharedcontext(), players);
+  tutorial = tutorialpage.get();
+  screens.push_back(std::move(tutorialpage));
+}
+
+screen* wobbmain::current() const {
+  for (const std::unique_ptr<screen>& s : screens) {
+    if (s->state() == gamestate) return s.get();
+  }
+  return nullptr;
 }
 
 wobbmain::~wobbmain() {
   if (gl) gl->KillGLWindow();
-  field.reset();
+  players.clear();
   font.reset();
   fontbig.reset();
   kx_2d_opengl::releasetexture(&bgtex);
@@ -115,8 +173,10 @@ void wobbmain::savesettings(bool tell) {
   const bool saved = settings.write(settingsfile);
   // The new values stay in force for this run even when the file keeps its old contents.
   if (!saved) kx_warnonce::say("the settings cannot be saved to " + settingsfile);
-  field->setOptions(settings.sound, settings.music, settings.eyecandy);
-  field->setsymbols(settings.symbols);
+  for (player& p : players) {
+    p.field->setOptions(settings.sound, settings.music, settings.eyecandy);
+    p.field->setsymbols(settings.symbols);
+  }
   if (tell) settingsnotice.saved(saved);
 }
 
@@ -135,8 +195,9 @@ bool wobbmain::init() {
                                             platform::BoxIcon::exclamation, platform::BoxAnswer::ok);
     return false;
   }
-  field = std::make_unique<gamefield>(logfile);
-  field->setOptions(settings.sound, settings.music, settings.eyecandy);
+  players.clear();
+  players.emplace_back(std::make_unique<gamefield>(logfile), player::source::keyboardandcontroller);
+  players.front().field->setOptions(settings.sound, settings.music, settings.eyecandy);
   font = std::make_unique<kx_2d_writer>("tex/font.tga", 9, 1);
   fontbig = std::make_unique<kx_2d_writer>("tex/fontbig.tga", 17, 2);
   if (!kx_2d_opengl::loadlineartexture(&bgtex, "tex/bg.tga")) return false;
@@ -153,7 +214,7 @@ bool wobbmain::InitGL() {
     menuparticles = std::make_unique<kx_2d_particlemanager>();
     menuparticles->load("gfx/menu.prt", 350, 600, 0.0f, -1.0f, -1.0f, -1.0f, -1.0f, 0, settings.eyecandy);
   } else {
-    field->reloadtextures();
+    for (player& p : players) p.field->reloadtextures();
     if (!kx_2d_opengl::loadlineartexture(&bgtex, "tex/bg.tga")) return false;
     if (!kx_2d_opengl::loadlineartexture(&titletex, "tex/title.tga")) return false;
     font.reset();
@@ -186,12 +247,12 @@ bool wobbmain::switchfullscreen() {
 
 void wobbmain::resetgame() {
   musicheld = false;
-  field.reset();  // the old field closes its sound before the new one opens
-  field = std::make_unique<gamefield>(logfile);
+  players.clear();  // the old field closes its sound before the new one opens
+  auto field = std::make_unique<gamefield>(logfile);
   field->setOptions(settings.sound, settings.music, settings.eyecandy);
   field->setsymbols(settings.symbols);
-  score.reset();
-  tutorialscore.reset();
+  // One player, who answers to the keyboard and the controller alike.
+  players.emplace_back(std::move(field), player::source::keyboardandcontroller);
   // Effect files edited since they were read show from the new game on, menus included.
   if (menuparticles) menuparticles->forgetpresets();
 }
@@ -211,22 +272,32 @@ void wobbmain::logmoves(const std::string& path) {
   movelogstart = std::chrono::steady_clock::now();
 }
 
-void wobbmain::playmove(statetable::action move) {
+namespace {
+
+// A move of the pair on one field; the move log's name for it, or nullptr for no move.
+const char* movefield(gamefield& field, statetable::action move) {
   using action = statetable::action;
-  const char* name = nullptr;
   switch (move) {
-    case action::stepdown: field->move(0), name = "down"; break;
-    case action::drop: field->down(), name = "drop"; break;
-    case action::left: field->move(2), name = "left"; break;
-    case action::right: field->move(1), name = "right"; break;
-    case action::turn: field->rotate(), name = "turn"; break;
-    case action::turnback: field->rotateback(), name = "turnback"; break;
-    default: return;
+    case action::stepdown: field.move(0); return "down";
+    case action::drop: field.down(); return "drop";
+    case action::left: field.move(2); return "left";
+    case action::right: field.move(1); return "right";
+    case action::turn: field.rotate(); return "turn";
+    case action::turnback: field.rotateback(); return "turnback";
+    default: return nullptr;
   }
-  if (movelog == nullptr) return;
-  const std::chrono::duration<double, std::milli> since = std::chrono::steady_clock::now() - movelogstart;
-  std::fprintf(movelog, "%.1f %s %d\n", since.count(), name, field->rules().getpair().getx());
-  std::fflush(movelog);
+}
+
+}  // namespace
+
+void wobbmain::playmove(statetable::action move) {
+  player::eachpressed(players, frompad, [this, move](player& p) {
+    const char* name = movefield(*p.field, move);
+    if (name == nullptr || movelog == nullptr) return;
+    const std::chrono::duration<double, std::milli> since = std::chrono::steady_clock::now() - movelogstart;
+    std::fprintf(movelog, "%.1f %s %d\n", since.count(), name, p.field->rules().getpair().getx());
+    std::fflush(movelog);
+  });
 }
 
 float wobbmain::timestep() const { return limitstep(timer.speedfactor); }
@@ -281,10 +352,10 @@ void wobbmain::noticeaway() {
   if (minimised || !kx_2d_opengl::getfocus()) apply(statetable::away(position()));
   // Paused play holds its music already; the tutorial's plays on unless no one can see it.
   if (minimised && gamestate == TUTORIAL && !musicheld) {
-    field->switchmusic();
+    switchmusic();
     musicheld = true;
   } else if (!minimised && musicheld) {
-    field->switchmusic();
+    switchmusic();
     musicheld = false;
   }
 }
@@ -292,17 +363,18 @@ void wobbmain::noticeaway() {
 bool wobbmain::stillscreen() const {
   // A held controller direction repeats on every screen.
   if (input.repeats().holding()) return false;
-  switch (gamestate) {
-    case PAUSED:
-    case OPTIONS:
-    case CONTROLS: return true;
-    case GAMEOVER: return !listed();
-    case SCORE: return menuparticles->getenginecount() == 0;
-    default: return false;
-  }
+  const screen* shown = current();
+  return shown != nullptr && shown->still(position());
 }
 
-bool wobbmain::listed() const { return score.getpoints() > scores->getminscore() && score.getpoints() != 0; }
+bool wobbmain::listed() const {
+  const int points = players.front().score.getpoints();
+  return points > scores->getminscore() && points != 0;
+}
+
+void wobbmain::switchmusic() {
+  for (player& p : players) p.field->switchmusic();
+}
 
 bool wobbmain::apply(const statetable::outcome& outcome) {
   moveto(outcome);
@@ -347,18 +419,15 @@ bool wobbmain::carryout(statetable::action a) {
   using action = statetable::action;
   switch (a) {
     case action::resetgame: resetgame(); break;
-    case action::tutorialrestart:
-      tuttime = 0;
-      tutstep = 0;
-      break;
+    case action::tutorialrestart: tutorial->restart(); break;
     case action::menueffect: menueffectreset(); break;
     case action::unloadmenu: menuparticles->unloadall(); break;
     case action::fires: loadfires(); break;
     case action::creditseffect:
       menuparticles->load("gfx/credits.prt", 800, 300, 0.0f, -1.0f, -1.0f, -1.0f, -1.0f, 0, settings.eyecandy);
       break;
-    case action::switchmusic: field->switchmusic(); break;
-    case action::panik: field->activatepanik(); break;
+    case action::switchmusic: switchmusic(); break;
+    case action::panik: player::eachpressed(players, frompad, [](player& p) { p.field->activatepanik(); }); break;
     case action::stepdown:
     case action::drop:
     case action::left:
@@ -386,7 +455,8 @@ bool wobbmain::carryout(statetable::action a) {
     case action::ratehigher: changerepeat(a); break;
     case action::savesettings: savesettings(); break;
     case action::addscore:
-      scoresnotice.saved(scores->updatescores(score.getpoints(), entry.text(), score.getlevel()));
+      scoresnotice.saved(
+          scores->updatescores(players.front().score.getpoints(), entry.text(), players.front().score.getlevel()));
       // The name is offered again at the next start; the list tells of a failed save already.
       savesettings(false);
       break;
@@ -437,44 +507,32 @@ void wobbmain::changerepeat(statetable::action a) {
   input.repeats().settiming(timing);
 }
 
+void wobbmain::playstep(float sf) {
+  for (player& p : players) {
+    if (p.field->endofspace() && gamestate == RUNNING) {
+      apply(statetable::fieldfull(position(), settings.music));
+      if (scores->getminscore() < p.score.getpoints() && settings.sound) p.field->exitsoundplay();
+    }
+    const int cleared = p.field->tick(sf);
+    if (p.score.afterstep(p.field->rules(), cleared)) p.glow = 2.0f;
+  }
+}
+
 void wobbmain::work() {
   if (!framelog.empty()) framestart = std::chrono::steady_clock::now();
   const float sf = timestep();
-  switch (gamestate) {
-    case RUNNING: playframe(sf); break;
-    case PAUSED: pauseframe(); break;
-    case TITLE:
-      kx_2d_opengl::drawrectangle(0, 0, 800, 600, 0.1f, 0.1f, 0.2f, 1.0f);
-      kx_2d_opengl::drawimage2d(&titletex, 125, 38, 541, 247, 0, 0, 255, 128, 1, 1, 1, 0.99f, 0);
-      titlescreen();
-      break;
-    case GAMEOVER: gameoverframe(sf); break;
-    case SCORE: scoreframe(sf); break;
-    case TUTORIAL:
-      drawbackground();
-      showtutorial(sf);
-      break;
-    case CREDITS:
-      kx_2d_opengl::clearscreen();
-      showcredits(sf);
-      break;
-    case OPTIONS:
-      kx_2d_opengl::clearscreen();
-      showoptions(sf);
-      break;
-    case CONTROLS:
-      kx_2d_opengl::clearscreen();
-      showcontrols(sf);
-      break;
-    default: break;
+  // The screen of the state the frame began in: a game that ends in its step still shows it.
+  screen* shown = current();
+  if (gamestate == RUNNING) playstep(sf);
+  if (shown != nullptr) {
+    if (shown->clears()) kx_2d_opengl::clearscreen();
+    shown->draw(position(), sf);
   }
   if (showfps) {
-    // The overlay prints whole numbers at integer places; nothing is swapped.
-    // NOLINTBEGIN(bugprone-swapped-arguments)
-    fontbig->print(5, 5, static_cast<int>(timer.fps), 1, 1, 1, 1, 1);
-    font->print(10, 25, "movement_ks:", 1, 1, 1, 1, 1);
-    font->print(140, 25, static_cast<int>(timer.speedfactor * 1000), 1, 1, 1, 1, 1);
-    // NOLINTEND(bugprone-swapped-arguments)
+    // The frame rate in the top left corner, and the time step in thousandths under it.
+    screencontext::write(*fontbig, FPSX, FPSY, static_cast<int>(timer.fps), WHITETEXT);
+    screencontext::write(*font, STEPLABELX, STEPY, "movement_ks:", WHITETEXT);
+    screencontext::write(*font, STEPX, STEPY, static_cast<int>(timer.speedfactor * 1000), WHITETEXT);
   }
   gl->swapbuffer();
   if (!framelog.empty()) {
@@ -484,13 +542,4 @@ void wobbmain::work() {
   }
   pacer.wait();
   timer.SetSpeedFactor();
-}
-
-void wobbmain::drawbackground() { kx_2d_opengl::drawimage2d(&bgtex, 0, 0, 800, 600, 0, 0, 512, 512, 1, 1, 1, 1, 0); }
-
-void wobbmain::drawinfo(const scorekeeper& shown) {
-  font->print(615, 430, "level:", 1, 1, 1, 1, 1);
-  font->print(615, 460, shown.getlevel(), 1, 1, 1, 1, 1);
-  font->print(705, 490, "points:", 1, 1, 1, 1, 1);
-  font->print(705, 520, shown.getpoints(), 1, 1, 1, 1, 1);
 }

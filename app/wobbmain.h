@@ -1,4 +1,4 @@
-// The application: start-up, the main loop, the game states and every screen.
+// The application: start-up, the main loop, the game states, the players and the list of screens.
 #pragma once
 
 #include <chrono>
@@ -18,11 +18,13 @@
 #include "app/keycapture.h"
 #include "app/keypress.h"
 #include "app/nameentry.h"
+#include "app/player.h"
 #include "app/pressfilter.h"
 #include "app/savenotice.h"
+#include "app/screen.h"
+#include "app/screencontext.h"
 #include "app/statetable.h"
 #include "engine/texture.h"
-#include "game/scorekeeper.h"
 #include "platform/kx_timer.h"
 #include "platform/message.h"
 #include "services/kx_gamelog.h"
@@ -33,6 +35,7 @@ class kx_2d_writer;
 class kx_2d_particlemanager;
 class gamefield;
 class hscore;
+class tutorialscreen;
 
 class wobbmain {
  public:
@@ -48,7 +51,7 @@ class wobbmain {
   bool InitGL();
   // One pass of the loop: a message, or a frame and the keys; false when the program ends.
   bool mainloop();
-  // One frame of the current state.
+  // One frame: the play's rules in a game, the current screen's picture, the frame-rate overlay, the swap.
   void work();
   // A new field, no points, level 1.
   void resetgame();
@@ -56,13 +59,6 @@ class wobbmain {
   bool switchfullscreen();
   // The exit code: the quit message's code.
   int getwparam() const { return msg.code; }
-
-  void titlescreen();
-  void writenamescreen();
-  void showoptions(const float& speedfactor);
-  void showcontrols(const float& speedfactor);
-  void showcredits(const float& speedfactor);
-  void showtutorial(const float& speedfactor);
 
   int getgamestate() const { return gamestate; }
   // Every frame's length in ms is written to path at exit (for measuring; test builds only).
@@ -94,6 +90,8 @@ class wobbmain {
   bool capturepress(const keypress& p, bool& escaped);
   // Whether the finished game's result enters the list.
   bool listed() const;
+  // Pauses or resumes every player's music.
+  void switchmusic();
   // Whether the current screen looks the same until a key or a window event
   // changes it; such a screen is drawn once and the loop then waits.
   bool stillscreen() const;
@@ -106,21 +104,20 @@ class wobbmain {
   void preparefiles();
   // Hands the player's volumes to the mixer.
   void applyvolumes() const;
-  void volumebar(int y, int level, bool on);
   // Writes the settings in force to the settings file; tell: a failure is told on the settings
   // pages (the player changed a setting there).
   void savesettings(bool tell = true);
   void menueffectreset();
   void loadfires();
-  void drawbackground();
-  void drawinfo(const scorekeeper& shown);
   // A text with its keys named as the player presses them (see prompttext).
   std::string prompt(const char* text) const;
-  void playframe(const float& sf);
-  void pauseframe();
-  void gameoverframe(const float& sf);
-  void scoreframe(const float& sf);
-  void tutorialstep();
+  // The play frame's rules for every player: a full field ends the game, the field's step
+  // scores and may raise the level, and a scoring step lights the glow.
+  void playstep(float sf);
+  // What the screens share, and the screens; the one showing the current state, or none.
+  screencontext sharedcontext();
+  void makescreens();
+  screen* current() const;
   // The time step of this frame: the measured one, limited after a stall.
   float timestep() const;
 
@@ -132,7 +129,8 @@ class wobbmain {
   Texture bgtex;
   Texture titletex;
   std::unique_ptr<kx_2d_opengl> gl;
-  std::unique_ptr<gamefield> field;
+  // The players of the game in hand; one-player play is a list of one.
+  std::vector<player> players;
   std::unique_ptr<kx_2d_effects> effects;
   kx_timer timer;
   std::unique_ptr<kx_2d_writer> font;
@@ -141,10 +139,6 @@ class wobbmain {
   // A save that failed, told on the list after the name entry and on the settings pages.
   savenotice scoresnotice;
   savenotice settingsnotice;
-  scorekeeper score;  // points, level and the next level's threshold of a game
-  scorekeeper tutorialscore{scorekeeper::variant::tutorial};
-  int tutstep = 0;
-  float tuttime = 0.0f;
   kx_gamelog log;
   bool glready = false;
   bool filesready = false;  // the window opened and the player's files were prepared
@@ -154,7 +148,6 @@ class wobbmain {
   nameentry entry;
   bool keptname = false;  // the list says the result was kept under the name shown
   int menupos = 0;
-  float glow = 0.0f;
   bool altcontrols = false;
   int optionpos = 0;
   // The play keys and buttons; the keys are read from their names in settings once the window
@@ -177,7 +170,12 @@ class wobbmain {
   std::vector<float> frametimes;
   std::FILE* movelog = nullptr;
   std::chrono::steady_clock::time_point movelogstart;
-  // A move of the pair, written to the move log when there is one.
+  // A move of the pair for every player who answers to the device that pressed (frompad),
+  // written to the move log when there is one.
   void playmove(statetable::action move);
+  bool frompad = false;  // the press being carried out came from a controller
   std::chrono::steady_clock::time_point framestart;
+  // Every screen, made once; the tutorial's is restarted by the state machine.
+  std::vector<std::unique_ptr<screen>> screens;
+  tutorialscreen* tutorial = nullptr;
 };

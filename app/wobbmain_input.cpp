@@ -22,6 +22,7 @@ bool wobbmain::readinput(bool& escaped) {
 }
 
 bool wobbmain::press(const keypress& p, bool& escaped) {
+  frompad = p.pad;  // a move goes to the players who answer to this device
   if (capture.waiting()) return capturepress(p, escaped);
   // Keys that type nothing, and buttons that neither step nor confirm, go on to Enter, Escape and
   // the keys of every screen.
@@ -38,7 +39,6 @@ bool wobbmain::press(const keypress& p, bool& escaped) {
   const bool readsenter =
       gamestate == TITLE || gamestate == OPTIONS || gamestate == CONTROLS || (gamestate == GAMEOVER && listed());
   if (key == KEY_RETURN && readsenter) {
-    if (gamestate == TITLE) glow = 0;
     return apply(statetable::screenenter(position()));
   }
   return apply(statetable::loopkey(position(), key, altcontrols, bindings));
