@@ -3,6 +3,7 @@
 
 #include "app/gamedefs.h"
 #include "app/keycodes.h"
+#include "app/paddirection.h"
 
 using outcome = screenmove::outcome;
 
@@ -20,16 +21,16 @@ outcome screenmove::totitle(const position& at) {
 int screenmove::markerstep(int pos, int lines, bool down) { return (pos + (down ? 1 : lines - 1)) % lines; }
 
 int screenmove::menupadkey(int padcode) {
+  if (const std::optional<heldrepeat::direction> d = paddirection(padcode)) {
+    switch (*d) {
+      case heldrepeat::direction::left: return KEY_LEFT;
+      case heldrepeat::direction::right: return KEY_RIGHT;
+      case heldrepeat::direction::down: return KEY_DOWN;
+      case heldrepeat::direction::up: return KEY_UP;
+    }
+  }
   switch (padcode) {
     case KEY_PAD_BACK: return KEY_ESCAPE;
-    case KEY_PAD_LEFT:
-    case KEY_STICK_LEFT: return KEY_LEFT;
-    case KEY_PAD_RIGHT:
-    case KEY_STICK_RIGHT: return KEY_RIGHT;
-    case KEY_PAD_DOWN:
-    case KEY_STICK_DOWN: return KEY_DOWN;
-    case KEY_PAD_UP:
-    case KEY_STICK_UP: return KEY_UP;
     case KEY_PAD_A:
     case KEY_PAD_START: return KEY_RETURN;
     default: return 0;
