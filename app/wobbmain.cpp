@@ -104,7 +104,8 @@ void wobbmain::makescreens() {
   screens.push_back(std::make_unique<scorelistscreen>(sharedcontext(), entry, keptname));
   screens.push_back(std::make_unique<optionsscreen>(sharedcontext()));
   const auto asking = [this] {
-    return controlsscreen::capture{capture.waiting() ? controlpos : -1, capture.forpad(), capture.note(), capture.refused()};
+    return controlsscreen::capture{capture.waiting() ? controlpos : -1, capture.forpad(), capture.note(),
+                                   capture.refused()};
   };
   screens.push_back(std::make_unique<controlsscreen>(
       sharedcontext(), asking, [this] { return input.repeats().gettiming(); }, keylabel));
