@@ -135,6 +135,62 @@ void fill(Texture* texture, const ImageInfo& info, unsigned char* pixels) {
   texture->format = info.bitsperpixel == 24 ? GL_RGB : GL_RGBA;
 }
 
+// Writes run-length packets' pixels into a picture's block, R, G, B (, A), counting them.
+class PacketWriter {
+ public:
+  PacketWriter(const ImageInfo& info, unsigned char* pixels) : info(info), out(pixels) {}
+  std::size_t written() const { return count; }
+  // Room for n more pixels.
+  bool fits(std::size_t n) const { return n <= info.pixelcount - count; }
+  // The file's B, G, R (, A) pixel, stored times times.
+  void store(const unsigned char (&pixel)[4], std::size_t times) {
+    for (std::size_t k = 0; k < times; ++k) {
+      out[0] = pixel[2];
+      out[1] = pixel[1];
+      out[2] = pixel[0];
+      if (info.bytesperpixel == 4) out[3] = pixel[3];
+      out += info.bytesperpixel;
+      ++count;
+    }
+  }
+
+ private:
+  const ImageInfo& info;
+  unsigned char* out;
+  std::size_t count = 0;
+};
+
+// One packet: a header byte, then count pixels of their own (raw) or one pixel repeated.
+// The problem with it, or null.
+const char* decodepacket(ImageData& data, const ImageInfo& info, PacketWriter& writer) {
+  unsigned char header = 0;
+  if (!data.read(&header, 1)) return "Could not read RLE header";
+  const bool raw = header < 128;
+  const std::size_t count = raw ? header + 1u : header - 127u;
+  if (!writer.fits(count)) return "Too many pixels read";
+  unsigned char pixel[4] = {};
+  if (!raw) {
+    if (!data.read(pixel, info.bytesperpixel)) return "Could not read from file";
+    writer.store(pixel, count);
+    return nullptr;
+  }
+  for (std::size_t k = 0; k < count; ++k) {
+    if (!data.read(pixel, info.bytesperpixel)) return "Could not read image data";
+    writer.store(pixel, 1);
+  }
+  return nullptr;
+}
+
+// Fills the picture's block from packets; the problem with them, or null. Packets may run
+// across row ends; nothing marks the end of a row.
+const char* decodepackets(ImageData& data, const ImageInfo& info, unsigned char* pixels) {
+  PacketWriter writer(info, pixels);
+  while (writer.written() < info.pixelcount) {
+    if (const char* failure = decodepacket(data, info, writer)) return failure;
+  }
+  return nullptr;
+}
+
 unsigned char* allocate(std::size_t size) { return static_cast<unsigned char*>(std::malloc(size)); }
 
 }  // namespace
@@ -235,47 +291,7 @@ bool kx_tga_textures::LoadCompressedTGA(Texture* texture, std::istream& file) {
   unsigned char* pixels = allocate(info.imagesize);
   if (pixels == nullptr) return fallback(texture, "Could not allocate memory for image");
 
-  const char* failure = nullptr;
-  std::size_t current = 0;
-  unsigned char* out = pixels;
-  unsigned char scratch[4] = {};
-  auto store = [&]() {
-    out[0] = scratch[2];
-    out[1] = scratch[1];
-    out[2] = scratch[0];
-    if (info.bytesperpixel == 4) out[3] = scratch[3];
-    out += info.bytesperpixel;
-    ++current;
-  };
-  // Packets may run across row ends; nothing marks the end of a row.
-  while (current < info.pixelcount && failure == nullptr) {
-    unsigned char header = 0;
-    if (!data.read(&header, 1)) {
-      failure = "Could not read RLE header";
-      break;
-    }
-    const bool raw = header < 128;
-    const std::size_t count = raw ? header + 1u : header - 127u;
-    if (count > info.pixelcount - current) {
-      failure = "Too many pixels read";
-      break;
-    }
-    if (raw) {
-      for (std::size_t k = 0; k < count; ++k) {
-        if (!data.read(scratch, info.bytesperpixel)) {
-          failure = "Could not read image data";
-          break;
-        }
-        store();
-      }
-    } else {
-      if (!data.read(scratch, info.bytesperpixel)) {
-        failure = "Could not read from file";
-        break;
-      }
-      for (std::size_t k = 0; k < count; ++k) store();
-    }
-  }
+  const char* failure = decodepackets(data, info, pixels);
   if (failure != nullptr) {
     std::free(pixels);
     return fallback(texture, failure);
