@@ -52,7 +52,7 @@ TEST_F(SpriteOnScreen, OpacityComesBeforeTheColourAndTheSheetsAlphaAlwaysShows) 
   sprite.draw(100, 100, 32, 32, 1.0f, 1.0f, 1.0f, 0.0f, 0.0f);
   EXPECT_EQ(pixel(116, 116), (Rgb{framecolour(0, 1).r, 0, 0}));
   // Frame (0, 0) is transparent: even at opacity 1 the red underneath stays.
-  kx_2d_opengl::drawrectangle(200, 100, 32, 32, 1, 0, 0, 1.0f);
+  context().drawrectangle(200, 100, 32, 32, 1, 0, 0, 1.0f);
   sprite.setLine(0);
   sprite.draw(200, 100, 32, 32, 1.0f, 1.0f, 1.0f, 1.0f, 1.0f);
   EXPECT_EQ(pixel(216, 116), (Rgb{255, 0, 0}));

@@ -118,7 +118,7 @@ TEST_F(Text, FloatingTextIsDrawnInTheFrameItExpiresThenDropped) {
   // Later texts lie on top of earlier ones.
   EXPECT_EQ(pixel(104, 108), glyphcolour('C'));
   EXPECT_EQ(pixel(204, 108), glyphcolour('B'));
-  kx_2d_opengl::clearscreen();
+  context().clearscreen();
   texts.draw(1.0f, font);
   EXPECT_EQ(pixel(104, 108), glyphcolour('C'));
   EXPECT_EQ(pixel(204, 108), black());
