@@ -30,7 +30,7 @@ class Bloom : public GLWindow {
   }
   static int grey(int x, int y) { return pixel(x, y).g; }
 
-  kx_2d_effects effects;
+  kx_2d_effects effects{context()};
 };
 
 struct Edge {
@@ -86,7 +86,7 @@ TEST_F(Bloom, AtZeroGlowNothingChanges) {
 }
 
 TEST_F(Bloom, SwitchedOffItTouchesNothing) {
-  kx_2d_effects off;
+  kx_2d_effects off{context()};
   glBlendFunc(GL_ONE, GL_ZERO);
   off.startbloomdraw();
   context().drawrectangle(0, 0, 800, 600, 1, 1, 1, 1.0f);
@@ -109,7 +109,7 @@ TEST_F(Bloom, MadeItLeavesClearColourViewportAndBlendingAsFound) {
   // Made, it draws one small glow frame, so that the first one in play does not stall.
   glClearColor(0.2f, 0.3f, 0.4f, 1.0f);
   glDisable(GL_BLEND);
-  { kx_2d_effects another; }
+  { kx_2d_effects another{context()}; }
   GLfloat colour[4];
   glGetFloatv(GL_COLOR_CLEAR_VALUE, colour);
   EXPECT_EQ(std::vector<GLfloat>(colour, colour + 4), (std::vector<GLfloat>{0.2f, 0.3f, 0.4f, 1.0f}));

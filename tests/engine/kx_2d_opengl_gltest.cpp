@@ -1,6 +1,7 @@
 // Drawing read back with glReadPixels: orientation, sources, rotation, blending, scaling, texture ownership.
 #include <gtest/gtest.h>
 
+#include "engine/kx_2d_context.h"
 #include "engine/kx_2d_effects.h"
 #include "engine/kx_2d_opengl.h"
 #include "engine/kx_2d_sprite.h"
@@ -184,8 +185,8 @@ TEST_F(Drawing, PicturesAreSharedByFileAndReleasedWithTheirLastUser) {
   const std::string path = dir.file("sheet.tga");
   unsigned name = 0;
   {
-    kx_2d_sprite first(path.c_str(), 32, 32, 2, 6, true);
-    kx_2d_sprite second(path.c_str(), 32, 32, 2, 6, true);
+    kx_2d_sprite first(context(), path.c_str(), 32, 32, 2, 6, true);
+    kx_2d_sprite second(context(), path.c_str(), 32, 32, 2, 6, true);
     name = first.gettexture().texname;
     ASSERT_NE(name, 0u);
     EXPECT_EQ(second.gettexture().texname, name);
@@ -206,14 +207,39 @@ TEST_F(Drawing, PicturesAreSharedByFileAndReleasedWithTheirLastUser) {
   EXPECT_EQ(context().livetextures(), before);
 }
 
+// Whether a GL context is current belongs to each render context: one never told of a GL context
+// decodes its pictures but queues, draws and keeps nothing beside the window's, which is live.
+TEST_F(Drawing, AContextNeverToldOfAGLContextDrawsNothingBesideTheWindows) {
+  kx_2d_context other;
+  context().flush();
+  context().quads().resetstats();
+  const int before = context().livetextures();
+  Texture decoded;
+  ASSERT_TRUE(other.loadlineartexture(&decoded, dir.file("quadrants.tga").c_str()));
+  EXPECT_EQ(decoded.width, 4);
+  EXPECT_EQ(decoded.texname, 0u);
+  kx_2d_sprite sprite(other, dir.file("quadrants.tga").c_str(), 4, 4, 1, 1, false);
+  sprite.draw(0, 0, 800, 600, 0, 1, 1, 1, 1);
+  other.drawrectangle(0, 0, 800, 600, 1, 1, 1, 1);
+  other.drawimage2d(&texture, 0, 0, 800, 600, 0, 0, 4, 4, 1, 1, 1, 1, 0);
+  other.flush();
+  EXPECT_EQ(other.livetextures(), 0);
+  EXPECT_EQ(other.quads().stats().quads, 0);
+  context().flush();
+  EXPECT_EQ(context().quads().stats().quads, 0);
+  EXPECT_EQ(context().livetextures(), before);
+  EXPECT_EQ(pixel(400, 300), black);
+  other.releasetexture(&decoded);
+}
+
 TEST_F(Drawing, FontsAndGlowGiveBackTheirTexturesAndHoldNoLists) {
   Picture font(256, 256, {255, 255, 255, 255});
   writetga(dir.file("font.tga"), font);
   const int before = context().livetextures();
   GLuint glow = 0;
   {
-    kx_2d_writer writer(dir.file("font.tga").c_str(), 9, 1);
-    kx_2d_effects effects;
+    kx_2d_writer writer(context(), dir.file("font.tga").c_str(), 9, 1);
+    kx_2d_effects effects{context()};
     writer.print(10, 10, "glyphs", 1, 1, 1, 1, 1);
     EXPECT_EQ(pixel(14, 18), (Rgb{255, 255, 255}));
     // Glyphs are quads of the one quad routine: no display list is made for them.

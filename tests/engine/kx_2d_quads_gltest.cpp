@@ -34,9 +34,9 @@ class Queue : public GLWindow {
 
 // A field of blobs whose colours interleave, cell by cell.
 TEST_F(Queue, TouchingSpritesOfThreeSheetsGoInThreeBatchesAndLookTheSame) {
-  kx_2d_sprite sprites[3] = {{sheet(0).c_str(), 32, 32, 1, 1, false},
-                             {sheet(1).c_str(), 32, 32, 1, 1, false},
-                             {sheet(2).c_str(), 32, 32, 1, 1, false}};
+  kx_2d_sprite sprites[3] = {{context(), sheet(0).c_str(), 32, 32, 1, 1, false},
+                             {context(), sheet(1).c_str(), 32, 32, 1, 1, false},
+                             {context(), sheet(2).c_str(), 32, 32, 1, 1, false}};
   for (int c = 0; c < 18; ++c)
     for (int r = 0; r < 17; ++r) sprites[(c + r) % 3].draw(21 + 32 * c, 28 + 32 * r, 32, 32, 0, 1, 1, 1, 1);
   context().flush();
@@ -75,8 +75,8 @@ TEST_F(Queue, AnOverlappingQuadIsNotMovedBeforeWhatItCovers) {
 }
 
 TEST_F(Queue, BlendingAndTexturingSwitchOnlyWhereTheyChange) {
-  kx_2d_sprite sprite(sheet(0).c_str(), 32, 32, 1, 1, false);
-  kx_2d_writer font(sheet(1).c_str(), 9, 1);
+  kx_2d_sprite sprite(context(), sheet(0).c_str(), 32, 32, 1, 1, false);
+  kx_2d_writer font(context(), sheet(1).c_str(), 9, 1);
   context().quads().resetstats();
   for (int i = 0; i < 20; ++i) sprite.draw(10 + 40 * i, 10, 32, 32, 0, 1, 1, 1, 1);
   for (int i = 0; i < 20; ++i) font.print(10, 100 + 20 * i, "line of text", 1, 1, 1, 1, 0.5f);
@@ -91,7 +91,7 @@ TEST_F(Queue, BlendingAndTexturingSwitchOnlyWhereTheyChange) {
 }
 
 TEST_F(Queue, OneThrowersParticlesGoInOneBatch) {
-  kx_2d_particlethrower thrower;
+  kx_2d_particlethrower thrower{context()};
   ASSERT_TRUE(thrower.init(sheet(2).c_str(), 400, 300, 400, 1.0f, 90.0f, 270.0f, 1, -0.001f, 0.0f, 2.0f, 1.0f, 1, 1, 1,
                            0.9f, 40.0f, 180.0f, 0, 0, 1));
   thrower.start();
@@ -107,7 +107,7 @@ TEST_F(Queue, OneThrowersParticlesGoInOneBatch) {
 }
 
 TEST_F(Queue, WithDrawingOffNothingReachesTheScreenButSpritesStillStep) {
-  kx_2d_sprite sprite(sheet(0).c_str(), 16, 32, 2, 1, true);
+  kx_2d_sprite sprite(context(), sheet(0).c_str(), 16, 32, 2, 1, true);
   context().setdrawing(false);
   sprite.draw(100, 100, 32, 32, 1.0f, 1, 1, 1, 1);
   context().drawrectangle(0, 0, 800, 600, 1, 1, 1, 1.0f);

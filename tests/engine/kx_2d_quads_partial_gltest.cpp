@@ -112,8 +112,8 @@ class PartialRedraw : public GLWindow {
   // Every frame as presented: the back buffer still holds it after the swap.
   std::vector<Frame> play(bool partial, int width, int height, bool glow = false) {
     kx_2d_opengl::setpartialredraw(partial);
-    kx_2d_writer font(dir.file("font.tga").c_str(), 9, 1);
-    kx_2d_effects effects;
+    kx_2d_writer font(context(), dir.file("font.tga").c_str(), 9, 1);
+    kx_2d_effects effects{context()};
     std::vector<Frame> frames;
     for (int n = 0; n < FRAMES; ++n) {
       if (glow)
@@ -193,7 +193,7 @@ TEST_F(PartialRedraw, GlowFramesEqualTheWholeOnes) {
 // stay as it is, with nothing drawn again (also in a frame that begins with a clear).
 TEST_F(PartialRedraw, AFadedGlowDrawsNothing) {
   ASSERT_GT(kx_2d_opengl::keptframeage(), 0);
-  kx_2d_effects effects;
+  kx_2d_effects effects{context()};
   effects.setBloom(true);
   auto frame = [&] {
     context().clearscreen();
@@ -211,7 +211,7 @@ TEST_F(PartialRedraw, AFadedGlowDrawsNothing) {
 
 TEST_F(PartialRedraw, AFlushInTheFrameDrawsItWhole) {
   ASSERT_GT(kx_2d_opengl::keptframeage(), 0);
-  kx_2d_writer font(dir.file("font.tga").c_str(), 9, 1);
+  kx_2d_writer font(context(), dir.file("font.tga").c_str(), 9, 1);
   drawscene(0, font);
   gl->swapbuffer();
   context().quads().resetstats();
@@ -233,7 +233,7 @@ TEST_F(PartialRedraw, AFlushInTheFrameDrawsItWhole) {
 // last frame in them, before the size message reaches the game.
 TEST_F(PartialRedraw, ANewSizeNotYetToldIsDrawnWhole) {
   ASSERT_GT(kx_2d_opengl::keptframeage(), 0);
-  kx_2d_writer font(dir.file("font.tga").c_str(), 9, 1);
+  kx_2d_writer font(context(), dir.file("font.tga").c_str(), 9, 1);
   for (int n = 0; n < 6; ++n) {
     drawscene(n, font);
     gl->swapbuffer();
@@ -264,7 +264,7 @@ TEST_F(PartialRedraw, ANewSizeNotYetToldIsDrawnWhole) {
 
 TEST_F(PartialRedraw, ALoadedPictureDrawsTheNextFrameWhole) {
   ASSERT_GT(kx_2d_opengl::keptframeage(), 0);
-  kx_2d_writer font(dir.file("font.tga").c_str(), 9, 1);
+  kx_2d_writer font(context(), dir.file("font.tga").c_str(), 9, 1);
   drawscene(0, font);
   gl->swapbuffer();
   // A picture may come back under a name that was drawn before, with other pixels.

@@ -29,7 +29,7 @@ class SpriteOnScreen : public GLWindow {
 };
 
 TEST_F(SpriteOnScreen, DrawsTheFrameOfItsStepAndLine) {
-  kx_2d_sprite sprite(dir.file("sheet.tga").c_str(), 32, 32, 4, 1, true);
+  kx_2d_sprite sprite(context(), dir.file("sheet.tga").c_str(), 32, 32, 4, 1, true);
   sprite.setLine(2);
   sprite.draw(100, 100, 32, 32, 1.0f, 1, 1, 1, 1);
   ASSERT_EQ(sprite.getAnistep(), 1);
@@ -47,7 +47,7 @@ TEST_F(SpriteOnScreen, DrawsTheFrameOfItsStepAndLine) {
 }
 
 TEST_F(SpriteOnScreen, OpacityComesBeforeTheColourAndTheSheetsAlphaAlwaysShows) {
-  kx_2d_sprite sprite(dir.file("sheet.tga").c_str(), 32, 32, 4, 6, false);
+  kx_2d_sprite sprite(context(), dir.file("sheet.tga").c_str(), 32, 32, 4, 6, false);
   sprite.setLine(1);
   sprite.draw(100, 100, 32, 32, 1.0f, 1.0f, 1.0f, 0.0f, 0.0f);
   EXPECT_EQ(pixel(116, 116), (Rgb{framecolour(0, 1).r, 0, 0}));

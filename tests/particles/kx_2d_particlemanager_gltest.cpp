@@ -33,7 +33,7 @@ class ParticlesOnScreen : public GLWindow {
   std::filesystem::path home;
   TempDir dir;
   int baseline = 0;
-  kx_2d_particlemanager manager;
+  kx_2d_particlemanager manager{context()};
 };
 
 TEST_F(ParticlesOnScreen, ParticleDrawnAtItsPlaceInTheGivenColour) {
