@@ -21,7 +21,7 @@ kx_2d_effects::~kx_2d_effects() {
 
 void kx_2d_effects::deletetextures() {
   for (const unsigned name : {buffer, blurred}) {
-    context.get().quads().deleting(name);
+    queue().deleting(name);
     const GLuint old = name;
     glDeleteTextures(1, &old);
   }
@@ -45,8 +45,8 @@ unsigned blacktexture(kx_2d_quads& queue, int width, int height) {
 void kx_2d_effects::buffertex() {
   if (!context.get().hascontext()) return;
   if (hastexture()) deletetextures();
-  buffer = blacktexture(context.get().quads(), width, height);
-  blurred = blacktexture(context.get().quads(), width, height);
+  buffer = blacktexture(queue(), width, height);
+  blurred = blacktexture(queue(), width, height);
   buffercontext = context.get().contextid();
 }
 
@@ -66,9 +66,13 @@ void kx_2d_effects::warmup() {
   applybloom(1.0f);
   stopbloomdraw();
   drawbloom2(1.0f, 0.1f);
-  context.get().quads().flush();
+  queue().flush();
   bloom = on;
 }
+
+kx_2d_quads& kx_2d_effects::queue() const { return context.get().quads(); }
+
+const kx_2d_glcontext::Viewport& kx_2d_effects::picture() const { return context.get().viewport(); }
 
 bool kx_2d_effects::hastexture() const { return buffer != 0 && buffercontext == context.get().contextid(); }
 
@@ -76,11 +80,11 @@ bool kx_2d_effects::live() const { return bloom && hastexture(); }
 
 void kx_2d_effects::startbloomdraw() {
   if (!bloom || !context.get().hascontext()) return;
-  startedblack = context.get().quads().endsinblackclear();
+  startedblack = queue().endsinblackclear();
   // Drawn aside, the copy leaves the rest of the back buffer as it was, and the frame can still
   // be drawn only where it changed; the corner must lie inside the game picture for that.
-  aside = fitscorner() && context.get().quads().beginaside();
-  if (!aside) context.get().quads().flush();
+  aside = fitscorner() && queue().beginaside();
+  if (!aside) queue().flush();
   cornerviewport();
 }
 
@@ -91,26 +95,24 @@ void kx_2d_effects::applybloom(const float& /*speedfactor*/) {
   glGetIntegerv(GL_ALPHA_BITS, &alphabits);
   noalpha = alphabits == 0;
   litknown = startedblack && noalpha;
-  if (litknown) context.get().quads().queuedarea(lit);
+  if (litknown) queue().queuedarea(lit);
   ++copies;
   if (aside) {
-    context.get().quads().sendaside(corner());
-    context.get().quads().bindcopy(buffer);
+    queue().sendaside(corner());
+    queue().bindcopy(buffer);
   } else {
-    context.get().quads().bind(buffer);
+    queue().bind(buffer);
   }
   // Frame-buffer rows count from the bottom, so the copy's row 0 is the picture's bottom row.
-  glCopyTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, context.get().viewport().x, context.get().viewport().y, width, height, 0);
+  glCopyTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, picture().x, picture().y, width, height, 0);
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
 }
 
 kx_2d_damage::Rect kx_2d_effects::corner() const {
   // In game coordinates, and a pixel more for rounding.
-  const float right =
-      static_cast<float>(width * kx_2d_context::GAMEWIDTH) / static_cast<float>(context.get().viewport().w);
-  const float top =
-      static_cast<float>(kx_2d_context::GAMEHEIGHT) -
-      static_cast<float>(height * kx_2d_context::GAMEHEIGHT) / static_cast<float>(context.get().viewport().h);
+  const float right = static_cast<float>(width * kx_2d_context::GAMEWIDTH) / static_cast<float>(picture().w);
+  const float top = static_cast<float>(kx_2d_context::GAMEHEIGHT) -
+                    static_cast<float>(height * kx_2d_context::GAMEHEIGHT) / static_cast<float>(picture().h);
   return {0.0f, top - 2.0f, right + 2.0f, static_cast<float>(kx_2d_context::GAMEHEIGHT)};
 }
 
@@ -121,23 +123,21 @@ void kx_2d_effects::stopbloomdraw() {
     return;
   }
   // What is queued now is the frame's, and keeps its place in the queue.
-  context.get().quads().sendaside(corner());
+  queue().sendaside(corner());
   aside = false;
   pictureviewport();
 }
 
-bool kx_2d_effects::fitscorner() const {
-  return context.get().viewport().w >= width && context.get().viewport().h >= height;
-}
+bool kx_2d_effects::fitscorner() const { return picture().w >= width && picture().h >= height; }
 
 void kx_2d_effects::cornerviewport() const {
   // Inside the game picture, so the copy is the same in a window, scaled or in full screen.
-  glViewport(context.get().viewport().x, context.get().viewport().y, width, height);
+  glViewport(picture().x, picture().y, width, height);
 }
 
 void kx_2d_effects::pictureviewport() const {
-  glViewport(context.get().viewport().x, context.get().viewport().y, context.get().viewport().w,
-             context.get().viewport().h);
+  const kx_2d_glcontext::Viewport& view = picture();
+  glViewport(view.x, view.y, view.w, view.h);
 }
 
 void kx_2d_effects::addglow(unsigned texname, int x, int y, float opacity, std::uint64_t version) {
@@ -147,13 +147,13 @@ void kx_2d_effects::addglow(unsigned texname, int x, int y, float opacity, std::
   const auto h = static_cast<float>(kx_2d_context::GAMEHEIGHT);
   // The copy's bottom row is row 0: the whole texture, upside up.
   if (!litknown) {
-    context.get().quads().rect(texname, kx_2d_quads::Blend::additive, left, top, w, h, 0.0f, 1.0f, 1.0f, 0.0f, 1.0f,
-                               1.0f, 1.0f, opacity);
+    queue().rect(texname, kx_2d_quads::Blend::additive, left, top, w, h, 0.0f, 1.0f, 1.0f, 0.0f, 1.0f, 1.0f, 1.0f,
+                 opacity);
     return;
   }
   // Only where it adds light.
-  context.get().quads().confinedrect(texname, kx_2d_quads::Blend::additive, left, top, w, h, 0.0f, 1.0f, 1.0f, 0.0f,
-                                     1.0f, 1.0f, 1.0f, opacity, reach, version);
+  queue().confinedrect(texname, kx_2d_quads::Blend::additive, left, top, w, h, 0.0f, 1.0f, 1.0f, 0.0f, 1.0f, 1.0f, 1.0f,
+                       opacity, reach, version);
 }
 
 void kx_2d_effects::drawpass(int x, int y, float opacity) {
@@ -206,16 +206,16 @@ void kx_2d_effects::drawbloom2(float spread, float alpha) {
   // adds), and the copy's texels are drawn as large either way: the glow looks the same, its edges
   // a texel softer. Without an alpha channel only, which would weigh the sum again.
   allreach.clear();
-  if (!(noalpha && fitscorner() && context.get().quads().beginblackaside())) {
+  if (!(noalpha && fitscorner() && queue().beginblackaside())) {
     passes();
     return;
   }
   cornerviewport();
   passes();
-  context.get().quads().sendaside(corner());
+  queue().sendaside(corner());
   ++sums;
-  context.get().quads().bindcopy(blurred);
-  glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, context.get().viewport().x, context.get().viewport().y, width, height);
+  queue().bindcopy(blurred);
+  glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, picture().x, picture().y, width, height);
   pictureviewport();
   if (litknown) kx_2d_damage::covering(allreach, 0, reach);
   addglow(blurred, 0, 0, 1.0f, sums);

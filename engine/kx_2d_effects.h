@@ -6,6 +6,9 @@
 
 #include "engine/kx_2d_contextlink.h"
 #include "engine/kx_2d_damage.h"
+#include "engine/kx_2d_glcontext.h"
+
+class kx_2d_quads;
 
 class kx_2d_effects {
  public:
@@ -35,6 +38,9 @@ class kx_2d_effects {
   unsigned getbuffer() const { return buffer; }
 
  private:
+  // The context's queue, and where the game picture lies in the window.
+  kx_2d_quads& queue() const;
+  const kx_2d_glcontext::Viewport& picture() const;
   // A glow texture of the current context.
   bool hastexture() const;
   // On, with a glow texture of the current context.
