@@ -200,6 +200,7 @@ struct kx_2d_quads::State {
   Stats stats();
   void resetstats();
 
+  // The steps they are made of.
   Batch& newbatch();
   void flushifdrawing(unsigned texname);
   void distrust();
