@@ -7,10 +7,10 @@
 #include <cstddef>
 #include <vector>
 
-#include "engine/kx_2d_opengl.h"
+#include "engine/kx_2d_context.h"
 #include "engine/kx_2d_quads.h"
 
-kx_2d_effects::kx_2d_effects() {
+kx_2d_effects::kx_2d_effects(kx_2d_contextlink context) : context(context) {
   buffertex();
   if (hastexture()) warmup();
 }
@@ -21,7 +21,7 @@ kx_2d_effects::~kx_2d_effects() {
 
 void kx_2d_effects::deletetextures() {
   for (const unsigned name : {buffer, blurred}) {
-    kx_2d_quads::deleting(name);
+    queue().deleting(name);
     const GLuint old = name;
     glDeleteTextures(1, &old);
   }
@@ -29,11 +29,11 @@ void kx_2d_effects::deletetextures() {
 
 namespace {
 
-unsigned blacktexture(int width, int height) {
+unsigned blacktexture(kx_2d_quads& queue, int width, int height) {
   const std::vector<unsigned char> black(static_cast<std::size_t>(width) * height * 4, 0);
   GLuint name = 0;
   glGenTextures(1, &name);
-  kx_2d_quads::bind(name);
+  queue.bind(name);
   glTexImage2D(GL_TEXTURE_2D, 0, 4, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, black.data());
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
@@ -43,11 +43,11 @@ unsigned blacktexture(int width, int height) {
 }  // namespace
 
 void kx_2d_effects::buffertex() {
-  if (!kx_2d_opengl::hascontext()) return;
+  if (!context.get().hascontext()) return;
   if (hastexture()) deletetextures();
-  buffer = blacktexture(width, height);
-  blurred = blacktexture(width, height);
-  buffercontext = kx_2d_opengl::contextid();
+  buffer = blacktexture(queue(), width, height);
+  blurred = blacktexture(queue(), width, height);
+  buffercontext = context.get().contextid();
 }
 
 void kx_2d_effects::warmup() {
@@ -59,28 +59,32 @@ void kx_2d_effects::warmup() {
   GLfloat colour[4];
   glGetFloatv(GL_COLOR_CLEAR_VALUE, colour);
   glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
-  kx_2d_opengl::clearscreen();
+  context.get().clearscreen();
   glClearColor(colour[0], colour[1], colour[2], colour[3]);
   startbloomdraw();
-  kx_2d_opengl::drawrectangle(0, 0, 1, 1, 1.0f, 1.0f, 1.0f, 1.0f);
+  context.get().drawrectangle(0, 0, 1, 1, 1.0f, 1.0f, 1.0f, 1.0f);
   applybloom(1.0f);
   stopbloomdraw();
   drawbloom2(1.0f, 0.1f);
-  kx_2d_quads::flush();
+  queue().flush();
   bloom = on;
 }
 
-bool kx_2d_effects::hastexture() const { return buffer != 0 && buffercontext == kx_2d_opengl::contextid(); }
+kx_2d_quads& kx_2d_effects::queue() const { return context.get().quads(); }
+
+const kx_2d_glcontext::Viewport& kx_2d_effects::picture() const { return context.get().viewport(); }
+
+bool kx_2d_effects::hastexture() const { return buffer != 0 && buffercontext == context.get().contextid(); }
 
 bool kx_2d_effects::live() const { return bloom && hastexture(); }
 
 void kx_2d_effects::startbloomdraw() {
-  if (!bloom || !kx_2d_opengl::hascontext()) return;
-  startedblack = kx_2d_quads::endsinblackclear();
+  if (!bloom || !context.get().hascontext()) return;
+  startedblack = queue().endsinblackclear();
   // Drawn aside, the copy leaves the rest of the back buffer as it was, and the frame can still
   // be drawn only where it changed; the corner must lie inside the game picture for that.
-  aside = fitscorner() && kx_2d_quads::beginaside();
-  if (!aside) kx_2d_quads::flush();
+  aside = fitscorner() && queue().beginaside();
+  if (!aside) queue().flush();
   cornerviewport();
 }
 
@@ -91,69 +95,65 @@ void kx_2d_effects::applybloom(const float& /*speedfactor*/) {
   glGetIntegerv(GL_ALPHA_BITS, &alphabits);
   noalpha = alphabits == 0;
   litknown = startedblack && noalpha;
-  if (litknown) kx_2d_quads::queuedarea(lit);
+  if (litknown) queue().queuedarea(lit);
   ++copies;
   if (aside) {
-    kx_2d_quads::sendaside(corner());
-    kx_2d_quads::bindcopy(buffer);
+    queue().sendaside(corner());
+    queue().bindcopy(buffer);
   } else {
-    kx_2d_quads::bind(buffer);
+    queue().bind(buffer);
   }
   // Frame-buffer rows count from the bottom, so the copy's row 0 is the picture's bottom row.
-  glCopyTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, kx_2d_opengl::viewportx(), kx_2d_opengl::viewporty(), width, height, 0);
+  glCopyTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, picture().x, picture().y, width, height, 0);
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
 }
 
 kx_2d_damage::Rect kx_2d_effects::corner() const {
   // In game coordinates, and a pixel more for rounding.
-  const float right =
-      static_cast<float>(width * kx_2d_opengl::GAMEWIDTH) / static_cast<float>(kx_2d_opengl::viewportwidth());
-  const float top =
-      static_cast<float>(kx_2d_opengl::GAMEHEIGHT) -
-      static_cast<float>(height * kx_2d_opengl::GAMEHEIGHT) / static_cast<float>(kx_2d_opengl::viewportheight());
-  return {0.0f, top - 2.0f, right + 2.0f, static_cast<float>(kx_2d_opengl::GAMEHEIGHT)};
+  const float right = static_cast<float>(width * kx_2d_context::GAMEWIDTH) / static_cast<float>(picture().w);
+  const float top = static_cast<float>(kx_2d_context::GAMEHEIGHT) -
+                    static_cast<float>(height * kx_2d_context::GAMEHEIGHT) / static_cast<float>(picture().h);
+  return {0.0f, top - 2.0f, right + 2.0f, static_cast<float>(kx_2d_context::GAMEHEIGHT)};
 }
 
 void kx_2d_effects::stopbloomdraw() {
   if (!bloom) return;
   if (!aside) {
-    kx_2d_opengl::gameviewport();
+    context.get().gameviewport();
     return;
   }
   // What is queued now is the frame's, and keeps its place in the queue.
-  kx_2d_quads::sendaside(corner());
+  queue().sendaside(corner());
   aside = false;
   pictureviewport();
 }
 
-bool kx_2d_effects::fitscorner() const {
-  return kx_2d_opengl::viewportwidth() >= width && kx_2d_opengl::viewportheight() >= height;
-}
+bool kx_2d_effects::fitscorner() const { return picture().w >= width && picture().h >= height; }
 
 void kx_2d_effects::cornerviewport() const {
   // Inside the game picture, so the copy is the same in a window, scaled or in full screen.
-  glViewport(kx_2d_opengl::viewportx(), kx_2d_opengl::viewporty(), width, height);
+  glViewport(picture().x, picture().y, width, height);
 }
 
-void kx_2d_effects::pictureviewport() {
-  glViewport(kx_2d_opengl::viewportx(), kx_2d_opengl::viewporty(), kx_2d_opengl::viewportwidth(),
-             kx_2d_opengl::viewportheight());
+void kx_2d_effects::pictureviewport() const {
+  const kx_2d_glcontext::Viewport& view = picture();
+  glViewport(view.x, view.y, view.w, view.h);
 }
 
 void kx_2d_effects::addglow(unsigned texname, int x, int y, float opacity, std::uint64_t version) {
   const auto left = static_cast<float>(x);
   const auto top = static_cast<float>(y);
-  const auto w = static_cast<float>(kx_2d_opengl::GAMEWIDTH);
-  const auto h = static_cast<float>(kx_2d_opengl::GAMEHEIGHT);
+  const auto w = static_cast<float>(kx_2d_context::GAMEWIDTH);
+  const auto h = static_cast<float>(kx_2d_context::GAMEHEIGHT);
   // The copy's bottom row is row 0: the whole texture, upside up.
   if (!litknown) {
-    kx_2d_quads::rect(texname, kx_2d_quads::Blend::additive, left, top, w, h, 0.0f, 1.0f, 1.0f, 0.0f, 1.0f, 1.0f, 1.0f,
-                      opacity);
+    queue().rect(texname, kx_2d_quads::Blend::additive, left, top, w, h, 0.0f, 1.0f, 1.0f, 0.0f, 1.0f, 1.0f, 1.0f,
+                 opacity);
     return;
   }
   // Only where it adds light.
-  kx_2d_quads::confinedrect(texname, kx_2d_quads::Blend::additive, left, top, w, h, 0.0f, 1.0f, 1.0f, 0.0f, 1.0f, 1.0f,
-                            1.0f, opacity, reach, version);
+  queue().confinedrect(texname, kx_2d_quads::Blend::additive, left, top, w, h, 0.0f, 1.0f, 1.0f, 0.0f, 1.0f, 1.0f, 1.0f,
+                       opacity, reach, version);
 }
 
 void kx_2d_effects::drawpass(int x, int y, float opacity) {
@@ -168,8 +168,8 @@ void kx_2d_effects::drawpass(int x, int y, float opacity) {
     for (const kx_2d_damage::Rect& r : lit)
       for (const float dx : {-1.0f, 0.0f, 1.0f})
         for (const float dy : {-1.0f, 0.0f, 1.0f}) {
-          const float sx = dx * kx_2d_opengl::GAMEWIDTH + static_cast<float>(x);
-          const float sy = dy * kx_2d_opengl::GAMEHEIGHT + static_cast<float>(y);
+          const float sx = dx * kx_2d_context::GAMEWIDTH + static_cast<float>(x);
+          const float sy = dy * kx_2d_context::GAMEHEIGHT + static_cast<float>(y);
           wrapped.push_back({r.left + sx, r.top + sy, r.right + sx, r.bottom + sy});
         }
     kx_2d_damage::covering(wrapped, 1, reach);
@@ -206,16 +206,16 @@ void kx_2d_effects::drawbloom2(float spread, float alpha) {
   // adds), and the copy's texels are drawn as large either way: the glow looks the same, its edges
   // a texel softer. Without an alpha channel only, which would weigh the sum again.
   allreach.clear();
-  if (!(noalpha && fitscorner() && kx_2d_quads::beginblackaside())) {
+  if (!(noalpha && fitscorner() && queue().beginblackaside())) {
     passes();
     return;
   }
   cornerviewport();
   passes();
-  kx_2d_quads::sendaside(corner());
+  queue().sendaside(corner());
   ++sums;
-  kx_2d_quads::bindcopy(blurred);
-  glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, kx_2d_opengl::viewportx(), kx_2d_opengl::viewporty(), width, height);
+  queue().bindcopy(blurred);
+  glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, picture().x, picture().y, width, height);
   pictureviewport();
   if (litknown) kx_2d_damage::covering(allreach, 0, reach);
   addglow(blurred, 0, 0, 1.0f, sums);

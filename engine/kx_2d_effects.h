@@ -4,11 +4,16 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/kx_2d_contextlink.h"
 #include "engine/kx_2d_damage.h"
+#include "engine/kx_2d_glcontext.h"
+
+class kx_2d_quads;
 
 class kx_2d_effects {
  public:
-  kx_2d_effects();
+  // Draws through context; without one, through the current window's (see kx_2d_contextlink).
+  explicit kx_2d_effects(kx_2d_contextlink context = {});
   ~kx_2d_effects();
   kx_2d_effects(const kx_2d_effects&) = delete;
   kx_2d_effects& operator=(const kx_2d_effects&) = delete;
@@ -33,6 +38,9 @@ class kx_2d_effects {
   unsigned getbuffer() const { return buffer; }
 
  private:
+  // The context's queue, and where the game picture lies in the window.
+  kx_2d_quads& queue() const;
+  const kx_2d_glcontext::Viewport& picture() const;
   // A glow texture of the current context.
   bool hastexture() const;
   // On, with a glow texture of the current context.
@@ -46,10 +54,11 @@ class kx_2d_effects {
   // Whether the copy's corner fits in the game picture, and viewports for the corner and the picture.
   bool fitscorner() const;
   void cornerviewport() const;
-  static void pictureviewport();
+  void pictureviewport() const;
   // The part of the game picture the copy is drawn over.
   kx_2d_damage::Rect corner() const;
 
+  kx_2d_contextlink context;
   bool bloom = false;
   int width = 256;
   int height = 256;

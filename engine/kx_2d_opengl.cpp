@@ -1,4 +1,4 @@
-// Window and context life, the window procedure and viewport; input, textures and quads are handed on.
+// Window and GL context life, the window procedure and viewport; input and drawing are handed on.
 #include "engine/kx_2d_opengl.h"
 
 #include <GL/gl.h>
@@ -7,8 +7,8 @@
 #include <string>
 
 #include "engine/kx_2d_quads.h"
-#include "engine/kx_2d_texturecache.h"
 #include "engine/kx_tga_textures.h"
+#include "platform/nullwindowsystem.h"
 #include "platform/windowsystem.h"
 #include "services/kx_warnonce.h"
 
@@ -23,6 +23,9 @@ int kx_2d_opengl::w_height = 0;
 bool kx_2d_opengl::vsync = false;
 bool kx_2d_opengl::partialredraw = true;
 int kx_2d_opengl::keptage = 0;
+kx_2d_opengl* kx_2d_opengl::live = nullptr;
+platform::WindowSystem* kx_2d_opengl::chosen = nullptr;
+unsigned kx_2d_opengl::contextsmade = 0;
 
 namespace {
 
@@ -64,24 +67,28 @@ void shutdownbox(const char* text) {
   kx_2d_opengl::windowsystem().messagebox(text, "SHUTDOWN ERROR", BoxButtons::ok, BoxIcon::information, BoxAnswer::ok);
 }
 
-// One picture quad: placed by its corner, or by its centre when turned.
-void placed(unsigned texname, kx_2d_quads::Blend mode, int x, int y, int w, int h, float s0, float t0, float s1,
-            float t1, float r, float g, float b, float a, float rot) {
-  if (rot != 0.0f) {
-    // Integer halves: an odd size loses one pixel, as it always has.
-    // NOLINTBEGIN(bugprone-integer-division)
-    kx_2d_quads::turned(texname, mode, static_cast<float>(x), static_cast<float>(y), static_cast<float>(w / 2),
-                        static_cast<float>(h / 2), rot, s0, t0, s1, t1, r, g, b, a);
-    // NOLINTEND(bugprone-integer-division)
-  } else {
-    kx_2d_quads::rect(texname, mode, static_cast<float>(x), static_cast<float>(y), static_cast<float>(w),
-                      static_cast<float>(h), s0, t0, s1, t1, r, g, b, a);
-  }
+// The render context while no window object is alive: it never gets a GL context.
+kx_2d_context& headless() {
+  static kx_2d_context context;
+  return context;
 }
 
 }  // namespace
 
-kx_2d_opengl::kx_2d_opengl() {
+kx_2d_context& kx_2d_opengl::current() { return live != nullptr ? live->rendercontext : headless(); }
+
+void kx_2d_opengl::setwindowsystem(platform::WindowSystem* system) {
+  chosen = system;
+  headless().setwindowsystem(system);
+  if (live != nullptr) live->rendercontext.setwindowsystem(system);
+}
+
+platform::WindowSystem& kx_2d_opengl::windowsystem() {
+  return chosen != nullptr ? *chosen : platform::nullwindowsystem();
+}
+
+kx_2d_opengl::kx_2d_opengl() : rendercontext(chosen) {
+  live = this;
   active = true;
   focused = true;
   fullscreen = true;
@@ -134,15 +141,14 @@ bool kx_2d_opengl::CreateGLWindow(const char* title, int width, int height, int 
     errorbox("Cant activate rendering context");
     return false;
   }
-  kx_2d_context::begin();
-  kx_2d_quads::forgetstate();
+  rendercontext.begin(++contextsmade);
   vsync = system.syncswaps();
 
   system.showwindow();
   int clientwidth = width;
   int clientheight = height;
   system.clientsize(clientwidth, clientheight);
-  ReSizeGLScene(clientwidth, clientheight);
+  resize(rendercontext, clientwidth, clientheight);
   keptage = measurekeptage(system);
   return true;
 }
@@ -193,10 +199,7 @@ void kx_2d_opengl::KillGLWindow() {
   platform::WindowSystem& system = windowsystem();
   if (fullscreen) system.showcursor(true);
   if (hascontextmade) {
-    // Every texture of the context goes with it, and what was queued to draw.
-    kx_2d_quads::discard();
-    kx_2d_texturecache::forgetall();
-    kx_2d_context::end();
+    rendercontext.end();
     if (!system.releasecurrent()) shutdownbox("Release Of DC and RC failed");
     if (!system.deletecontext()) shutdownbox("Release Rendering Context failed!");
     hascontextmade = false;
@@ -211,9 +214,10 @@ kx_2d_opengl::~kx_2d_opengl() {
   // The video connection outlives re-created windows: connecting to the display again at every
   // switch costs time and, in quick succession, now and then fails.
   if (videostarted && !windowsystem().stopvideo()) shutdownbox("Could not unregister Class");
+  if (live == this) live = nullptr;
 }
 
-void kx_2d_opengl::ReSizeGLScene(int width, int height) {
+void kx_2d_opengl::resize(kx_2d_context& context, int width, int height) {
   if (height == 0) height = 1;
   w_width = width;
   w_height = height;
@@ -228,11 +232,11 @@ void kx_2d_opengl::ReSizeGLScene(int width, int height) {
   }
   view.x = (width - view.w) / 2;
   view.y = (height - view.h) / 2;
-  kx_2d_context::setviewport(view);
-  if (!hascontext()) return;
-  kx_2d_quads::flush();
+  context.setviewport(view);
+  if (!context.hascontext()) return;
+  context.flush();
   // A new size brings new buffers, whose pixels are not the last frame's.
-  kx_2d_quads::forgetframes();
+  context.quads().forgetframes();
   glViewport(view.x, view.y, view.w, view.h);
   glMatrixMode(GL_PROJECTION);
   glLoadIdentity();
@@ -241,15 +245,8 @@ void kx_2d_opengl::ReSizeGLScene(int width, int height) {
   glLoadIdentity();
 }
 
-void kx_2d_opengl::gameviewport() {
-  if (!hascontext()) return;
-  kx_2d_quads::flush();
-  const kx_2d_context::Viewport& view = kx_2d_context::viewport();
-  glViewport(view.x, view.y, view.w, view.h);
-}
-
 void kx_2d_opengl::WndProc(const platform::Message& message) {
-  const kx_2d_context::Viewport& view = kx_2d_context::viewport();
+  const kx_2d_context::Viewport& view = current().viewport();
   if (view.w > 0 && view.h > 0) {
     const int top = w_height - view.y - view.h;
     mxpos = (message.mousex - view.x) * GAMEWIDTH / view.w;
@@ -286,11 +283,11 @@ bool kx_2d_opengl::peekmessage(platform::Message& message) {
 void kx_2d_opengl::waitmessage(int timeoutms) { windowsystem().waitmessage(timeoutms); }
 
 void kx_2d_opengl::swapbuffer() {
-  if (!hascontext()) return;
+  if (!rendercontext.hascontext()) return;
   // The window's size is asked only where a kept picture could be drawn over.
-  const kx_2d_context::Viewport& view = kx_2d_context::viewport();
-  kx_2d_quads::finishframe(partialredraw && keptage > 0 && !resizedunseen() ? keptage : 0,
-                           {view.x, view.y, view.w, view.h});
+  const kx_2d_context::Viewport& view = rendercontext.viewport();
+  rendercontext.quads().finishframe(partialredraw && keptage > 0 && !resizedunseen() ? keptage : 0,
+                                    {view.x, view.y, view.w, view.h});
   clearbars();
   windowsystem().swap();
 }
@@ -305,9 +302,10 @@ bool kx_2d_opengl::resizedunseen() {
 }
 
 void kx_2d_opengl::clearbars() {
-  const auto [vpx, vpy, vpw, vph] = kx_2d_context::viewport();
-  if (!hascontext() || (vpx == 0 && vpy == 0 && vpw >= w_width && vph >= w_height)) return;
-  kx_2d_quads::flush();
+  kx_2d_context& context = current();
+  const auto [vpx, vpy, vpw, vph] = context.viewport();
+  if (!context.hascontext() || (vpx == 0 && vpy == 0 && vpw >= w_width && vph >= w_height)) return;
+  context.flush();
   GLfloat clearcolor[4];
   glGetFloatv(GL_COLOR_CLEAR_VALUE, clearcolor);
   glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
@@ -334,91 +332,3 @@ bool kx_2d_opengl::getkeyhold(const int& key) const { return input.keyheld(key);
 bool kx_2d_opengl::getmbutton(const int& button) { return input.takebutton(button); }
 
 bool kx_2d_opengl::getmbuttonhold(const int& button) const { return input.buttonheld(button); }
-
-bool kx_2d_opengl::loadlineartexture(Texture* texture, const char* path) {
-  return kx_2d_texturecache::load(texture, path, true);
-}
-
-bool kx_2d_opengl::loadnearesttexture(Texture* texture, const char* path) {
-  return kx_2d_texturecache::load(texture, path, false);
-}
-
-void kx_2d_opengl::releasetexture(Texture* texture) { kx_2d_texturecache::release(texture); }
-
-int kx_2d_opengl::livetextures() { return kx_2d_texturecache::live(); }
-
-void kx_2d_opengl::drawimage2d(const Texture* texture, int x, int y, int w, int h, int sx, int sy, int sw, int sh,
-                               float r, float g, float b, float a, float rot) {
-  // A name from another context would point at someone else's picture.
-  if (texture == nullptr || !drawable(*texture)) return;
-  const float width = static_cast<float>(texture->width);
-  const float height = static_cast<float>(texture->height);
-  const float s0 = static_cast<float>(sx) / width;
-  const float s1 = static_cast<float>(sx + sw) / width;
-  const float t0 = (height - static_cast<float>(sy)) / height;
-  const float t1 = (height - static_cast<float>(sy) - static_cast<float>(sh)) / height;
-  const auto blend = a < 1.0f ? kx_2d_quads::Blend::alpha : kx_2d_quads::Blend::keep;
-  placed(texture->texname, blend, x, y, w, h, s0, t0, s1, t1, r, g, b, a, rot);
-}
-
-void kx_2d_opengl::drawimage2d(unsigned texname, int x, int y, int w, int h, int sx, int sy, int tw, int th, float r,
-                               float g, float b, float a, float rot) {
-  if (!hascontext() || texname == 0 || tw <= 0 || th <= 0) return;
-  const float width = static_cast<float>(tw);
-  const float height = static_cast<float>(th);
-  const float s0 = static_cast<float>(sx) / width;
-  const float s1 = static_cast<float>(sx + tw) / width;
-  const float t0 = (height - static_cast<float>(sy)) / height;
-  const float t1 = -static_cast<float>(sy) / height;
-  placed(texname, kx_2d_quads::Blend::alpha, x, y, w, h, s0, t0, s1, t1, r, g, b, a, rot);
-}
-
-void kx_2d_opengl::drawrectangle(int x, int y, int w, int h, float r, float g, float b, float a) {
-  if (!hascontext()) return;
-  const auto blend = a < 1.0f ? kx_2d_quads::Blend::alpha : kx_2d_quads::Blend::keep;
-  kx_2d_quads::rect(0, blend, static_cast<float>(x), static_cast<float>(y), static_cast<float>(w),
-                    static_cast<float>(h), 0.0f, 0.0f, 0.0f, 0.0f, r, g, b, a);
-}
-
-void kx_2d_opengl::drawbox(int x, int y, int w, int h, float r, float g, float b, float a) {
-  if (!hascontext()) return;
-  const bool blend = a < 1.0f;
-  kx_2d_quads::texturing(false);
-  glColor4f(r, g, b, a);
-  glPushMatrix();
-  glLoadIdentity();
-  if (blend) glEnable(GL_BLEND);
-  glTranslatef(static_cast<float>(x), static_cast<float>(y), 0.0f);
-  const GLshort right = static_cast<GLshort>(w);
-  const GLshort bottom = static_cast<GLshort>(h);
-  glBegin(GL_LINES);
-  glVertex2s(0, 0);
-  glVertex2s(right, 0);
-  glVertex2s(right, 0);
-  glVertex2s(right, bottom);
-  glVertex2s(right, bottom);
-  glVertex2s(0, bottom);
-  glVertex2s(-1, bottom);
-  glVertex2s(-1, 0);
-  glEnd();
-  if (blend) glDisable(GL_BLEND);
-  glPopMatrix();
-}
-
-void kx_2d_opengl::texturing(bool on) { kx_2d_quads::texturing(on); }
-
-void kx_2d_opengl::flush() { kx_2d_quads::flush(); }
-
-void kx_2d_opengl::setdrawing(bool on) { kx_2d_quads::setdrawing(on); }
-
-void kx_2d_opengl::initstate() {
-  if (!hascontext()) return;
-  kx_2d_quads::flush();
-  glEnable(GL_ALPHA_TEST);
-  glDisable(GL_DEPTH_TEST);
-  glDisable(GL_DITHER);
-  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-  kx_2d_quads::forgetstate();
-}
-
-void kx_2d_opengl::clearscreen() { kx_2d_quads::clear(); }

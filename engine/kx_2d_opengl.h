@@ -1,4 +1,4 @@
-// The game window with its GL context and viewport, and the class-wide face of input, textures and drawing.
+// The game window with its GL context, render context and viewport, and the class-wide face of input and drawing.
 #pragma once
 
 #include <vector>
@@ -12,20 +12,19 @@ namespace platform {
 class WindowSystem;
 }
 
-// One object owns the window. Input flags, the projection and the drawing operations are
-// class-wide, because the window procedure and every drawing caller reach them without it.
+// One object owns the window, and the render context everything draws through (context()).
+// Input flags and the window's state are class-wide, because the window procedure reaches them
+// without it.
 //
 // Drawing always uses the game's 800 x 600 coordinates (origin top-left, y down); a larger or
 // resized client area shows that picture scaled to fit with its aspect kept and black bars.
-//
-// Without a current GL context (no window yet, or tests without a display) the texture loaders
-// still decode the picture, so width and height are right, but make no GL texture (texname 0),
-// and every draw does nothing.
+// There is one window object at a time, as there is one window.
 class kx_2d_opengl {
  public:
   static constexpr int GAMEWIDTH = kx_2d_context::GAMEWIDTH;
   static constexpr int GAMEHEIGHT = kx_2d_context::GAMEHEIGHT;
 
+  // The window's render context gets the window system handed in by the program.
   kx_2d_opengl();
   // Closes the video connection that the first window opened.
   ~kx_2d_opengl();
@@ -42,7 +41,7 @@ class kx_2d_opengl {
   // The video connection stays for the next window.
   void KillGLWindow();
   // Viewport and projection for a client area of width x height pixels.
-  static void ReSizeGLScene(int width, int height);
+  static void ReSizeGLScene(int width, int height) { resize(current(), width, height); }
   // The window procedure: turns one message into input flags, activity and size.
   static void WndProc(const platform::Message& message);
 
@@ -91,69 +90,57 @@ class kx_2d_opengl {
   int getWWidth() const { return w_width; }
   int getWHeight() const { return w_height; }
 
-  // Whether a GL context is current; false means drawing is skipped (headless).
-  static bool hascontext() { return kx_2d_context::hascontext(); }
-  // Sets the viewport back to the game picture inside the client area.
-  static void gameviewport();
+  // The render context of this window: every drawing part takes it.
+  kx_2d_context& context() { return rendercontext; }
+
+  // The face kept for the application until its screens take the context: each function below
+  // hands on to current(), the render context of the window object alive now, or without one a
+  // context that never gets a GL context (pictures decode, nothing is drawn). Parts made without
+  // a context (kx_2d_contextlink) reach it the same way at each use. What each does is told at
+  // kx_2d_context's function of the same name.
+  static kx_2d_context& current();
+  static bool hascontext() { return current().hascontext(); }
+  static void gameviewport() { current().gameviewport(); }
   // The lower-left corner of the game picture in the client area, in pixels from the
   // bottom-left (the frame buffer's own coordinates).
-  static int viewportx() { return kx_2d_context::viewport().x; }
-  static int viewporty() { return kx_2d_context::viewport().y; }
-  static int viewportwidth() { return kx_2d_context::viewport().w; }
-  static int viewportheight() { return kx_2d_context::viewport().h; }
-  // A nonzero number for each context made; 0 while there is none.
-  static unsigned contextid() { return kx_2d_context::id(); }
-  // Whether the record holds a texture of the current context that can be drawn.
-  static bool drawable(const Texture& texture) {
-    return kx_2d_context::hascontext() && texture.texname != 0 && texture.context == kx_2d_context::id() &&
-           texture.width > 0 && texture.height > 0;
+  static int viewportx() { return current().viewport().x; }
+  static int viewporty() { return current().viewport().y; }
+  static int viewportwidth() { return current().viewport().w; }
+  static int viewportheight() { return current().viewport().h; }
+  static unsigned contextid() { return current().contextid(); }
+  static bool drawable(const Texture& texture) { return current().drawable(texture); }
+  static bool loadlineartexture(Texture* texture, const char* path) {
+    return current().loadlineartexture(texture, path);
   }
-
-  // Loads a TGA picture into a GL texture with linear or nearest filtering. A missing or
-  // broken file loads the 2 x 2 placeholder and still succeeds. Textures are shared by file
-  // name and filter while their context lives: every successful load must be matched by one
-  // releasetexture. Loading into a record that still holds a texture of the current context
-  // releases that texture first.
-  static bool loadlineartexture(Texture* texture, const char* path);
-  static bool loadnearesttexture(Texture* texture, const char* path);
-  // Gives up the record's texture (deleted with its last user); the record keeps its size.
-  static void releasetexture(Texture* texture);
-  // Textures of the current context still in use (for checking that owners release them).
-  static int livetextures();
-
-  // The picture's source rectangle sx, sy, sw, sh (pixels from its top-left corner) stretched
-  // to w x h at x, y (the top-left corner; the centre when rot is not 0), tinted by r, g, b,
-  // with opacity a: blending is on only for a below 1.0. rot in degrees, clockwise on screen.
+  static bool loadnearesttexture(Texture* texture, const char* path) {
+    return current().loadnearesttexture(texture, path);
+  }
+  static void releasetexture(Texture* texture) { current().releasetexture(texture); }
+  static int livetextures() { return current().livetextures(); }
   static void drawimage2d(const Texture* texture, int x, int y, int w, int h, int sx, int sy, int sw, int sh, float r,
-                          float g, float b, float a, float rot);
-  // A whole texture of tw x th texels by name, always blended; the copy's bottom row is row 0.
+                          float g, float b, float a, float rot) {
+    current().drawimage2d(texture, x, y, w, h, sx, sy, sw, sh, r, g, b, a, rot);
+  }
   static void drawimage2d(unsigned texname, int x, int y, int w, int h, int sx, int sy, int tw, int th, float r,
-                          float g, float b, float a, float rot);
-  // Plain colour; switches texturing off first.
-  static void drawrectangle(int x, int y, int w, int h, float r, float g, float b, float a);
-  static void drawbox(int x, int y, int w, int h, float r, float g, float b, float a);
-  // Clears colour and depth, queued in order with the draws.
-  static void clearscreen();
-  // The game's 2D state in a new context: alpha test, no depth test, no
-  // dithering, blending for straight alpha.
-  static void initstate();
-  // Texturing for the draws that follow. Textured draws leave it on and untextured ones switch
-  // it off first: switching it off and on around every picture makes the software renderer
-  // rebuild its pipeline each time (a frame of 306 sprites took 80 ms instead of 6).
-  static void texturing(bool on);
-  // Draws are queued and sent in batches (see kx_2d_quads); this sends them now, and the frame
-  // is then drawn whole. Presenting, viewport changes and the glow's copy do it themselves (a
-  // clear is queued with the draws); code that reads pixels or uses GL directly after drawing
-  // calls it first.
-  static void flush();
-  // While off, draws put nothing on screen but still advance what they animate (sprite steps,
-  // particles, floating texts): a pass whose picture nobody would see.
-  static void setdrawing(bool on);
+                          float g, float b, float a, float rot) {
+    current().drawimage2d(texname, x, y, w, h, sx, sy, tw, th, r, g, b, a, rot);
+  }
+  static void drawrectangle(int x, int y, int w, int h, float r, float g, float b, float a) {
+    current().drawrectangle(x, y, w, h, r, g, b, a);
+  }
+  static void drawbox(int x, int y, int w, int h, float r, float g, float b, float a) {
+    current().drawbox(x, y, w, h, r, g, b, a);
+  }
+  static void clearscreen() { current().clearscreen(); }
+  static void initstate() { current().initstate(); }
+  static void texturing(bool on) { current().texturing(on); }
+  static void flush() { current().flush(); }
+  static void setdrawing(bool on) { current().setdrawing(on); }
 
   // The windowing services in use, handed in by the program (SDL2 for the game); until then a
   // null system without a display, so headless tools and tests draw nothing.
-  static void setwindowsystem(platform::WindowSystem* system) { kx_2d_context::setwindowsystem(system); }
-  static platform::WindowSystem& windowsystem() { return kx_2d_context::windowsystem(); }
+  static void setwindowsystem(platform::WindowSystem* system);
+  static platform::WindowSystem& windowsystem();
 
  private:
   // What this object has made, released in reverse order by KillGLWindow.
@@ -166,6 +153,17 @@ class kx_2d_opengl {
   int iconheight = 0;
   // Whether the window's size differs from the one its last size message gave.
   static bool resizedunseen();
+  // Viewport and projection of context for a client area of width x height pixels.
+  static void resize(kx_2d_context& context, int width, int height);
+
+  kx_2d_context rendercontext;
+
+  // The window object alive now, if any, and the windowing services the program handed in.
+  static kx_2d_opengl* live;
+  static platform::WindowSystem* chosen;
+  // GL contexts made so far by any window object: each takes the next number, so a texture
+  // record from a gone one never matches.
+  static unsigned contextsmade;
 
   static bool active;
   static bool focused;

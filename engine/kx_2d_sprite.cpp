@@ -1,25 +1,26 @@
 // Sprite sheets: frame timing, line selection and drawing of the current frame.
 #include "engine/kx_2d_sprite.h"
 
-#include "engine/kx_2d_opengl.h"
+#include "engine/kx_2d_context.h"
 #include "engine/kx_2d_quads.h"
 
-kx_2d_sprite::kx_2d_sprite(const char* file, int width, int height, int frames, int delay, bool animation)
-    : frames(frames), delay(delay), animation(animation) {
-  loaded = kx_2d_opengl::loadlineartexture(&texture, file);
+kx_2d_sprite::kx_2d_sprite(kx_2d_contextlink context, const char* file, int width, int height, int frames, int delay,
+                           bool animation)
+    : context(context), frames(frames), delay(delay), animation(animation) {
+  loaded = context.get().loadlineartexture(&texture, file);
   const int sheetwidth = loaded ? texture.width : 2;
   const int sheetheight = loaded ? texture.height : 2;
   this->width = width == -1 ? sheetwidth : width;
   this->height = height == -1 ? sheetheight : height;
 }
 
-kx_2d_sprite::kx_2d_sprite() {
+kx_2d_sprite::kx_2d_sprite(kx_2d_contextlink context) : context(context) {
   // The file does not exist: the sprite shows the placeholder.
-  kx_2d_opengl::loadlineartexture(&texture, "DEFAULTCONSTRUCTOR");
+  context.get().loadlineartexture(&texture, "DEFAULTCONSTRUCTOR");
   loaded = true;
 }
 
-kx_2d_sprite::~kx_2d_sprite() { kx_2d_opengl::releasetexture(&texture); }
+kx_2d_sprite::~kx_2d_sprite() { context.get().releasetexture(&texture); }
 
 void kx_2d_sprite::updateAnimation(const float& speedfactor) {
   elapsed += speedfactor;
@@ -43,7 +44,8 @@ void kx_2d_sprite::setLineRestart(int newline) {
 void kx_2d_sprite::draw(int x, int y, int w, int h, float speedfactor, float a, float r, float g, float b) {
   if (!loaded) return;
   if (animation) updateAnimation(speedfactor);
-  if (!kx_2d_opengl::drawable(texture)) return;
+  kx_2d_context& target = context.get();
+  if (!target.drawable(texture)) return;
 
   // Picture rows are stored bottom first, so the top of the sheet is at t = 1.
   const float sheetwidth = static_cast<float>(texture.width);
@@ -52,6 +54,6 @@ void kx_2d_sprite::draw(int x, int y, int w, int h, float speedfactor, float a, 
   const float s1 = static_cast<float>(anistep * width + width) / sheetwidth;
   const float t0 = 1.0f - static_cast<float>(line * height) / sheetheight;
   const float t1 = 1.0f - static_cast<float>((line + 1) * height) / sheetheight;
-  kx_2d_quads::rect(texture.texname, kx_2d_quads::Blend::alpha, static_cast<float>(x), static_cast<float>(y),
-                    static_cast<float>(w), static_cast<float>(h), s0, t0, s1, t1, r, g, b, a);
+  target.quads().rect(texture.texname, kx_2d_quads::Blend::alpha, static_cast<float>(x), static_cast<float>(y),
+                      static_cast<float>(w), static_cast<float>(h), s0, t0, s1, t1, r, g, b, a);
 }

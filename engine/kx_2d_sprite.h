@@ -1,15 +1,21 @@
 // One frame of a sprite sheet: lines of frames, the step advanced by time, the line chosen by the caller.
 #pragma once
 
+#include "engine/kx_2d_contextlink.h"
 #include "engine/texture.h"
 
 class kx_2d_sprite {
  public:
   // Frames of width x height sheet pixels (-1: the sheet's whole width or height); frames steps
-  // per line, delay nominal frames per step; animation advances the step while drawing.
-  kx_2d_sprite(const char* file, int width, int height, int frames, int delay, bool animation);
+  // per line, delay nominal frames per step; animation advances the step while drawing. Loaded
+  // into and drawn through context.
+  kx_2d_sprite(kx_2d_contextlink context, const char* file, int width, int height, int frames, int delay,
+               bool animation);
+  // Through the current window's context (see kx_2d_contextlink).
+  kx_2d_sprite(const char* file, int width, int height, int frames, int delay, bool animation)
+      : kx_2d_sprite(kx_2d_contextlink{}, file, width, height, frames, delay, animation) {}
   // A 32 x 32 sprite on the placeholder picture.
-  kx_2d_sprite();
+  explicit kx_2d_sprite(kx_2d_contextlink context = {});
   ~kx_2d_sprite();
   kx_2d_sprite(const kx_2d_sprite&) = delete;
   kx_2d_sprite& operator=(const kx_2d_sprite&) = delete;
@@ -31,6 +37,7 @@ class kx_2d_sprite {
   const Texture& gettexture() const { return texture; }
 
  private:
+  kx_2d_contextlink context;
   Texture texture;
   int width = 32;
   int height = 32;

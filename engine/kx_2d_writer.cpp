@@ -3,10 +3,11 @@
 
 #include <cstdio>
 
-#include "engine/kx_2d_opengl.h"
+#include "engine/kx_2d_context.h"
 #include "engine/kx_2d_quads.h"
 
-kx_2d_writer::kx_2d_writer(const char* file, const int& sep, const int& size) {
+kx_2d_writer::kx_2d_writer(kx_2d_contextlink context, const char* file, const int& sep, const int& size)
+    : context(context) {
   int glyphcell = 0;
   if (size == 1) {
     this->sep = sep >= 4 && sep <= 19 ? sep : 10;
@@ -16,17 +17,18 @@ kx_2d_writer::kx_2d_writer(const char* file, const int& sep, const int& size) {
     glyphcell = 32;
   }
   // A missing picture leaves the placeholder: the font then shows blocks.
-  kx_2d_opengl::loadlineartexture(&texture, file);
+  context.get().loadlineartexture(&texture, file);
   preparetextures(glyphcell);
   cell = glyphcell;
 }
 
-kx_2d_writer::~kx_2d_writer() { kx_2d_opengl::releasetexture(&texture); }
+kx_2d_writer::~kx_2d_writer() { context.get().releasetexture(&texture); }
 
 void kx_2d_writer::preparetextures(int glyphcell) { cell = glyphcell; }
 
 void kx_2d_writer::print(int x, int y, const char* text, float scale, float r, float g, float b, float a) {
-  if (text == nullptr || !kx_2d_opengl::drawable(texture)) return;
+  kx_2d_context& target = context.get();
+  if (text == nullptr || !target.drawable(texture)) return;
   const float advance = static_cast<float>(sep);
   const float size = static_cast<float>(cell);
   const float one = 0.0625f;  // one cell: 1/16 of the picture
@@ -44,7 +46,7 @@ void kx_2d_writer::print(int x, int y, const char* text, float scale, float r, f
     const float right = scale * size + left;
     const kx_2d_quads::Corner corners[4] = {
         {left, top, u, v + one}, {right, top, u + one, v + one}, {left, bottom, u, v}, {right, bottom, u + one, v}};
-    kx_2d_quads::add(texture.texname, kx_2d_quads::Blend::alpha, corners, r, g, b, a);
+    target.quads().add(texture.texname, kx_2d_quads::Blend::alpha, corners, r, g, b, a);
     left = scale * advance + left;
   }
 }

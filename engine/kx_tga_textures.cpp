@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/kx_2d_context.h"
+#include "platform/nullwindowsystem.h"
 #include "platform/windowsystem.h"
 #include "services/kx_warnonce.h"
 
@@ -25,9 +25,8 @@ const unsigned char cTGAcompare[12] = {0, 0, 10, 0, 0, 0, 0, 0, 0, 0, 0, 0};
 // Those 12 bytes and the six info bytes: size, bits per pixel, descriptor.
 constexpr std::size_t HEADERBYTES = 18;
 
-void errorbox(const char* text, const char* caption = "ERROR") {
-  kx_2d_context::windowsystem().messagebox(text, caption, platform::BoxButtons::ok, platform::BoxIcon::none,
-                                           platform::BoxAnswer::ok);
+void errorbox(platform::WindowSystem& boxes, const char* text, const char* caption = "ERROR") {
+  boxes.messagebox(text, caption, platform::BoxButtons::ok, platform::BoxIcon::none, platform::BoxAnswer::ok);
 }
 
 // What the last load from a file had to give up on, so that its caller can name the file.
@@ -35,10 +34,10 @@ const char* lastproblem = nullptr;
 
 // Whatever went wrong, the texture gets the placeholder; the case's text is shown only if even
 // that fails.
-bool fallback(Texture* texture, const char* text, const char* caption = "ERROR") {
+bool fallback(Texture* texture, platform::WindowSystem& boxes, const char* text, const char* caption = "ERROR") {
   lastproblem = text;
-  if (kx_tga_textures::LoadNoDataImage(texture)) return true;
-  errorbox(text, caption);
+  if (kx_tga_textures::LoadNoDataImage(texture, boxes)) return true;
+  errorbox(boxes, text, caption);
   return false;
 }
 
@@ -113,14 +112,15 @@ std::size_t mostdata(const ImageInfo& info, bool compressed) {
 
 // The common start of both decoders: the six info bytes, checked, then the data they allow.
 // Fills info, or gives the placeholder (result in done) and returns false.
-bool readinfo(Texture* texture, ImageData& data, ImageInfo& info, bool compressed, bool& done) {
+bool readinfo(Texture* texture, platform::WindowSystem& boxes, ImageData& data, ImageInfo& info, bool compressed,
+              bool& done) {
   unsigned char bytes[6];
   if (!data.read(bytes, sizeof bytes)) {
-    done = fallback(texture, "Could not read info header");
+    done = fallback(texture, boxes, "Could not read info header");
     return false;
   }
   if (const char* problem = parseinfo(bytes, info)) {
-    done = fallback(texture, problem);
+    done = fallback(texture, boxes, problem);
     return false;
   }
   data.take(mostdata(info, compressed));
@@ -133,6 +133,62 @@ void fill(Texture* texture, const ImageInfo& info, unsigned char* pixels) {
   texture->height = info.height;
   texture->bitsperpixel = info.bitsperpixel;
   texture->format = info.bitsperpixel == 24 ? GL_RGB : GL_RGBA;
+}
+
+// Writes run-length packets' pixels into a picture's block, R, G, B (, A), counting them.
+class PacketWriter {
+ public:
+  PacketWriter(const ImageInfo& info, unsigned char* pixels) : info(info), out(pixels) {}
+  std::size_t written() const { return count; }
+  // Room for n more pixels.
+  bool fits(std::size_t n) const { return n <= info.pixelcount - count; }
+  // The file's B, G, R (, A) pixel, stored times times.
+  void store(const unsigned char (&pixel)[4], std::size_t times) {
+    for (std::size_t k = 0; k < times; ++k) {
+      out[0] = pixel[2];
+      out[1] = pixel[1];
+      out[2] = pixel[0];
+      if (info.bytesperpixel == 4) out[3] = pixel[3];
+      out += info.bytesperpixel;
+      ++count;
+    }
+  }
+
+ private:
+  const ImageInfo& info;
+  unsigned char* out;
+  std::size_t count = 0;
+};
+
+// One packet: a header byte, then count pixels of their own (raw) or one pixel repeated.
+// The problem with it, or null.
+const char* decodepacket(ImageData& data, const ImageInfo& info, PacketWriter& writer) {
+  unsigned char header = 0;
+  if (!data.read(&header, 1)) return "Could not read RLE header";
+  const bool raw = header < 128;
+  const std::size_t count = raw ? header + 1u : header - 127u;
+  if (!writer.fits(count)) return "Too many pixels read";
+  unsigned char pixel[4] = {};
+  if (!raw) {
+    if (!data.read(pixel, info.bytesperpixel)) return "Could not read from file";
+    writer.store(pixel, count);
+    return nullptr;
+  }
+  for (std::size_t k = 0; k < count; ++k) {
+    if (!data.read(pixel, info.bytesperpixel)) return "Could not read image data";
+    writer.store(pixel, 1);
+  }
+  return nullptr;
+}
+
+// Fills the picture's block from packets; the problem with them, or null. Packets may run
+// across row ends; nothing marks the end of a row.
+const char* decodepackets(ImageData& data, const ImageInfo& info, unsigned char* pixels) {
+  PacketWriter writer(info, pixels);
+  while (writer.written() < info.pixelcount) {
+    if (const char* failure = decodepacket(data, info, writer)) return failure;
+  }
+  return nullptr;
 }
 
 unsigned char* allocate(std::size_t size) { return static_cast<unsigned char*>(std::malloc(size)); }
@@ -172,17 +228,21 @@ datafile::outcome kx_tga_textures::ReadTGAFile(const char* path, std::string& by
 }
 
 bool kx_tga_textures::LoadTGA(Texture* texture, const char* path) {
+  return LoadTGA(texture, path, platform::nullwindowsystem());
+}
+
+bool kx_tga_textures::LoadTGA(Texture* texture, const char* path, platform::WindowSystem& boxes) {
   std::string bytes;
   std::string why;
   if (ReadTGAFile(path, bytes, why) != datafile::outcome::open) {
     // A FIFO or a device in the tree reads as a missing picture: the game must not wait on it.
     const std::string text = std::string("Could not open texture file: ") + path;
     kx_warnonce::say(std::string("the picture ") + path + " " + why + "; a placeholder stands in");
-    return fallback(texture, text.c_str());
+    return fallback(texture, boxes, text.c_str());
   }
   lastproblem = nullptr;
   std::istringstream file(std::move(bytes));
-  const bool loaded = LoadTGA(texture, file);
+  const bool loaded = LoadTGA(texture, file, boxes);
   // The placeholder keeps the game going; the player learns which file is broken.
   if (lastproblem != nullptr) {
     kx_warnonce::say(std::string("the picture ") + path + " is broken (" + lastproblem + "); a placeholder stands in");
@@ -191,28 +251,32 @@ bool kx_tga_textures::LoadTGA(Texture* texture, const char* path) {
 }
 
 bool kx_tga_textures::LoadTGA(Texture* texture, std::istream& file) {
+  return LoadTGA(texture, file, platform::nullwindowsystem());
+}
+
+bool kx_tga_textures::LoadTGA(Texture* texture, std::istream& file, platform::WindowSystem& boxes) {
   unsigned char header[12];
   file.read(reinterpret_cast<char*>(header), sizeof header);
   if (file.gcount() != static_cast<std::streamsize>(sizeof header))
-    return fallback(texture, "Could not read file header");
+    return fallback(texture, boxes, "Could not read file header");
   try {
-    if (std::memcmp(header, uTGAcompare, sizeof header) == 0) return LoadUncompressedTGA(texture, file);
-    if (std::memcmp(header, cTGAcompare, sizeof header) == 0) return LoadCompressedTGA(texture, file);
+    if (std::memcmp(header, uTGAcompare, sizeof header) == 0) return LoadUncompressedTGA(texture, file, boxes);
+    if (std::memcmp(header, cTGAcompare, sizeof header) == 0) return LoadCompressedTGA(texture, file, boxes);
   } catch (const std::bad_alloc&) {
-    return fallback(texture, "Could not allocate memory for image");
+    return fallback(texture, boxes, "Could not allocate memory for image");
   }
-  return fallback(texture, "TGA file be type 2 or type 10 ", "Invalid Image");
+  return fallback(texture, boxes, "TGA file be type 2 or type 10 ", "Invalid Image");
 }
 
-bool kx_tga_textures::LoadUncompressedTGA(Texture* texture, std::istream& file) {
+bool kx_tga_textures::LoadUncompressedTGA(Texture* texture, std::istream& file, platform::WindowSystem& boxes) {
   ImageData data(file);
   ImageInfo info;
   bool done = false;
-  if (!readinfo(texture, data, info, false, done)) return done;
+  if (!readinfo(texture, boxes, data, info, false, done)) return done;
   // A file too short for its size is refused before anything is allocated.
-  if (data.left() < info.imagesize) return fallback(texture, "Could not read image data");
+  if (data.left() < info.imagesize) return fallback(texture, boxes, "Could not read image data");
   unsigned char* pixels = allocate(info.imagesize);
-  if (pixels == nullptr) return fallback(texture, "Could not allocate memory for image");
+  if (pixels == nullptr) return fallback(texture, boxes, "Could not allocate memory for image");
   data.read(pixels, info.imagesize);
   for (std::size_t i = 0; i < info.imagesize; i += info.bytesperpixel) {
     const unsigned char blue = pixels[i];
@@ -223,73 +287,34 @@ bool kx_tga_textures::LoadUncompressedTGA(Texture* texture, std::istream& file) 
   return true;
 }
 
-bool kx_tga_textures::LoadCompressedTGA(Texture* texture, std::istream& file) {
+bool kx_tga_textures::LoadCompressedTGA(Texture* texture, std::istream& file, platform::WindowSystem& boxes) {
   ImageData data(file);
   ImageInfo info;
   bool done = false;
-  if (!readinfo(texture, data, info, true, done)) return done;
+  if (!readinfo(texture, boxes, data, info, true, done)) return done;
   // Every packet takes a header byte and a pixel and gives at most 128 pixels: a stream too
   // short to cover the picture is refused before the picture's block is allocated.
   const std::size_t fewestpackets = (info.pixelcount + 127) / 128;
-  if (data.left() / (1 + info.bytesperpixel) < fewestpackets) return fallback(texture, "Could not read image data");
+  if (data.left() / (1 + info.bytesperpixel) < fewestpackets)
+    return fallback(texture, boxes, "Could not read image data");
   unsigned char* pixels = allocate(info.imagesize);
-  if (pixels == nullptr) return fallback(texture, "Could not allocate memory for image");
+  if (pixels == nullptr) return fallback(texture, boxes, "Could not allocate memory for image");
 
-  const char* failure = nullptr;
-  std::size_t current = 0;
-  unsigned char* out = pixels;
-  unsigned char scratch[4] = {};
-  auto store = [&]() {
-    out[0] = scratch[2];
-    out[1] = scratch[1];
-    out[2] = scratch[0];
-    if (info.bytesperpixel == 4) out[3] = scratch[3];
-    out += info.bytesperpixel;
-    ++current;
-  };
-  // Packets may run across row ends; nothing marks the end of a row.
-  while (current < info.pixelcount && failure == nullptr) {
-    unsigned char header = 0;
-    if (!data.read(&header, 1)) {
-      failure = "Could not read RLE header";
-      break;
-    }
-    const bool raw = header < 128;
-    const std::size_t count = raw ? header + 1u : header - 127u;
-    if (count > info.pixelcount - current) {
-      failure = "Too many pixels read";
-      break;
-    }
-    if (raw) {
-      for (std::size_t k = 0; k < count; ++k) {
-        if (!data.read(scratch, info.bytesperpixel)) {
-          failure = "Could not read image data";
-          break;
-        }
-        store();
-      }
-    } else {
-      if (!data.read(scratch, info.bytesperpixel)) {
-        failure = "Could not read from file";
-        break;
-      }
-      for (std::size_t k = 0; k < count; ++k) store();
-    }
-  }
+  const char* failure = decodepackets(data, info, pixels);
   if (failure != nullptr) {
     std::free(pixels);
-    return fallback(texture, failure);
+    return fallback(texture, boxes, failure);
   }
   fill(texture, info, pixels);
   return true;
 }
 
-bool kx_tga_textures::LoadNoDataImage(Texture* texture) {
+bool kx_tga_textures::LoadNoDataImage(Texture* texture, platform::WindowSystem& boxes) {
   // Each row a white pixel, then a black one.
   static const unsigned char placeholder[12] = {255, 255, 255, 0, 0, 0, 255, 255, 255, 0, 0, 0};
   unsigned char* block = allocate(sizeof placeholder);
   if (block == nullptr) {
-    errorbox("Could not allocate memory for image");
+    errorbox(boxes, "Could not allocate memory for image");
     return false;
   }
   std::memcpy(block, placeholder, sizeof placeholder);

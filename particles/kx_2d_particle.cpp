@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "engine/kx_2d_opengl.h"
+#include "engine/kx_2d_context.h"
 #include "engine/kx_2d_quads.h"
 #include "services/kx_math.h"
 
@@ -75,17 +75,17 @@ bool kx_2d_particle::inview(int s, const int& ox, const int& oy) const {
   return s + x > ox && ox + VIEWW > x && s + y > oy && oy + VIEWH > y;
 }
 
-bool kx_2d_particle::draw(const int& ox, const int& oy) const {
+bool kx_2d_particle::draw(kx_2d_context& context, const int& ox, const int& oy) const {
   if (texture == nullptr) return false;
   const int s = static_cast<int>(size * 16);
   if (!inview(s, ox, oy)) return false;
-  kx_2d_opengl::drawimage2d(texture, static_cast<int>(x - ox), static_cast<int>(y - oy), s, s, 0, 0, 16, 16, r, g, b, a,
-                            rotation);
+  context.drawimage2d(texture, static_cast<int>(x - ox), static_cast<int>(y - oy), s, s, 0, 0, 16, 16, r, g, b, a,
+                      rotation);
   return true;
 }
 
-void kx_2d_particle::fastDraw(const int& ox, const int& oy) const {
-  if (texture == nullptr || !kx_2d_opengl::drawable(*texture)) return;
+void kx_2d_particle::fastDraw(kx_2d_context& context, const int& ox, const int& oy) const {
+  if (texture == nullptr || !context.drawable(*texture)) return;
   // The same square as draw, centred on the particle and turned by rotation,
   // showing the picture's top-left 16 x 16 pixels (texture rows run bottom up).
   const float half = size * 8;
@@ -99,5 +99,5 @@ void kx_2d_particle::fastDraw(const int& ox, const int& oy) const {
   };
   const kx_2d_quads::Corner corners[4] = {corner(-1, -1, s0, t0), corner(1, -1, s1, t0), corner(-1, 1, s0, t1),
                                           corner(1, 1, s1, t1)};
-  kx_2d_quads::add(texture->texname, kx_2d_quads::Blend::alpha, corners, r, g, b, a);
+  context.quads().add(texture->texname, kx_2d_quads::Blend::alpha, corners, r, g, b, a);
 }

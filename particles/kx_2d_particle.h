@@ -3,6 +3,8 @@
 
 #include "engine/texture.h"
 
+class kx_2d_context;
+
 class kx_2d_particle {
  public:
   kx_2d_particle() = default;
@@ -18,12 +20,12 @@ class kx_2d_particle {
   void tick(const float& sf);
   // The motion part of tick.
   void move(const float& sf);
-  // Draws the particle shifted by minus (ox, oy); true when it was within the
-  // view's bounds and had a picture to draw.
-  bool draw(const int& ox, const int& oy) const;
+  // Draws the particle through context shifted by minus (ox, oy); true when it
+  // was within the view's bounds and had a picture to draw.
+  bool draw(kx_2d_context& context, const int& ox, const int& oy) const;
   // Queues the particle as a blended quad of float size and place with the
-  // engine, to join its thrower's batch.
-  void fastDraw(const int& ox, const int& oy) const;
+  // context's queue, to join its thrower's batch.
+  void fastDraw(kx_2d_context& context, const int& ox, const int& oy) const;
   float getlife() const { return life; }
   unsigned getTexID() const { return texture ? texture->texname : 0; }
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <utility>
 
-#include "engine/kx_2d_opengl.h"
+#include "engine/kx_2d_context.h"
 #include "particles/presetpaths.h"
 #include "platform/windowsystem.h"
 
@@ -14,10 +14,9 @@ namespace {
 constexpr int kMaxInUse = kx_2d_particlemanager::MAXENGINES - 1;
 using Writeback = kx_2d_presetfiles::Writeback;
 
-void report(const char* format, const std::string& name, const char* caption) {
+void report(platform::WindowSystem& boxes, const char* format, const std::string& name, const char* caption) {
   const std::string text = format + name;
-  kx_2d_opengl::windowsystem().messagebox(text.c_str(), caption, platform::BoxButtons::ok, platform::BoxIcon::none,
-                                          platform::BoxAnswer::ok);
+  boxes.messagebox(text.c_str(), caption, platform::BoxButtons::ok, platform::BoxIcon::none, platform::BoxAnswer::ok);
 }
 
 using presetpaths::insidegamefolder;
@@ -40,7 +39,7 @@ int kx_2d_particlemanager::load(const char* file, const int& x, const int& y, co
       case Writeback::readonly: return enginecount - 1;
       case Writeback::failed: break;
     }
-    report("Error loading Particle-Preset: ", presetname, "load preset");
+    report(context.get().windowsystem(), "Error loading Particle-Preset: ", presetname, "load preset");
     return -1;
   };
   const int names = static_cast<int>(preset.keyfiles.size());
@@ -48,12 +47,12 @@ int kx_2d_particlemanager::load(const char* file, const int& x, const int& y, co
     const std::string& keyname = preset.keyfiles[n - 1];
     const std::string keypath = pathof(keyname);
     if (!insidegamefolder(keypath)) {
-      report("Error loading Particle-Preset: ", keyname, "load file");
+      report(context.get().windowsystem(), "Error loading Particle-Preset: ", keyname, "load file");
       return finish(-1);
     }
     const kx_2d_presetfiles::Keys& keys = presetfiles.keys(keypath);
     const std::string tex = pathof(keys.tex);
-    auto thrower = std::make_unique<kx_2d_particlethrower>();
+    auto thrower = std::make_unique<kx_2d_particlethrower>(context);
     const bool made = thrower->init(tex.c_str(), x, y, keys.startlife, keys.speed, keys.degrees, keys.grav_degrees,
                                     keys.spawnrate, keys.faderate, keys.growrate, keys.rotatingspeed, keys.startsize,
                                     colour(keys.r, r), colour(keys.g, g), colour(keys.b, b), colour(keys.a, a),
@@ -65,12 +64,12 @@ int kx_2d_particlemanager::load(const char* file, const int& x, const int& y, co
       engines[enginecount]->start();
       ++enginecount;
     } else {
-      report("Error loading Particle-Preset: ", presetname, "load preset");
+      report(context.get().windowsystem(), "Error loading Particle-Preset: ", presetname, "load preset");
     }
     // A key file that was read but cannot be tidied (an installed, read-only
     // game) is no reason for a box at every burst; its thrower stays either way.
     if (keys.writeback == Writeback::failed) {
-      report("Error loading Particle-Preset: ", keyname, "load file");
+      report(context.get().windowsystem(), "Error loading Particle-Preset: ", keyname, "load file");
       return finish(-1);
     }
     if (!made && keys.writeback == Writeback::written) return finish(-1);

@@ -3,6 +3,7 @@
 
 #include <memory>
 
+#include "engine/kx_2d_contextlink.h"
 #include "particles/kx_2d_particlethrower.h"
 #include "particles/kx_2d_presetfiles.h"
 
@@ -10,7 +11,9 @@ class kx_2d_particlemanager {
  public:
   static constexpr int MAXENGINES = 64;  // slots; at most 63 are used
 
-  kx_2d_particlemanager() = default;
+  // Its throwers load their pictures into and draw through context; without one, through the
+  // current window's (see kx_2d_contextlink), as do the boxes that report a failure.
+  explicit kx_2d_particlemanager(kx_2d_contextlink context = {}) : context(context) {}
   ~kx_2d_particlemanager() = default;
   kx_2d_particlemanager(const kx_2d_particlemanager&) = delete;
   kx_2d_particlemanager& operator=(const kx_2d_particlemanager&) = delete;
@@ -44,6 +47,7 @@ class kx_2d_particlemanager {
  private:
   void remove(int slot);
 
+  kx_2d_contextlink context;
   std::unique_ptr<kx_2d_particlethrower> engines[MAXENGINES];
   float lifetimes[MAXENGINES] = {};
   bool endless[MAXENGINES] = {};

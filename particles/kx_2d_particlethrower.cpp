@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <limits>
 
-#include "engine/kx_2d_opengl.h"
+#include "engine/kx_2d_context.h"
 #include "services/kx_random.h"
 
 namespace {
@@ -38,7 +38,7 @@ float bound(float v, float lo, float hi) { return v >= lo ? std::min(v, hi) : lo
 
 }  // namespace
 
-kx_2d_particlethrower::~kx_2d_particlethrower() { kx_2d_opengl::releasetexture(&texture); }
+kx_2d_particlethrower::~kx_2d_particlethrower() { context.get().releasetexture(&texture); }
 
 bool kx_2d_particlethrower::init(const char* texfile, const int& x, const int& y, const int& startlife,
                                  const float& speed, const float& degrees, const float& grav_degrees,
@@ -78,7 +78,7 @@ bool kx_2d_particlethrower::init(const char* texfile, const int& x, const int& y
     for (; i < 127 && texfile[i] != '\0'; ++i) this->texfile[i] = texfile[i];
   }
   for (; i < 128; ++i) this->texfile[i] = '\0';
-  return kx_2d_opengl::loadlineartexture(&texture, this->texfile);
+  return context.get().loadlineartexture(&texture, this->texfile);
 }
 
 bool kx_2d_particlethrower::emit(int slot) {
@@ -125,15 +125,16 @@ void kx_2d_particlethrower::tick(const int& ox, const int& oy, const float& sf) 
     if (++ringpos > RINGEND) ringpos = 0;
   }
 
+  kx_2d_context& target = context.get();
   for (kx_2d_particle& particle : particles) {
     if (particle.getlife() > 0) {
       particle.tick(sf);
-      if (particle.draw(ox, oy)) ++drawn;
+      if (particle.draw(target, ox, oy)) ++drawn;
     }
   }
 }
 
-void kx_2d_particlethrower::reloadtexture() { kx_2d_opengl::loadlineartexture(&texture, texfile); }
+void kx_2d_particlethrower::reloadtexture() { context.get().loadlineartexture(&texture, texfile); }
 
 void kx_2d_particlethrower::rotate(const float& angle) {
   degrees += angle;

@@ -1,13 +1,16 @@
 // An emitter: owns a particle picture and 128 particle slots, emits at an interval with spread.
 #pragma once
 
+#include "engine/kx_2d_contextlink.h"
 #include "engine/texture.h"
 #include "particles/kx_2d_particle.h"
 #include "particles/particledefs.h"
 
 class kx_2d_particlethrower {
  public:
-  kx_2d_particlethrower() = default;
+  // Loads its picture into and draws through context; without one, through the current
+  // window's (see kx_2d_contextlink).
+  explicit kx_2d_particlethrower(kx_2d_contextlink context = {}) : context(context) {}
   // Gives its picture back to the shared texture store.
   ~kx_2d_particlethrower();
   kx_2d_particlethrower(const kx_2d_particlethrower&) = delete;
@@ -48,6 +51,7 @@ class kx_2d_particlethrower {
  private:
   bool emit(int slot);
 
+  kx_2d_contextlink context;
   float x = 0, y = 0;
   float speed = 0;
   float degrees = 0;

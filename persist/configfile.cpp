@@ -1,6 +1,7 @@
 // Reading, normalised writing and number conversion of key = value files.
 #include "persist/configfile.h"
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <cmath>
@@ -154,18 +155,42 @@ std::ostream& operator<<(std::ostream& os, const ConfigFile& cf) {
   return os;
 }
 
-std::istream& operator>>(std::istream& is, ConfigFile& cf) {
-  using pos = std::string::size_type;
-  const pos npos = std::string::npos;
-  const std::string& delim = cf.delimiter;
-  const std::string& comm = cf.comment;
-  const std::string& sentry = cf.sentry;
-  // An empty marker would be found everywhere; it stands for "none".
-  auto cutcomment = [&](std::string& line) {
-    if (!comm.empty()) line.erase(std::min(line.find(comm), line.size()));
-  };
-  auto hassentry = [&](const std::string& line) { return !sentry.empty() && line.find(sentry) != npos; };
+namespace {
 
+// The markers a file is read with; an empty one would be found everywhere and stands for "none".
+struct Markers {
+  const std::string& delim;
+  const std::string& comm;
+  const std::string& sentry;
+
+  void cutcomment(std::string& line) const {
+    if (!comm.empty()) line.erase(std::min(line.find(comm), line.size()));
+  }
+  bool hassentry(const std::string& line) const { return !sentry.empty() && line.find(sentry) != std::string::npos; }
+};
+
+// Lines without a delimiter continue the value, up to a blank line. The line that ends the value
+// is left in nextline, read ahead for the next key.
+void readcontinuation(std::istream& is, const Markers& markers, std::string& value, std::string& nextline) {
+  while (is) {
+    std::getline(is, nextline);
+    std::string probe = nextline;
+    ConfigFile::trim(probe);
+    if (probe.empty()) break;
+    markers.cutcomment(nextline);
+    if (nextline.find(markers.delim) != std::string::npos || markers.hassentry(nextline)) break;
+    probe = nextline;
+    ConfigFile::trim(probe);
+    if (!probe.empty()) value += '\n';
+    value += nextline;
+    nextline.clear();
+  }
+}
+
+}  // namespace
+
+std::istream& operator>>(std::istream& is, ConfigFile& cf) {
+  const Markers markers{cf.delimiter, cf.comment, cf.sentry};
   std::string nextline = firstline(is);  // read ahead while looking for continuation lines
   while (is || !nextline.empty()) {
     std::string line;
@@ -174,29 +199,15 @@ std::istream& operator>>(std::istream& is, ConfigFile& cf) {
     } else {
       std::getline(is, line);
     }
-    cutcomment(line);
-    if (hassentry(line)) return is;
+    markers.cutcomment(line);
+    if (markers.hassentry(line)) return is;
 
-    pos delimpos = delim.empty() ? npos : line.find(delim);
-    if (delimpos == npos) continue;
+    const std::string::size_type delimpos = markers.delim.empty() ? std::string::npos : line.find(markers.delim);
+    if (delimpos == std::string::npos) continue;
 
     std::string key = line.substr(0, delimpos);
-    line.erase(0, delimpos + delim.size());
-
-    // Lines without a delimiter continue the value, up to a blank line.
-    while (is) {
-      std::getline(is, nextline);
-      std::string probe = nextline;
-      ConfigFile::trim(probe);
-      if (probe.empty()) break;
-      cutcomment(nextline);
-      if (nextline.find(delim) != npos || hassentry(nextline)) break;
-      probe = nextline;
-      ConfigFile::trim(probe);
-      if (!probe.empty()) line += '\n';
-      line += nextline;
-      nextline.clear();
-    }
+    line.erase(0, delimpos + markers.delim.size());
+    readcontinuation(is, markers, line, nextline);
 
     ConfigFile::trim(key);
     ConfigFile::trim(line);

@@ -263,38 +263,14 @@ class SdlWindowSystem final : public WindowSystem {
         message.kind = MessageKind::close;
         break;
       case SDL_KEYDOWN:
-      case SDL_KEYUP: {
-        const bool alt = (event.key.keysym.mod & KMOD_ALT) != 0;
-        const bool enter = event.key.keysym.sym == SDLK_RETURN || event.key.keysym.sym == SDLK_KP_ENTER;
-        // Alt+Enter switches to full screen on most desktops, as F11 does: it arrives as F11.
-        const int key = alt && enter ? virtualkey(SDLK_F11) : virtualkey(event.key.keysym.sym);
-        const bool down = event.type == SDL_KEYDOWN;
-        // Alt, other keys pressed with it, and F10 belong to the system; releases always pass.
-        const bool system = event.key.keysym.sym == SDLK_LALT || event.key.keysym.sym == SDLK_RALT ||
-                            event.key.keysym.sym == SDLK_F10 || (alt && !enter);
-        if (key < 0 || (down && system)) break;
-        message.kind = down ? MessageKind::keydown : MessageKind::keyup;
-        message.key = key;
-        message.repeat = event.key.repeat != 0;
-        break;
-      }
+      case SDL_KEYUP: translatekey(event.key, message); break;
       case SDL_MOUSEBUTTONDOWN:
-      case SDL_MOUSEBUTTONUP:
-        if (event.button.button != SDL_BUTTON_LEFT && event.button.button != SDL_BUTTON_RIGHT) break;
-        message.kind = event.type == SDL_MOUSEBUTTONDOWN ? MessageKind::buttondown : MessageKind::buttonup;
-        message.button = event.button.button == SDL_BUTTON_LEFT ? 0 : 1;
-        break;
+      case SDL_MOUSEBUTTONUP: translatebutton(event.button, message); break;
       case SDL_WINDOWEVENT: translatewindow(event.window, message); break;
       case SDL_CONTROLLERDEVICEADDED: plugged(event.cdevice.which); break;
       case SDL_CONTROLLERDEVICEREMOVED: unplugged(event.cdevice.which, message); break;
       case SDL_CONTROLLERBUTTONDOWN:
-      case SDL_CONTROLLERBUTTONUP: {
-        const int key = padbutton(event.cbutton.button);
-        if (key < 0 || controllers.count(event.cbutton.which) == 0) break;
-        message.kind = event.type == SDL_CONTROLLERBUTTONDOWN ? MessageKind::keydown : MessageKind::keyup;
-        message.key = key;
-        break;
-      }
+      case SDL_CONTROLLERBUTTONUP: translatepadbutton(event.cbutton, message); break;
       case SDL_CONTROLLERAXISMOTION: translateaxis(event.caxis, message); break;
       default:
         if (quitevent != 0 && event.type == quitevent) {
@@ -303,6 +279,34 @@ class SdlWindowSystem final : public WindowSystem {
         }
         break;
     }
+  }
+
+  static void translatekey(const SDL_KeyboardEvent& event, Message& message) {
+    const bool alt = (event.keysym.mod & KMOD_ALT) != 0;
+    const bool enter = event.keysym.sym == SDLK_RETURN || event.keysym.sym == SDLK_KP_ENTER;
+    // Alt+Enter switches to full screen on most desktops, as F11 does: it arrives as F11.
+    const int key = alt && enter ? virtualkey(SDLK_F11) : virtualkey(event.keysym.sym);
+    const bool down = event.type == SDL_KEYDOWN;
+    // Alt, other keys pressed with it, and F10 belong to the system; releases always pass.
+    const bool system = event.keysym.sym == SDLK_LALT || event.keysym.sym == SDLK_RALT ||
+                        event.keysym.sym == SDLK_F10 || (alt && !enter);
+    if (key < 0 || (down && system)) return;
+    message.kind = down ? MessageKind::keydown : MessageKind::keyup;
+    message.key = key;
+    message.repeat = event.repeat != 0;
+  }
+
+  static void translatebutton(const SDL_MouseButtonEvent& event, Message& message) {
+    if (event.button != SDL_BUTTON_LEFT && event.button != SDL_BUTTON_RIGHT) return;
+    message.kind = event.type == SDL_MOUSEBUTTONDOWN ? MessageKind::buttondown : MessageKind::buttonup;
+    message.button = event.button == SDL_BUTTON_LEFT ? 0 : 1;
+  }
+
+  void translatepadbutton(const SDL_ControllerButtonEvent& event, Message& message) {
+    const int key = padbutton(event.button);
+    if (key < 0 || controllers.count(event.which) == 0) return;
+    message.kind = event.type == SDL_CONTROLLERBUTTONDOWN ? MessageKind::keydown : MessageKind::keyup;
+    message.key = key;
   }
 
   // The left stick and the triggers; the right stick is not for playing.

@@ -62,7 +62,7 @@ class GLWindow : public ::testing::Test {
     windowopen = gl->CreateGLWindow(VERSIONTITLE, 800, 600, 16);
     if (!windowopen) return;
     pumpmessages();
-    initgl();
+    gl->context().initstate();
   }
   static void TearDownTestSuite() {
     gl->KillGLWindow();
@@ -71,10 +71,10 @@ class GLWindow : public ::testing::Test {
   }
   void SetUp() override {
     ASSERT_TRUE(windowopen) << "no window: " << kx_2d_opengl::windowsystem().videoerror();
-    ASSERT_TRUE(kx_2d_opengl::hascontext());
+    ASSERT_TRUE(context().hascontext());
     pumpmessages();
     glClearColor(0, 0, 0, 0);
-    kx_2d_opengl::clearscreen();
+    context().clearscreen();
   }
 
   // Resizes the real window and waits for its size message; the driver takes the new size at
@@ -88,6 +88,9 @@ class GLWindow : public ::testing::Test {
     gl->swapbuffer();
     return gl->getWWidth() == width && gl->getWHeight() == height;
   }
+
+  // The window's render context, which the tests draw through.
+  static kx_2d_context& context() { return gl->context(); }
 
   static inline kx_2d_opengl* gl = nullptr;
   static inline bool windowopen = false;

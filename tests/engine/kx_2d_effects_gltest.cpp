@@ -17,10 +17,10 @@ class Bloom : public GLWindow {
   void capture(int x, int y, int w, int h) {
     effects.setBloom(true);
     effects.startbloomdraw();
-    kx_2d_opengl::drawrectangle(x, y, w, h, 1, 1, 1, 1.0f);
+    context().drawrectangle(x, y, w, h, 1, 1, 1, 1.0f);
     effects.applybloom(1.0f);
     effects.stopbloomdraw();
-    kx_2d_opengl::clearscreen();
+    context().clearscreen();
   }
   std::vector<unsigned char> glowtexels() {
     std::vector<unsigned char> texels(256 * 256 * 4);
@@ -30,7 +30,7 @@ class Bloom : public GLWindow {
   }
   static int grey(int x, int y) { return pixel(x, y).g; }
 
-  kx_2d_effects effects;
+  kx_2d_effects effects{context()};
 };
 
 struct Edge {
@@ -67,7 +67,7 @@ TEST_F(Bloom, EndsWithTheUsualBlendFunctionAndNoBlending) {
   capture(0, 0, 800, 600);
   glBlendFunc(GL_ONE, GL_ZERO);
   effects.drawbloom2(2.0f, 0.2f);
-  kx_2d_opengl::flush();
+  context().flush();
   GLint source = 0, destination = 0;
   glGetIntegerv(GL_BLEND_SRC, &source);
   glGetIntegerv(GL_BLEND_DST, &destination);
@@ -78,7 +78,7 @@ TEST_F(Bloom, EndsWithTheUsualBlendFunctionAndNoBlending) {
 
 TEST_F(Bloom, AtZeroGlowNothingChanges) {
   capture(0, 0, 800, 600);
-  kx_2d_opengl::drawrectangle(100, 100, 100, 100, 0.2f, 0.4f, 0.6f, 1.0f);
+  context().drawrectangle(100, 100, 100, 100, 0.2f, 0.4f, 0.6f, 1.0f);
   const Rgb before = pixel(150, 150);
   effects.drawbloom2(0.0f, 0.0f);
   EXPECT_EQ(pixel(150, 150), before);
@@ -86,15 +86,15 @@ TEST_F(Bloom, AtZeroGlowNothingChanges) {
 }
 
 TEST_F(Bloom, SwitchedOffItTouchesNothing) {
-  kx_2d_effects off;
+  kx_2d_effects off{context()};
   glBlendFunc(GL_ONE, GL_ZERO);
   off.startbloomdraw();
-  kx_2d_opengl::drawrectangle(0, 0, 800, 600, 1, 1, 1, 1.0f);
+  context().drawrectangle(0, 0, 800, 600, 1, 1, 1, 1.0f);
   off.applybloom(1.0f);
   GLint viewport[4];
   glGetIntegerv(GL_VIEWPORT, viewport);
   EXPECT_EQ(std::vector<GLint>(viewport, viewport + 4), (std::vector<GLint>{0, 0, 800, 600}));
-  kx_2d_opengl::clearscreen();
+  context().clearscreen();
   off.drawbloom2(4.0f, 0.2f);
   off.drawbloom();
   off.stopbloomdraw();
@@ -109,7 +109,7 @@ TEST_F(Bloom, MadeItLeavesClearColourViewportAndBlendingAsFound) {
   // Made, it draws one small glow frame, so that the first one in play does not stall.
   glClearColor(0.2f, 0.3f, 0.4f, 1.0f);
   glDisable(GL_BLEND);
-  { kx_2d_effects another; }
+  { kx_2d_effects another{context()}; }
   GLfloat colour[4];
   glGetFloatv(GL_COLOR_CLEAR_VALUE, colour);
   EXPECT_EQ(std::vector<GLfloat>(colour, colour + 4), (std::vector<GLfloat>{0.2f, 0.3f, 0.4f, 1.0f}));
@@ -127,7 +127,7 @@ TEST_F(Bloom, GlowIsTheSameInAResizedWindow) {
   ASSERT_GT(*std::max_element(window.begin(), window.end()), 200);
 
   ASSERT_TRUE(resizeclient(600, 500));  // picture 600 x 450 between bars 25 high
-  ASSERT_EQ(kx_2d_opengl::viewporty(), 25);
+  ASSERT_EQ(context().viewport().y, 25);
   capture(100, 50, 300, 400);
   const std::vector<unsigned char> resized = glowtexels();
   ASSERT_TRUE(resizeclient(800, 600));
@@ -140,19 +140,19 @@ TEST_F(Bloom, GlowIsTheSameInAResizedWindow) {
 // A picture loaded while the field is drawn into the copy sends the queue on its way: the copy
 // must still hold all of the field, and the frame its clear, in the game's viewport.
 TEST_F(Bloom, APictureLoadedDuringTheCopyKeepsCopyAndFrameWhole) {
-  kx_2d_opengl::drawrectangle(0, 0, 800, 600, 1, 0, 0, 1.0f);  // the last frame, red
-  kx_2d_opengl::flush();
+  context().drawrectangle(0, 0, 800, 600, 1, 0, 0, 1.0f);  // the last frame, red
+  context().flush();
   effects.setBloom(true);
-  kx_2d_opengl::clearscreen();
+  context().clearscreen();
   effects.startbloomdraw();
-  kx_2d_opengl::drawrectangle(0, 0, 400, 600, 1, 1, 1, 1.0f);
+  context().drawrectangle(0, 0, 400, 600, 1, 1, 1, 1.0f);
   GLuint loaded = 0;
   glGenTextures(1, &loaded);
-  kx_2d_quads::bind(loaded);
-  kx_2d_opengl::drawrectangle(400, 0, 400, 300, 1, 1, 1, 1.0f);
+  context().quads().bind(loaded);
+  context().drawrectangle(400, 0, 400, 300, 1, 1, 1, 1.0f);
   effects.applybloom(1.0f);
   effects.stopbloomdraw();
-  kx_2d_opengl::flush();
+  context().flush();
   glDeleteTextures(1, &loaded);
 
   const std::vector<unsigned char> copy = glowtexels();
@@ -165,9 +165,9 @@ TEST_F(Bloom, APictureLoadedDuringTheCopyKeepsCopyAndFrameWhole) {
   EXPECT_EQ(pixel(600, 500), black());
 
   // The glow still reaches past the part of the field sent before the load.
-  kx_2d_opengl::drawrectangle(0, 0, 800, 600, 0.2f, 0.3f, 0.4f, 1.0f);
+  context().drawrectangle(0, 0, 800, 600, 0.2f, 0.3f, 0.4f, 1.0f);
   effects.drawbloom2(2.0f, 0.3f);
-  kx_2d_opengl::flush();
+  context().flush();
   EXPECT_GT(pixel(405, 450).g, 77 + 20);
 }
 
@@ -182,26 +182,27 @@ enum class Glow { overpicture, everywhere, wherelit };
 
 // A glow frame as the game draws it: the field into the corner after a clear, then background,
 // field and the passes.
-std::vector<unsigned char> glowframe(kx_2d_effects& effects, Glow glow, float spread, float alpha = 0.3f) {
-  auto field = [] {
-    kx_2d_opengl::drawrectangle(200, 150, 40, 30, 1, 0.5f, 0.2f, 1.0f);
-    kx_2d_opengl::drawrectangle(500, 400, 20, 60, 0.3f, 0.9f, 1, 0.8f);
-    kx_2d_opengl::drawrectangle(790, 590, 10, 10, 1, 1, 1, 1.0f);  // at the corner: the reach is cut there
+std::vector<unsigned char> glowframe(kx_2d_context& context, kx_2d_effects& effects, Glow glow, float spread,
+                                     float alpha = 0.3f) {
+  auto field = [&context] {
+    context.drawrectangle(200, 150, 40, 30, 1, 0.5f, 0.2f, 1.0f);
+    context.drawrectangle(500, 400, 20, 60, 0.3f, 0.9f, 1, 0.8f);
+    context.drawrectangle(790, 590, 10, 10, 1, 1, 1, 1.0f);  // at the corner: the reach is cut there
   };
   effects.setBloom(true);
-  kx_2d_opengl::flush();  // a frame of its own
-  kx_2d_opengl::clearscreen();
-  if (glow == Glow::overpicture) kx_2d_opengl::flush();
+  context.flush();  // a frame of its own
+  context.clearscreen();
+  if (glow == Glow::overpicture) context.flush();
   effects.startbloomdraw();
-  if (glow == Glow::everywhere) kx_2d_opengl::drawrectangle(0, 0, 800, 600, 0, 0, 0, 1.0f);
+  if (glow == Glow::everywhere) context.drawrectangle(0, 0, 800, 600, 0, 0, 0, 1.0f);
   field();
   effects.applybloom(1.0f);
   effects.stopbloomdraw();
   // A background with a colour everywhere, so a pass drawn twice or left out anywhere shows.
-  kx_2d_opengl::drawrectangle(0, 0, 800, 600, 0.2f, 0.3f, 0.4f, 1.0f);
+  context.drawrectangle(0, 0, 800, 600, 0.2f, 0.3f, 0.4f, 1.0f);
   field();
   effects.drawbloom2(spread, alpha);
-  kx_2d_opengl::flush();
+  context.flush();
   std::vector<unsigned char> frame(800 * 600 * 3);
   glPixelStorei(GL_PACK_ALIGNMENT, 1);
   glReadPixels(0, 0, 800, 600, GL_RGB, GL_UNSIGNED_BYTE, frame.data());
@@ -211,8 +212,8 @@ std::vector<unsigned char> glowframe(kx_2d_effects& effects, Glow glow, float sp
 class GlowReach : public Bloom, public ::testing::WithParamInterface<float> {};
 
 TEST_P(GlowReach, PassesOnlyWhereTheCopyIsLitLookTheSame) {
-  const std::vector<unsigned char> everywhere = glowframe(effects, Glow::everywhere, GetParam());
-  const std::vector<unsigned char> limited = glowframe(effects, Glow::wherelit, GetParam());
+  const std::vector<unsigned char> everywhere = glowframe(context(), effects, Glow::everywhere, GetParam());
+  const std::vector<unsigned char> limited = glowframe(context(), effects, Glow::wherelit, GetParam());
   int differing = 0;
   for (std::size_t i = 0; i < everywhere.size(); ++i) differing += everywhere[i] != limited[i] ? 1 : 0;
   EXPECT_EQ(differing, 0);
@@ -223,9 +224,9 @@ TEST_P(GlowReach, PassesOnlyWhereTheCopyIsLitLookTheSame) {
 // Summed at the copy's size, the glow adds as much light in the same places; only the copy's
 // sharp edges come out a texel softer.
 TEST_P(GlowReach, SummedSmallItLooksAsAddedOverThePicture) {
-  const std::vector<unsigned char> over = glowframe(effects, Glow::overpicture, GetParam());
-  const std::vector<unsigned char> small = glowframe(effects, Glow::wherelit, GetParam());
-  const std::vector<unsigned char> dark = glowframe(effects, Glow::wherelit, GetParam(), 0.0f);
+  const std::vector<unsigned char> over = glowframe(context(), effects, Glow::overpicture, GetParam());
+  const std::vector<unsigned char> small = glowframe(context(), effects, Glow::wherelit, GetParam());
+  const std::vector<unsigned char> dark = glowframe(context(), effects, Glow::wherelit, GetParam(), 0.0f);
   long light = 0;
   long smalllight = 0;
   long apart = 0;

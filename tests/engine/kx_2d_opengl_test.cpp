@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/kx_2d_contextlink.h"
 #include "platform/windowsystem.h"
 #include "support/tempdir.h"
 #include "support/tgawriter.h"
@@ -467,6 +468,49 @@ TEST_F(Window, NoIconFromAMissingOrRefusedPicture) {
     EXPECT_EQ(std::count(fake.calls.begin(), fake.calls.end(), "setwindowicon"), 0);
     gl.KillGLWindow();
   }
+}
+
+// A part made without a context draws through the window object alive at each use, and
+// through the headless context once it is gone: the application's screens outlive the window.
+TEST(ContextLink, FollowsTheLiveWindowAndFallsBackWithoutOne) {
+  FakeWindowSystem fake;
+  UseWindowSystem use(&fake);
+  const kx_2d_contextlink unbound;
+  kx_2d_context& headless = unbound.get();
+  EXPECT_FALSE(headless.hascontext());
+  {
+    kx_2d_opengl gl;
+    gl.setfullscreen(false);
+    EXPECT_EQ(&unbound.get(), &gl.context());
+    ASSERT_TRUE(gl.CreateGLWindow("Wobblix 1.1.2", 800, 600, 16));
+    EXPECT_TRUE(unbound.get().hascontext());
+    EXPECT_FALSE(headless.hascontext());
+    gl.KillGLWindow();
+  }
+  EXPECT_EQ(&unbound.get(), &headless);
+  kx_2d_context own;
+  EXPECT_EQ(&kx_2d_contextlink(own).get(), &own);
+}
+
+// Every GL context gets a number never given before, also by another window object, so that a
+// texture record from a gone context cannot pass for one of the next.
+TEST(ContextLink, EveryGLContextHasANewNumber) {
+  FakeWindowSystem fake;
+  UseWindowSystem use(&fake);
+  std::vector<unsigned> numbers;
+  for (int window = 0; window < 2; ++window) {
+    kx_2d_opengl gl;
+    gl.setfullscreen(false);
+    for (int i = 0; i < 2; ++i) {
+      ASSERT_TRUE(gl.CreateGLWindow("Wobblix 1.1.2", 800, 600, 16));
+      numbers.push_back(gl.context().contextid());
+      gl.KillGLWindow();
+      EXPECT_EQ(gl.context().contextid(), 0u);
+    }
+  }
+  std::sort(numbers.begin(), numbers.end());
+  EXPECT_EQ(std::adjacent_find(numbers.begin(), numbers.end()), numbers.end());
+  EXPECT_EQ(std::count(numbers.begin(), numbers.end(), 0u), 0);
 }
 
 // Without a window: pictures are decoded for their sizes, no GL texture is made.

@@ -39,12 +39,12 @@ class PartialRedraw : public GLWindow {
     writetga(dir.file("blob.tga"), blob);
     Picture glyphs(256, 256, {255, 255, 255, 255});
     writetga(dir.file("font.tga"), glyphs);
-    EXPECT_TRUE(kx_2d_opengl::loadlineartexture(&backgroundpicture, dir.file("background.tga").c_str()));
-    EXPECT_TRUE(kx_2d_opengl::loadlineartexture(&blobpicture, dir.file("blob.tga").c_str()));
+    EXPECT_TRUE(context().loadlineartexture(&backgroundpicture, dir.file("background.tga").c_str()));
+    EXPECT_TRUE(context().loadlineartexture(&blobpicture, dir.file("blob.tga").c_str()));
   }
   ~PartialRedraw() override {
-    kx_2d_opengl::releasetexture(&backgroundpicture);
-    kx_2d_opengl::releasetexture(&blobpicture);
+    context().releasetexture(&backgroundpicture);
+    context().releasetexture(&blobpicture);
     kx_2d_opengl::setpartialredraw(true);
   }
 
@@ -54,30 +54,30 @@ class PartialRedraw : public GLWindow {
   void drawscene(int n, kx_2d_writer& font) {
     if (n % 7 == 3) {
       glClearColor(0.2f, 0.1f, 0.3f, 1.0f);
-      kx_2d_opengl::clearscreen();
+      context().clearscreen();
       glClearColor(0, 0, 0, 0);
     } else {
-      kx_2d_opengl::drawimage2d(&backgroundpicture, 0, 0, 800, 600, 0, 0, 64, 64, 1, 1, 1, 1, 0);
+      context().drawimage2d(&backgroundpicture, 0, 0, 800, 600, 0, 0, 64, 64, 1, 1, 1, 1, 0);
     }
     for (int c = 0; c < 10; ++c)
       for (int r = 0; r < 6; ++r) {
         // One cell turns blue for a few frames.
         const bool lit = c == 4 && r == 2 && n >= 10 && n < 14;
-        kx_2d_opengl::drawimage2d(&blobpicture, 40 + 32 * c, 300 + 32 * r, 32, 32, 0, 0, 32, 32, lit ? 0.2f : 1.0f, 1,
-                                  1, 0.9f, 0);
+        context().drawimage2d(&blobpicture, 40 + 32 * c, 300 + 32 * r, 32, 32, 0, 0, 32, 32, lit ? 0.2f : 1.0f, 1, 1,
+                              0.9f, 0);
       }
     // Falling, turning and fading things.
-    kx_2d_opengl::drawimage2d(&blobpicture, 500, 10 + 7 * n, 32, 32, 0, 0, 32, 32, 1, 1, 1, 1.0f, 0);
-    kx_2d_opengl::drawimage2d(&blobpicture, 600 + n, 200, 48, 48, 0, 0, 32, 32, 1, 0.5f, 1, 0.8f,
-                              static_cast<float>(n * 13));
-    kx_2d_quads::rect(blobpicture.texname, kx_2d_quads::Blend::additive, 100.5f + 2.25f * n, 80.0f, 120, 120, 0, 1, 1,
-                      0, 0.5f, 0.5f, 1, 1.0f - 0.02f * static_cast<float>(n));
+    context().drawimage2d(&blobpicture, 500, 10 + 7 * n, 32, 32, 0, 0, 32, 32, 1, 1, 1, 1.0f, 0);
+    context().drawimage2d(&blobpicture, 600 + n, 200, 48, 48, 0, 0, 32, 32, 1, 0.5f, 1, 0.8f,
+                          static_cast<float>(n * 13));
+    context().quads().rect(blobpicture.texname, kx_2d_quads::Blend::additive, 100.5f + 2.25f * n, 80.0f, 120, 120, 0, 1,
+                           1, 0, 0.5f, 0.5f, 1, 1.0f - 0.02f * static_cast<float>(n));
     // Two overlapping quads whose order swaps halfway.
     const bool swapped = n >= 20;
     for (int i = 0; i < 2; ++i) {
       const bool first = (i == 0) != swapped;
-      kx_2d_opengl::drawrectangle(first ? 300 : 330, first ? 100 : 130, 80, 80, first ? 1.0f : 0.0f, 0.3f,
-                                  first ? 0.0f : 1.0f, 0.7f);
+      context().drawrectangle(first ? 300 : 330, first ? 100 : 130, 80, 80, first ? 1.0f : 0.0f, 0.3f,
+                              first ? 0.0f : 1.0f, 0.7f);
     }
     font.print(600, 560, n / 10, 1, 1, 1, 1, 1);
     font.print(20, 20, "still text", 1, 1, 1, 1, 0.5f);
@@ -92,19 +92,19 @@ class PartialRedraw : public GLWindow {
     auto field = [&] {
       for (int c = 0; c < 6; ++c)
         for (int r = 0; r < 4; ++r)
-          kx_2d_opengl::drawimage2d(&blobpicture, 300 + 32 * c, 400 + 32 * r, 32, 32, 0, 0, 32, 32, 1, 1, 1, 0.9f, 0);
-      kx_2d_opengl::drawimage2d(&blobpicture, 350, 100 + 9 * n, 32, 32, 0, 0, 32, 32, 0.3f, 0.6f, 1, 1.0f, 0);
-      kx_2d_opengl::drawimage2d(&blobpicture, 20 + 5 * n, 500, 32, 32, 0, 0, 32, 32, 1, 0.4f, 0.2f, 1.0f, 0);
+          context().drawimage2d(&blobpicture, 300 + 32 * c, 400 + 32 * r, 32, 32, 0, 0, 32, 32, 1, 1, 1, 0.9f, 0);
+      context().drawimage2d(&blobpicture, 350, 100 + 9 * n, 32, 32, 0, 0, 32, 32, 0.3f, 0.6f, 1, 1.0f, 0);
+      context().drawimage2d(&blobpicture, 20 + 5 * n, 500, 32, 32, 0, 0, 32, 32, 1, 0.4f, 0.2f, 1.0f, 0);
     };
     effects.setBloom(true);
     if (glow > 0) {
-      kx_2d_opengl::clearscreen();
+      context().clearscreen();
       effects.startbloomdraw();
       field();
       effects.applybloom(1.0f);
       effects.stopbloomdraw();
     }
-    kx_2d_opengl::drawimage2d(&backgroundpicture, 0, 0, 800, 600, 0, 0, 64, 64, 1, 1, 1, 1, 0);
+    context().drawimage2d(&backgroundpicture, 0, 0, 800, 600, 0, 0, 64, 64, 1, 1, 1, 1, 0);
     field();
     effects.drawbloom2(glow, glow / 10);
   }
@@ -112,8 +112,8 @@ class PartialRedraw : public GLWindow {
   // Every frame as presented: the back buffer still holds it after the swap.
   std::vector<Frame> play(bool partial, int width, int height, bool glow = false) {
     kx_2d_opengl::setpartialredraw(partial);
-    kx_2d_writer font(dir.file("font.tga").c_str(), 9, 1);
-    kx_2d_effects effects;
+    kx_2d_writer font(context(), dir.file("font.tga").c_str(), 9, 1);
+    kx_2d_effects effects{context()};
     std::vector<Frame> frames;
     for (int n = 0; n < FRAMES; ++n) {
       if (glow)
@@ -139,9 +139,9 @@ class PartialRedraw : public GLWindow {
 
   void expectsameframes(int width, int height) {
     const std::vector<Frame> whole = play(false, width, height);
-    kx_2d_quads::resetstats();
+    context().quads().resetstats();
     const std::vector<Frame> partial = play(true, width, height);
-    const kx_2d_quads::Stats stats = kx_2d_quads::stats();
+    const kx_2d_quads::Stats stats = context().quads().stats();
     expectequal(whole, partial);
     // It really drew less: all went partly but the first two (pictures were loaded before the
     // first), and each clear frame and the one after it, which change the whole picture and so
@@ -177,14 +177,14 @@ TEST_F(PartialRedraw, GlowFramesEqualTheWholeOnes) {
   for (const auto& [width, height] : {std::pair{800, 600}, std::pair{1100, 780}}) {
     ASSERT_TRUE(resizeclient(width, height));
     const std::vector<Frame> whole = play(false, width, height, true);
-    kx_2d_quads::resetstats();
+    context().quads().resetstats();
     const std::vector<Frame> partial = play(true, width, height, true);
     expectequal(whole, partial);
     // The glow frames too were drawn only where they changed: all but the first, in which the
     // glow's texture was made, and the one after it, and the frames where the glow begins and
     // ends, which change the whole picture (the frame's clear comes and goes).
-    EXPECT_EQ(kx_2d_quads::stats().partial, FRAMES - 4) << width;
-    EXPECT_LT(kx_2d_quads::stats().redrawn, static_cast<long>(FRAMES) * 800 * 600 / 2) << width;
+    EXPECT_EQ(context().quads().stats().partial, FRAMES - 4) << width;
+    EXPECT_LT(context().quads().stats().redrawn, static_cast<long>(FRAMES) * 800 * 600 / 2) << width;
   }
   ASSERT_TRUE(resizeclient(800, 600));
 }
@@ -193,47 +193,47 @@ TEST_F(PartialRedraw, GlowFramesEqualTheWholeOnes) {
 // stay as it is, with nothing drawn again (also in a frame that begins with a clear).
 TEST_F(PartialRedraw, AFadedGlowDrawsNothing) {
   ASSERT_GT(kx_2d_opengl::keptframeage(), 0);
-  kx_2d_effects effects;
+  kx_2d_effects effects{context()};
   effects.setBloom(true);
   auto frame = [&] {
-    kx_2d_opengl::clearscreen();
-    kx_2d_opengl::drawimage2d(&backgroundpicture, 0, 0, 800, 600, 0, 0, 64, 64, 1, 1, 1, 1, 0);
+    context().clearscreen();
+    context().drawimage2d(&backgroundpicture, 0, 0, 800, 600, 0, 0, 64, 64, 1, 1, 1, 1, 0);
     effects.drawbloom2(0.0f, 0.0f);
     gl->swapbuffer();
   };
   frame();  // whole: the glow's textures were made
   frame();
-  kx_2d_quads::resetstats();
+  context().quads().resetstats();
   frame();
-  EXPECT_EQ(kx_2d_quads::stats().partial, 1);
-  EXPECT_EQ(kx_2d_quads::stats().redrawn, 0);
+  EXPECT_EQ(context().quads().stats().partial, 1);
+  EXPECT_EQ(context().quads().stats().redrawn, 0);
 }
 
 TEST_F(PartialRedraw, AFlushInTheFrameDrawsItWhole) {
   ASSERT_GT(kx_2d_opengl::keptframeage(), 0);
-  kx_2d_writer font(dir.file("font.tga").c_str(), 9, 1);
+  kx_2d_writer font(context(), dir.file("font.tga").c_str(), 9, 1);
   drawscene(0, font);
   gl->swapbuffer();
-  kx_2d_quads::resetstats();
+  context().quads().resetstats();
   drawscene(1, font);
   // Someone reads or draws by hand in the middle of the frame.
-  kx_2d_opengl::flush();
+  context().flush();
   gl->swapbuffer();
   drawscene(2, font);
   gl->swapbuffer();
   // The flushed frame went whole and is not known in tiles, so the next one goes whole too.
-  EXPECT_EQ(kx_2d_quads::stats().frames, 2);
-  EXPECT_EQ(kx_2d_quads::stats().partial, 0);
+  EXPECT_EQ(context().quads().stats().frames, 2);
+  EXPECT_EQ(context().quads().stats().partial, 0);
   drawscene(4, font);
   gl->swapbuffer();
-  EXPECT_EQ(kx_2d_quads::stats().partial, 1);
+  EXPECT_EQ(context().quads().stats().partial, 1);
 }
 
 // Resized by hand, the window can take its new size, and the renderer new buffers without the
 // last frame in them, before the size message reaches the game.
 TEST_F(PartialRedraw, ANewSizeNotYetToldIsDrawnWhole) {
   ASSERT_GT(kx_2d_opengl::keptframeage(), 0);
-  kx_2d_writer font(dir.file("font.tga").c_str(), 9, 1);
+  kx_2d_writer font(context(), dir.file("font.tga").c_str(), 9, 1);
   for (int n = 0; n < 6; ++n) {
     drawscene(n, font);
     gl->swapbuffer();
@@ -247,10 +247,10 @@ TEST_F(PartialRedraw, ANewSizeNotYetToldIsDrawnWhole) {
   }
   ASSERT_EQ(width, 900);
   ASSERT_EQ(gl->getWWidth(), 800);  // the message still waits
-  kx_2d_quads::resetstats();
+  context().quads().resetstats();
   drawscene(6, font);  // drawn in part, were the window as it was
   gl->swapbuffer();
-  EXPECT_EQ(kx_2d_quads::stats().partial, 0);
+  EXPECT_EQ(context().quads().stats().partial, 0);
   // The renderer's new buffers begin black: the picture (800 x 600 still, until the message
   // comes) must be all there, with black only around it.
   Frame frame(900 * 700 * 3);
@@ -264,17 +264,17 @@ TEST_F(PartialRedraw, ANewSizeNotYetToldIsDrawnWhole) {
 
 TEST_F(PartialRedraw, ALoadedPictureDrawsTheNextFrameWhole) {
   ASSERT_GT(kx_2d_opengl::keptframeage(), 0);
-  kx_2d_writer font(dir.file("font.tga").c_str(), 9, 1);
+  kx_2d_writer font(context(), dir.file("font.tga").c_str(), 9, 1);
   drawscene(0, font);
   gl->swapbuffer();
   // A picture may come back under a name that was drawn before, with other pixels.
   Texture another;
-  ASSERT_TRUE(kx_2d_opengl::loadnearesttexture(&another, dir.file("blob.tga").c_str()));
-  kx_2d_quads::resetstats();
+  ASSERT_TRUE(context().loadnearesttexture(&another, dir.file("blob.tga").c_str()));
+  context().quads().resetstats();
   drawscene(1, font);
   gl->swapbuffer();
-  EXPECT_EQ(kx_2d_quads::stats().partial, 0);
-  kx_2d_opengl::releasetexture(&another);
+  EXPECT_EQ(context().quads().stats().partial, 0);
+  context().releasetexture(&another);
 }
 
 }  // namespace

@@ -29,7 +29,7 @@ class SpriteOnScreen : public GLWindow {
 };
 
 TEST_F(SpriteOnScreen, DrawsTheFrameOfItsStepAndLine) {
-  kx_2d_sprite sprite(dir.file("sheet.tga").c_str(), 32, 32, 4, 1, true);
+  kx_2d_sprite sprite(context(), dir.file("sheet.tga").c_str(), 32, 32, 4, 1, true);
   sprite.setLine(2);
   sprite.draw(100, 100, 32, 32, 1.0f, 1, 1, 1, 1);
   ASSERT_EQ(sprite.getAnistep(), 1);
@@ -47,12 +47,12 @@ TEST_F(SpriteOnScreen, DrawsTheFrameOfItsStepAndLine) {
 }
 
 TEST_F(SpriteOnScreen, OpacityComesBeforeTheColourAndTheSheetsAlphaAlwaysShows) {
-  kx_2d_sprite sprite(dir.file("sheet.tga").c_str(), 32, 32, 4, 6, false);
+  kx_2d_sprite sprite(context(), dir.file("sheet.tga").c_str(), 32, 32, 4, 6, false);
   sprite.setLine(1);
   sprite.draw(100, 100, 32, 32, 1.0f, 1.0f, 1.0f, 0.0f, 0.0f);
   EXPECT_EQ(pixel(116, 116), (Rgb{framecolour(0, 1).r, 0, 0}));
   // Frame (0, 0) is transparent: even at opacity 1 the red underneath stays.
-  kx_2d_opengl::drawrectangle(200, 100, 32, 32, 1, 0, 0, 1.0f);
+  context().drawrectangle(200, 100, 32, 32, 1, 0, 0, 1.0f);
   sprite.setLine(0);
   sprite.draw(200, 100, 32, 32, 1.0f, 1.0f, 1.0f, 1.0f, 1.0f);
   EXPECT_EQ(pixel(216, 116), (Rgb{255, 0, 0}));

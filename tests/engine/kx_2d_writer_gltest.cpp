@@ -43,21 +43,21 @@ class Text : public GLWindow {
 };
 
 TEST_F(Text, CharacterCodeSelectsItsCell) {
-  kx_2d_writer font(dir.file("font.tga").c_str(), 9, 1);
+  kx_2d_writer font(context(), dir.file("font.tga").c_str(), 9, 1);
   font.print(100, 100, "A", 1, 1, 1, 1, 1);
   EXPECT_EQ(pixel(101, 101), glyphcolour('A'));
   EXPECT_EQ(pixel(114, 114), glyphcolour('A'));
   EXPECT_EQ(pixel(116, 108), black());
   font.print(100, 200, "\xff", 1, 1, 1, 1, 1);
   EXPECT_EQ(pixel(108, 208), glyphcolour(255));
-  kx_2d_writer big(dir.file("fontbig.tga").c_str(), 17, 2);
+  kx_2d_writer big(context(), dir.file("fontbig.tga").c_str(), 17, 2);
   big.print(300, 300, "z", 1, 1, 1, 1, 1);
   EXPECT_EQ(pixel(302, 302), glyphcolour('z'));
   EXPECT_EQ(pixel(329, 329), glyphcolour('z'));
 }
 
 TEST_F(Text, CharactersAdvanceBySepAndTheTintMultiplies) {
-  kx_2d_writer font(dir.file("font.tga").c_str(), 9, 1);
+  kx_2d_writer font(context(), dir.file("font.tga").c_str(), 9, 1);
   font.print(100, 100, "0.2\n", 1, 1, 1, 1, 1);
   const char expected[] = "0.2\n";
   for (int k = 0; k < 4; ++k) EXPECT_EQ(pixel(100 + 9 * k + 4, 108), glyphcolour(expected[k])) << k;
@@ -66,7 +66,7 @@ TEST_F(Text, CharactersAdvanceBySepAndTheTintMultiplies) {
 }
 
 TEST_F(Text, ScaledTextGrowsAroundItsMiddleAndDownwards) {
-  kx_2d_writer font(dir.file("font.tga").c_str(), 9, 1);
+  kx_2d_writer font(context(), dir.file("font.tga").c_str(), 9, 1);
   font.print(100, 200, "AB", 2, 1, 1, 1, 1);
   // Starts three scaled advances' growth to the left: 100 - 27 = 73; character k at 73 + 18k.
   EXPECT_EQ(pixel(72, 210), black());
@@ -95,7 +95,7 @@ std::string printed(int x, int y) {
 }
 
 TEST_F(Text, NumbersArePrintedWhole) {
-  kx_2d_writer font(dir.file("font.tga").c_str(), 9, 1);
+  kx_2d_writer font(context(), dir.file("font.tga").c_str(), 9, 1);
   font.print(10, 100, 7, 1, 1, 1, 1, 1);
   font.print(10, 150, -2147483647 - 1, 1, 1, 1, 1, 1);
   font.print(10, 200, 0.25f, 1, 1, 1, 1, 1);
@@ -109,7 +109,7 @@ TEST_F(Text, NumbersArePrintedWhole) {
 }
 
 TEST_F(Text, FloatingTextIsDrawnInTheFrameItExpiresThenDropped) {
-  kx_2d_writer font(dir.file("font.tga").c_str(), 9, 1);
+  kx_2d_writer font(context(), dir.file("font.tga").c_str(), 9, 1);
   kx_2d_floatingtext texts;
   texts.loadtext("A", 1, 5, 100, 100, 0, 0, 0, 1, 1, 1, 1);
   texts.loadtext("B", 1, 1, 200, 100, 0, 0, 0, 1, 1, 1, 1);
@@ -118,14 +118,14 @@ TEST_F(Text, FloatingTextIsDrawnInTheFrameItExpiresThenDropped) {
   // Later texts lie on top of earlier ones.
   EXPECT_EQ(pixel(104, 108), glyphcolour('C'));
   EXPECT_EQ(pixel(204, 108), glyphcolour('B'));
-  kx_2d_opengl::clearscreen();
+  context().clearscreen();
   texts.draw(1.0f, font);
   EXPECT_EQ(pixel(104, 108), glyphcolour('C'));
   EXPECT_EQ(pixel(204, 108), black());
 }
 
 TEST_F(Text, FloatingTextRisesAndGrows) {
-  kx_2d_writer font(dir.file("font.tga").c_str(), 9, 1);
+  kx_2d_writer font(context(), dir.file("font.tga").c_str(), 9, 1);
   kx_2d_floatingtext texts;
   // Rises 10 per frame; grows by 0.5 per frame, moving up and left by the same.
   texts.loadtext("A", 1, 50, 100, 300, 0, -10, 0.5f, 1, 1, 1, 1);

@@ -5,6 +5,8 @@
 
 #include <cmath>
 
+#include "engine/kx_2d_context.h"
+
 namespace {
 
 // The arguments of init, with plain defaults a test overrides one by one.
@@ -37,7 +39,8 @@ TEST(Particle, InitWithoutTextureFailsAndChangesNothing) {
   EXPECT_EQ(p.getlife(), 0);
   EXPECT_EQ(p.getx(), 0);
   EXPECT_EQ(p.getsize(), 1.0f);
-  EXPECT_FALSE(p.draw(0, 0));
+  kx_2d_context headless;
+  EXPECT_FALSE(p.draw(headless, 0, 0));
 }
 
 TEST(Particle, StartsAtTheEmissionPointPlusItsOffset) {
@@ -148,13 +151,14 @@ TEST(Particle, DrawnOnlyWithinTheViewBounds) {
       {100, -31, 0, 0, true},  {1439, 100, 0, 0, true},   {1440, 100, 0, 0, false}, {100, 899, 0, 0, true},
       {100, 900, 0, 0, false}, {1500, 100, 100, 0, true}, {50, 100, 100, 0, false}, {100, 950, 0, 100, true},
   };
+  kx_2d_context headless;
   for (const Case& c : cases) {
     Launch l;
     l.size = 2;
     l.x = c.x;
     l.y = c.y;
     kx_2d_particle p = l.make(&tex);
-    EXPECT_EQ(p.draw(c.ox, c.oy), c.drawn) << c.x << "," << c.y << " view " << c.ox << "," << c.oy;
+    EXPECT_EQ(p.draw(headless, c.ox, c.oy), c.drawn) << c.x << "," << c.y << " view " << c.ox << "," << c.oy;
   }
 }
 

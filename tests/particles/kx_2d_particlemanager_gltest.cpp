@@ -23,7 +23,7 @@ class ParticlesOnScreen : public GLWindow {
     writefile("gfx/other.pe", "speed = 0\nspawnrate = 1000\ntex = tex/other.tga\n");
     writefile("gfx/dot.prt", "files = 1\nfile1 = gfx/dot.pe\n");
     writefile("gfx/mixed.prt", "files = 3\nfile1 = gfx/dot.pe\nfile2 = gfx/other.pe\nfile3 = gfx/dot.pe\n");
-    baseline = kx_2d_opengl::livetextures();
+    baseline = context().livetextures();
   }
   ~ParticlesOnScreen() override {
     manager.unloadall();
@@ -33,7 +33,7 @@ class ParticlesOnScreen : public GLWindow {
   std::filesystem::path home;
   TempDir dir;
   int baseline = 0;
-  kx_2d_particlemanager manager;
+  kx_2d_particlemanager manager{context()};
 };
 
 TEST_F(ParticlesOnScreen, ParticleDrawnAtItsPlaceInTheGivenColour) {
@@ -45,7 +45,7 @@ TEST_F(ParticlesOnScreen, ParticleDrawnAtItsPlaceInTheGivenColour) {
   EXPECT_EQ(pixel(398, 298), (Rgb{0, 0, 0}));
   EXPECT_EQ(pixel(433, 333), (Rgb{0, 0, 0}));
   // Drawn shifted by the view offset.
-  kx_2d_opengl::clearscreen();
+  context().clearscreen();
   manager.draw(100, 50, 0);
   EXPECT_EQ(pixel(301, 251), (Rgb{255, 0, 0}));
   EXPECT_EQ(pixel(401, 301), (Rgb{0, 0, 0}));
@@ -53,18 +53,18 @@ TEST_F(ParticlesOnScreen, ParticleDrawnAtItsPlaceInTheGivenColour) {
 
 TEST_F(ParticlesOnScreen, ThrowersShareOnePicturePerFile) {
   ASSERT_EQ(manager.load("gfx/mixed.prt", 400, 300, 0, -1, -1, -1, -1, 0, 1), 2);
-  EXPECT_EQ(kx_2d_opengl::livetextures(), baseline + 2);
+  EXPECT_EQ(context().livetextures(), baseline + 2);
   const Texture& first = manager.getengine(0).gettexture();
   EXPECT_NE(first.texname, 0u);
   EXPECT_EQ(manager.getengine(2).gettexture().texname, first.texname);
   EXPECT_NE(manager.getengine(1).gettexture().texname, first.texname);
   manager.load("gfx/dot.prt", 100, 100, 1, -1, -1, -1, -1, 0, 1);
-  EXPECT_EQ(kx_2d_opengl::livetextures(), baseline + 2);
+  EXPECT_EQ(context().livetextures(), baseline + 2);
   // The last user of a picture gives it back.
   manager.draw(0, 0, 1);
   EXPECT_EQ(manager.getenginecount(), 3);
   manager.unloadall();
-  EXPECT_EQ(kx_2d_opengl::livetextures(), baseline);
+  EXPECT_EQ(context().livetextures(), baseline);
 }
 
 TEST_F(ParticlesOnScreen, ThousandsOfLoadsLeaveNoTextureBehind) {
@@ -74,7 +74,7 @@ TEST_F(ParticlesOnScreen, ThousandsOfLoadsLeaveNoTextureBehind) {
   }
   for (int frame = 0; frame < 3; ++frame) manager.draw(0, 0, 1);
   EXPECT_EQ(manager.getenginecount(), 0);
-  EXPECT_EQ(kx_2d_opengl::livetextures(), baseline);
+  EXPECT_EQ(context().livetextures(), baseline);
 }
 
 TEST_F(ParticlesOnScreen, PicturesComeBackAfterTheContextIsMadeAgain) {
@@ -83,15 +83,15 @@ TEST_F(ParticlesOnScreen, PicturesComeBackAfterTheContextIsMadeAgain) {
   ASSERT_TRUE(gl->CreateGLWindow(VERSIONTITLE, 800, 600, 16));
   pumpmessages();
   initgl();
-  kx_2d_opengl::clearscreen();
+  context().clearscreen();
   // The old picture belongs to the old context: nothing is drawn with it.
   manager.draw(0, 0, 0);
   EXPECT_EQ(pixel(410, 310), (Rgb{0, 0, 0}));
   manager.reloadtextures();
-  EXPECT_EQ(manager.getengine(0).gettexture().context, kx_2d_opengl::contextid());
+  EXPECT_EQ(manager.getengine(0).gettexture().context, context().contextid());
   manager.draw(0, 0, 0);
   EXPECT_EQ(pixel(410, 310), (Rgb{0, 255, 0}));
-  EXPECT_EQ(kx_2d_opengl::livetextures(), 1);
+  EXPECT_EQ(context().livetextures(), 1);
 }
 
 }  // namespace

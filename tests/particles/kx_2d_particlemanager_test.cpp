@@ -13,6 +13,7 @@
 #include <tuple>
 #include <vector>
 
+#include "engine/kx_2d_context.h"
 #include "engine/kx_2d_opengl.h"
 #include "platform/nullwindowsystem.h"
 #include "platform/windowsystem.h"
@@ -56,12 +57,8 @@ class Manager : public ::testing::Test {
     writefile("gfx/spark.key", kSpark);
     writefile("gfx/one.prt", "files = 1\nfile1 = gfx/spark.key\n");
     writefile("gfx/two.prt", "files = 2\nfile1 = gfx/spark.key\nfile2 = gfx/spark.key\n");
-    kx_2d_opengl::setwindowsystem(&recorder);
   }
-  ~Manager() override {
-    kx_2d_opengl::setwindowsystem(nullptr);
-    std::filesystem::current_path(home);
-  }
+  ~Manager() override { std::filesystem::current_path(home); }
 
   int load(const char* file, float duration = 0, int amount = 1, float r = -1, float g = -1, float b = -1,
            float a = -1) {
@@ -71,7 +68,9 @@ class Manager : public ::testing::Test {
   std::filesystem::path home;
   TempDir dir;
   BoxRecorder recorder;
-  kx_2d_particlemanager manager;
+  // No GL context: pictures are decoded, nothing is drawn; its boxes are recorded.
+  kx_2d_context context{&recorder};
+  kx_2d_particlemanager manager{context};
 };
 
 using Boxes = std::vector<std::string>;
@@ -197,6 +196,19 @@ TEST_F(Manager, KeyFileWithoutTextureShowsThePlaceholder) {
   ASSERT_EQ(load("gfx/plain.prt"), 0);
   EXPECT_STREQ(manager.getengine(0).gettexfile(), "notex");
   EXPECT_EQ(manager.getengine(0).gettexture().width, 2);
+  EXPECT_TRUE(recorder.boxes.empty());
+}
+
+// Made without a context, as the application's screens still make it, the manager reports on
+// the window system the program handed in, not on any other context's.
+TEST_F(Manager, WithoutAContextItReportsWhereTheProgramSaid) {
+  BoxRecorder programs;
+  kx_2d_opengl::setwindowsystem(&programs);
+  kx_2d_particlemanager unbound;
+  writefile("gfx/short.prt", "files = 2\nfile2 = gfx/spark.key\n");
+  EXPECT_EQ(unbound.load("gfx/short.prt", 100, 200, 0, -1, -1, -1, -1, 0, 1), -1);
+  kx_2d_opengl::setwindowsystem(nullptr);
+  EXPECT_EQ(programs.boxes, Boxes{"load file: Error loading Particle-Preset: data6\\gfx\\pe\\dummy.pe"});
   EXPECT_TRUE(recorder.boxes.empty());
 }
 

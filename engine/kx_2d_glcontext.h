@@ -1,0 +1,40 @@
+// The GL context as the quad queue and the texture cache see it: its number, the picture's place, the boxes.
+#pragma once
+
+namespace platform {
+class WindowSystem;
+}
+
+// Part of the render context (kx_2d_context), which keeps it up to date as GL contexts come
+// and go; the queue and the cache below it read it.
+class kx_2d_glcontext {
+ public:
+  // The game's own coordinates: every draw uses them, whatever the window's size.
+  static constexpr int GAMEWIDTH = 800;
+  static constexpr int GAMEHEIGHT = 600;
+
+  // Where the game picture lies in the client area, in pixels from the bottom-left.
+  struct Viewport {
+    int x, y, w, h;
+  };
+
+  // Boxes go to system; null: the null window system, whose boxes are lines on standard error.
+  explicit kx_2d_glcontext(platform::WindowSystem* system) : boxes(system) {}
+
+  // Whether a GL context is current; false means drawing is skipped (headless).
+  bool hascontext() const { return number != 0; }
+  // The current GL context's number; 0 while there is none.
+  unsigned id() const { return number; }
+  void setid(unsigned id) { number = id; }
+
+  const Viewport& viewport() const { return view; }
+  void setviewport(const Viewport& place) { view = place; }
+
+  void setwindowsystem(platform::WindowSystem* system) { boxes = system; }
+  platform::WindowSystem& windowsystem() const;
+
+ private:
+  unsigned number = 0;
+  Viewport view{0, 0, GAMEWIDTH, GAMEHEIGHT};
+  platform::WindowSystem* boxes;
+};
