@@ -4,7 +4,7 @@
 #include "app/gamesettings.h"
 #include "app/keycodes.h"
 #include "app/savenotice.h"
-#include "engine/kx_2d_opengl.h"
+#include "engine/kx_2d_context.h"
 #include "engine/kx_2d_writer.h"
 
 namespace {
@@ -100,11 +100,11 @@ void optionsscreen::draw(const screenmove::position& at, float /*sf*/) {
     screencontext::write(font, LINEX, NOTICEY, "Settings could not be saved", WARNINGTEXT);
 }
 
-void optionsscreen::volumebar(int y, int level, bool on) {
+void optionsscreen::volumebar(int y, int level, bool on) const {
   for (int i = 0; i < gamesettings::MAXVOLUME; ++i) {
     const bool lit = i < level;
     const float bright = on ? 1.0f : DIMMED;
-    kx_2d_opengl::drawrectangle(BARX + CELLSTEP * i, y + CELLTOP, CELLW, CELLH, lit ? 0.3f * bright : 0.15f,
-                                lit ? 0.8f * bright : 0.15f, lit ? 0.4f * bright : 0.2f, 1.0f);
+    ctx.render.drawrectangle(BARX + CELLSTEP * i, y + CELLTOP, CELLW, CELLH, lit ? 0.3f * bright : 0.15f,
+                             lit ? 0.8f * bright : 0.15f, lit ? 0.4f * bright : 0.2f, 1.0f);
   }
 }

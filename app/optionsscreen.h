@@ -24,7 +24,7 @@ class optionsscreen : public screen {
 
  private:
   // Ten small cells beside a volume's line, lit up to its level; dim while it is switched off.
-  static void volumebar(int y, int level, bool on);
+  void volumebar(int y, int level, bool on) const;
 
   screencontext ctx;
 };

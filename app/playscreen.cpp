@@ -3,8 +3,8 @@
 
 #include "app/gamesettings.h"
 #include "app/keycodes.h"
+#include "engine/kx_2d_context.h"
 #include "engine/kx_2d_effects.h"
-#include "engine/kx_2d_opengl.h"
 #include "engine/kx_2d_writer.h"
 #include "game/gamefield.h"
 
@@ -89,7 +89,7 @@ void playscreen::draw(const screenmove::position& /*at*/, float sf) {
 void playscreen::drawglowpass(player& p, float sf) {
   effects->setBloom(true);
   if (p.glow > 0) {
-    kx_2d_opengl::clearscreen();
+    ctx.render.clearscreen();
     effects->startbloomdraw();
     p.field->draw(sf);
     effects->applybloom(sf);
@@ -97,9 +97,9 @@ void playscreen::drawglowpass(player& p, float sf) {
   } else {
     // The glow has faded, so its picture would add nothing: this pass only advances the
     // field's animations and effects, as the captured pass would have.
-    kx_2d_opengl::setdrawing(false);
+    ctx.render.setdrawing(false);
     p.field->draw(sf);
-    kx_2d_opengl::setdrawing(true);
+    ctx.render.setdrawing(true);
   }
 }
 

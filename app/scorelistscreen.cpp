@@ -5,7 +5,7 @@
 
 #include "app/keycodes.h"
 #include "app/savenotice.h"
-#include "engine/kx_2d_opengl.h"
+#include "engine/kx_2d_context.h"
 #include "engine/kx_2d_writer.h"
 #include "particles/kx_2d_particlemanager.h"
 #include "persist/hscore.h"
@@ -55,7 +55,7 @@ bool scorelistscreen::still(const screenmove::position& /*at*/) const {
 }
 
 void scorelistscreen::draw(const screenmove::position& /*at*/, float sf) {
-  for (const bar& b : TORCHES) kx_2d_opengl::drawrectangle(b.x, b.y, b.w, b.h, b.r, b.g, b.b, b.a);
+  for (const bar& b : TORCHES) ctx.render.drawrectangle(b.x, b.y, b.w, b.h, b.r, b.g, b.b, b.a);
   ctx.menuparticles->draw(0, 0, sf);
   kx_2d_writer& big = *ctx.fontbig;
   screencontext::write(big, PLACEX, HEADY, "Pl.", WHITETEXT);

@@ -1,7 +1,7 @@
 // The screens' shared drawing: text in a colour, the play background and the score beside the field.
 #include "app/screencontext.h"
 
-#include "engine/kx_2d_opengl.h"
+#include "engine/kx_2d_context.h"
 #include "engine/kx_2d_writer.h"
 #include "game/scorekeeper.h"
 
@@ -31,7 +31,7 @@ void screencontext::write(kx_2d_writer& with, int x, int y, int value, textcolou
 }
 
 void screencontext::drawbackground() const {
-  kx_2d_opengl::drawimage2d(&background, 0, 0, FRAMEW, FRAMEH, 0, 0, BACKGROUNDSIZE, BACKGROUNDSIZE, 1, 1, 1, 1, 0);
+  render.drawimage2d(&background, 0, 0, FRAMEW, FRAMEH, 0, 0, BACKGROUNDSIZE, BACKGROUNDSIZE, 1, 1, 1, 1, 0);
 }
 
 void screencontext::drawinfo(const scorekeeper& shown) const {

@@ -7,6 +7,7 @@
 
 #include "engine/texture.h"
 
+class kx_2d_context;
 class kx_2d_writer;
 class kx_2d_particlemanager;
 class hscore;
@@ -29,6 +30,7 @@ inline constexpr textcolour WARNINGTEXT{1, 0.6f, 0.2f, 1};
 // Owned by the application; the fonts, pictures and effects are made anew after a display switch,
 // so the screens hold their owners, not the objects.
 struct screencontext {
+  kx_2d_context& render;  // what every screen draws through
   const std::unique_ptr<kx_2d_writer>& font;
   const std::unique_ptr<kx_2d_writer>& fontbig;
   const Texture& background;

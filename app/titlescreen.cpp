@@ -2,7 +2,7 @@
 #include "app/titlescreen.h"
 
 #include "app/keycodes.h"
-#include "engine/kx_2d_opengl.h"
+#include "engine/kx_2d_context.h"
 #include "engine/kx_2d_writer.h"
 #include "particles/kx_2d_particlemanager.h"
 
@@ -65,9 +65,9 @@ std::optional<screenmove::outcome> titlescreen::key(const screenmove::position& 
 int titlescreen::padkey(int padcode) { return padcode == KEY_PAD_BACK ? 0 : screenmove::menupadkey(padcode); }
 
 void titlescreen::draw(const screenmove::position& at, float sf) {
-  kx_2d_opengl::drawrectangle(0, 0, FRAMEW, FRAMEH, BACKR, BACKG, BACKB, 1.0f);
-  kx_2d_opengl::drawimage2d(&ctx.title, PICTUREX, PICTUREY, PICTUREW, PICTUREH, 0, 0, PICTURESRCW, PICTURESRCH, 1, 1, 1,
-                            PICTUREALPHA, 0);
+  ctx.render.drawrectangle(0, 0, FRAMEW, FRAMEH, BACKR, BACKG, BACKB, 1.0f);
+  ctx.render.drawimage2d(&ctx.title, PICTUREX, PICTUREY, PICTUREW, PICTUREH, 0, 0, PICTURESRCW, PICTURESRCH, 1, 1, 1,
+                         PICTUREALPHA, 0);
   ctx.menuparticles->draw(0, 0, sf);
   screencontext::write(*ctx.font, VERSIONX, VERSIONY, VERSION, VERSIONCOLOUR);
   for (int i = 0; i < ENTRIES; ++i) {

@@ -81,7 +81,8 @@ wobbmain::wobbmain(const gamepaths& paths, std::optional<bool> fullscreenonce)
 }
 
 screencontext wobbmain::sharedcontext() {
-  return {font,
+  return {gl->context(),
+          font,
           fontbig,
           bgtex,
           titletex,
@@ -124,15 +125,18 @@ screen* wobbmain::current() const {
 
 wobbmain::~wobbmain() {
   if (gl) gl->KillGLWindow();
+  // Everything that draws goes before the window that owns its render context.
   players.clear();
   font.reset();
   fontbig.reset();
-  kx_2d_opengl::releasetexture(&bgtex);
-  kx_2d_opengl::releasetexture(&titletex);
-  gl.reset();
-  scores.reset();
   menuparticles.reset();
   effects.reset();
+  if (gl) {
+    gl->context().releasetexture(&bgtex);
+    gl->context().releasetexture(&titletex);
+  }
+  gl.reset();
+  scores.reset();
   if (!framelog.empty()) {
     if (FILE* out = std::fopen(framelog.c_str(), "w")) {
       for (float ms : frametimes) std::fprintf(out, "%.3f\n", ms);
@@ -197,14 +201,14 @@ bool wobbmain::init() {
     return false;
   }
   players.clear();
-  players.emplace_back(std::make_unique<gamefield>(logfile), player::source::keyboardandcontroller);
+  players.emplace_back(std::make_unique<gamefield>(gl->context(), logfile), player::source::keyboardandcontroller);
   players.front().field->setOptions(settings.sound, settings.music, settings.eyecandy);
-  font = std::make_unique<kx_2d_writer>("tex/font.tga", 9, 1);
-  fontbig = std::make_unique<kx_2d_writer>("tex/fontbig.tga", 17, 2);
-  if (!kx_2d_opengl::loadlineartexture(&bgtex, "tex/bg.tga")) return false;
-  if (!kx_2d_opengl::loadlineartexture(&titletex, "tex/title.tga")) return false;
-  effects = std::make_unique<kx_2d_effects>();
-  kx_2d_opengl::gameviewport();
+  font = std::make_unique<kx_2d_writer>(gl->context(), "tex/font.tga", 9, 1);
+  fontbig = std::make_unique<kx_2d_writer>(gl->context(), "tex/fontbig.tga", 17, 2);
+  if (!gl->context().loadlineartexture(&bgtex, "tex/bg.tga")) return false;
+  if (!gl->context().loadlineartexture(&titletex, "tex/title.tga")) return false;
+  effects = std::make_unique<kx_2d_effects>(gl->context());
+  gl->context().gameviewport();
   return true;
 }
 
@@ -212,19 +216,19 @@ bool wobbmain::InitGL() {
   log.writeline(logfile.c_str(), "wobbmain: InitGL() called");
   if (!glready) {
     glready = true;
-    menuparticles = std::make_unique<kx_2d_particlemanager>();
+    menuparticles = std::make_unique<kx_2d_particlemanager>(gl->context());
     menuparticles->load("gfx/menu.prt", 350, 600, 0.0f, -1.0f, -1.0f, -1.0f, -1.0f, 0, settings.eyecandy);
   } else {
     for (player& p : players) p.field->reloadtextures();
-    if (!kx_2d_opengl::loadlineartexture(&bgtex, "tex/bg.tga")) return false;
-    if (!kx_2d_opengl::loadlineartexture(&titletex, "tex/title.tga")) return false;
+    if (!gl->context().loadlineartexture(&bgtex, "tex/bg.tga")) return false;
+    if (!gl->context().loadlineartexture(&titletex, "tex/title.tga")) return false;
     font.reset();
     fontbig.reset();
-    effects = std::make_unique<kx_2d_effects>();
-    font = std::make_unique<kx_2d_writer>("tex/font.tga", 9, 1);
-    fontbig = std::make_unique<kx_2d_writer>("tex/fontbig.tga", 18, 2);
+    effects = std::make_unique<kx_2d_effects>(gl->context());
+    font = std::make_unique<kx_2d_writer>(gl->context(), "tex/font.tga", 9, 1);
+    fontbig = std::make_unique<kx_2d_writer>(gl->context(), "tex/fontbig.tga", 18, 2);
   }
-  kx_2d_opengl::initstate();
+  gl->context().initstate();
   return true;
 }
 
@@ -249,7 +253,7 @@ bool wobbmain::switchfullscreen() {
 void wobbmain::resetgame() {
   musicheld = false;
   players.clear();  // the old field closes its sound before the new one opens
-  auto field = std::make_unique<gamefield>(logfile);
+  auto field = std::make_unique<gamefield>(gl->context(), logfile);
   field->setOptions(settings.sound, settings.music, settings.eyecandy);
   field->setsymbols(settings.symbols);
   // One player, who answers to the keyboard and the controller alike.
@@ -526,7 +530,7 @@ void wobbmain::work() {
   screen* shown = current();
   if (gamestate == RUNNING) playstep(sf);
   if (shown != nullptr) {
-    if (shown->clears()) kx_2d_opengl::clearscreen();
+    if (shown->clears()) gl->context().clearscreen();
     shown->draw(position(), sf);
   }
   if (showfps) {

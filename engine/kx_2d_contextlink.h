@@ -3,9 +3,9 @@
 
 class kx_2d_context;
 
-// Parts made with a render context keep it. The application's screens still make theirs
-// without one, and for them the current window's context (kx_2d_opengl::current()) is looked up
-// at each use, so that a part outliving the window object draws nothing, as before.
+// Parts made with a render context keep it; the game makes every part so. Tools and tests may
+// make theirs without one, and for them the current window's context (kx_2d_opengl::current()) is
+// looked up at each use, so that a part outliving the window object draws nothing.
 class kx_2d_contextlink {
  public:
   // The current window's, at each use.

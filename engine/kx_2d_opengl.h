@@ -93,9 +93,10 @@ class kx_2d_opengl {
   // The render context of this window: every drawing part takes it.
   kx_2d_context& context() { return rendercontext; }
 
-  // The face kept for the application until its screens take the context: each function below
-  // hands on to current(), the render context of the window object alive now, or without one a
-  // context that never gets a GL context (pictures decode, nothing is drawn). Parts made without
+  // The face kept for the tools and tests that draw without holding a window object (the game
+  // hands every part its window's context): each function below hands on to current(), the
+  // render context of the window object alive now, or without one a context that never gets a
+  // GL context (pictures decode, nothing is drawn). Parts made without
   // a context (kx_2d_contextlink) reach it the same way at each use. What each does is told at
   // kx_2d_context's function of the same name.
   static kx_2d_context& current();

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <utility>
 
+#include "engine/kx_2d_context.h"
 #include "engine/kx_2d_floatingtext.h"
-#include "engine/kx_2d_opengl.h"
 #include "engine/kx_2d_sprite.h"
 #include "engine/kx_2d_writer.h"
 #include "particles/kx_2d_particlemanager.h"
@@ -33,16 +33,16 @@ const sample samplefiles[FIELDSOUNDS] = {
 
 }  // namespace
 
-gamefield::gamefield(std::string logfile) : logfile(std::move(logfile)) {
+gamefield::gamefield(kx_2d_context& render, std::string logfile) : render(render), logfile(std::move(logfile)) {
   log.writeline(this->logfile.c_str(), "gamefield: constructor of gamefield called");
   game.setobserver(this);
   game.sethost(this);
-  font = std::make_unique<kx_2d_writer>("tex/font.tga", 9, 1);
-  fontbig = std::make_unique<kx_2d_writer>("tex/fontbig.tga", 16, 2);
+  font = std::make_unique<kx_2d_writer>(render, "tex/font.tga", 9, 1);
+  fontbig = std::make_unique<kx_2d_writer>(render, "tex/fontbig.tga", 16, 2);
   texts = std::make_unique<kx_2d_floatingtext>();
   createsprites();
-  particles = std::make_unique<kx_2d_particlemanager>();
-  kx_2d_opengl::loadlineartexture(&speeddial, "tex/kxm.tga");
+  particles = std::make_unique<kx_2d_particlemanager>(render);
+  render.loadlineartexture(&speeddial, "tex/kxm.tga");
 
   mixer = std::make_unique<kx_fmod_sound>();
   for (const sample& s : samplefiles) samples[static_cast<int>(s.which)] = mixer->loadsample(s.file);
@@ -53,7 +53,7 @@ gamefield::~gamefield() {
   game.setobserver(nullptr);
   game.sethost(nullptr);
   particles.reset();
-  kx_2d_opengl::releasetexture(&speeddial);
+  render.releasetexture(&speeddial);
   mixer.reset();
   texts.reset();
   log.writeline(logfile.c_str(), "gamefield: destructor of gamefield called");
@@ -61,19 +61,19 @@ gamefield::~gamefield() {
 
 void gamefield::createsprites() {
   createcoloursprites();
-  zombieblob = std::make_unique<kx_2d_sprite>("tex/zombieblob.tga", 32, 32, 1, ANIMATION, false);
-  uniblob = std::make_unique<kx_2d_sprite>("tex/uniblob.tga", 32, 32, 1, ANIMATION, false);
-  panik = std::make_unique<kx_2d_sprite>("tex/panik.tga", 32, 32, 2, 18, true);
-  sweapon = std::make_unique<kx_2d_sprite>("tex/sweapon.tga", 32, 32, 1, ANIMATION, false);
+  zombieblob = std::make_unique<kx_2d_sprite>(render, "tex/zombieblob.tga", 32, 32, 1, ANIMATION, false);
+  uniblob = std::make_unique<kx_2d_sprite>(render, "tex/uniblob.tga", 32, 32, 1, ANIMATION, false);
+  panik = std::make_unique<kx_2d_sprite>(render, "tex/panik.tga", 32, 32, 2, 18, true);
+  sweapon = std::make_unique<kx_2d_sprite>(render, "tex/sweapon.tga", 32, 32, 1, ANIMATION, false);
 }
 
 void gamefield::createcoloursprites() {
   const char* const red = symbols ? "tex/redblobsymbol.tga" : "tex/redblob.tga";
   const char* const blue = symbols ? "tex/blueblobsymbol.tga" : "tex/blueblob.tga";
   const char* const yellow = symbols ? "tex/yellowblobsymbol.tga" : "tex/yellowblob.tga";
-  redblob = std::make_unique<kx_2d_sprite>(red, 32, 32, 4, ANIMATION, true);
-  blueblob = std::make_unique<kx_2d_sprite>(blue, 32, 32, 4, ANIMATION, true);
-  yellowblob = std::make_unique<kx_2d_sprite>(yellow, 32, 32, 4, ANIMATION, true);
+  redblob = std::make_unique<kx_2d_sprite>(render, red, 32, 32, 4, ANIMATION, true);
+  blueblob = std::make_unique<kx_2d_sprite>(render, blue, 32, 32, 4, ANIMATION, true);
+  yellowblob = std::make_unique<kx_2d_sprite>(render, yellow, 32, 32, 4, ANIMATION, true);
 }
 
 void gamefield::setsymbols(bool on) {
@@ -198,8 +198,8 @@ void gamefield::drawpanel(const fieldstate& s) {
   const float angle = s.speed * DIALDEGREES + DIALZERO;
   const int dialx = angle == 0.0f ? DIALX - DIALSIZE / 2 : DIALX;
   const int dialy = angle == 0.0f ? DIALY - DIALSIZE / 2 : DIALY;
-  kx_2d_opengl::drawimage2d(&speeddial, dialx, dialy, DIALSIZE, DIALSIZE, 0, 0, DIALPICTURE, DIALPICTURE, 1, 0, 0,
-                            0.99f, angle);
+  render.drawimage2d(&speeddial, dialx, dialy, DIALSIZE, DIALSIZE, 0, 0, DIALPICTURE, DIALPICTURE, 1, 0, 0, 0.99f,
+                     angle);
 }
 
 void gamefield::drawcells(const fieldstate& s, float dt) {
@@ -219,8 +219,8 @@ void gamefield::drawdangertint(const fieldstate& s) {
   if (s.shake == 0.0f) return;
   const float alpha = std::fabs(s.shake) / (2 * JOLT);
   const fieldplace& p = looks.getplace();
-  if (s.level > REDTINTLEVEL) kx_2d_opengl::drawrectangle(p.tintx(), p.tinty(), p.tintw(), p.tinth(), 1, 0, 0, alpha);
-  if (s.level > GREENTINTLEVEL) kx_2d_opengl::drawrectangle(p.tintx(), p.tinty(), p.tintw(), p.tinth(), 0, 1, 0, alpha);
+  if (s.level > REDTINTLEVEL) render.drawrectangle(p.tintx(), p.tinty(), p.tintw(), p.tinth(), 1, 0, 0, alpha);
+  if (s.level > GREENTINTLEVEL) render.drawrectangle(p.tintx(), p.tinty(), p.tintw(), p.tinth(), 0, 1, 0, alpha);
 }
 
 void gamefield::drawpair(const fieldstate& s, float dt) {
@@ -292,11 +292,11 @@ void gamefield::drawblob(float x, float y, int color, float dt, int line, float 
 }
 
 void gamefield::reloadtextures() {
-  font = std::make_unique<kx_2d_writer>("tex/font.tga", 9, 1);
-  fontbig = std::make_unique<kx_2d_writer>("tex/fontbig.tga", 16, 2);
+  font = std::make_unique<kx_2d_writer>(render, "tex/font.tga", 9, 1);
+  fontbig = std::make_unique<kx_2d_writer>(render, "tex/fontbig.tga", 16, 2);
   createsprites();
-  kx_2d_opengl::releasetexture(&speeddial);
-  kx_2d_opengl::loadlineartexture(&speeddial, "tex/kxm.tga");
+  render.releasetexture(&speeddial);
+  render.loadlineartexture(&speeddial, "tex/kxm.tga");
 }
 
 void gamefield::switchmusic() {

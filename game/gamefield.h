@@ -9,6 +9,7 @@
 #include "game/fieldrules.h"
 #include "services/kx_gamelog.h"
 
+class kx_2d_context;
 class kx_2d_writer;
 class kx_2d_floatingtext;
 class kx_2d_sprite;
@@ -19,8 +20,9 @@ class kx_fmod_sound;
 // Headless tools and tests build fieldrules alone: no mixer, no pictures.
 class gamefield : private fieldobserver, private fieldhost {
  public:
-  // logfile: where the debug log goes (in builds that keep one); empty, nowhere.
-  explicit gamefield(std::string logfile = {});
+  // Draws through render, which must outlive the field. logfile: where the debug log goes (in
+  // builds that keep one); empty, nowhere.
+  explicit gamefield(kx_2d_context& render, std::string logfile = {});
   ~gamefield() override;
   gamefield(const gamefield&) = delete;
   gamefield& operator=(const gamefield&) = delete;
@@ -90,6 +92,7 @@ class gamefield : private fieldobserver, private fieldhost {
   void createsprites();
   void createcoloursprites();
 
+  kx_2d_context& render;
   fieldrules game;
   fieldeffects looks;
   bool soundon = true;

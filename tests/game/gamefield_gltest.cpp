@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "engine/glwindow.h"
+#include "engine/kx_2d_opengl.h"
 #include "game/gamefield.h"
 #include "services/kx_random.h"
 #include "support/fieldaccess.h"
@@ -47,7 +48,7 @@ class FieldDrawing : public GLWindow {
       writefile(dir.file(std::string("gfx/") + p + ".prt"), "files = 0\n");
     std::filesystem::current_path(dir.path());
     kx_random::rules().seed(3);
-    field = std::make_unique<gamefield>();
+    field = std::make_unique<gamefield>(kx_2d_opengl::current());
     f = std::make_unique<fieldaccess>(field->rules());
   }
   void TearDown() override {

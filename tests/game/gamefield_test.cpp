@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/kx_2d_opengl.h"
 #include "services/kx_random.h"
 #include "support/fieldaccess.h"
 #include "support/tempdir.h"
@@ -44,7 +45,7 @@ class WholeField : public ::testing::Test {
 TEST_F(WholeField, EffectsAgeAsDrawnAndFreezeTheRulesMeanwhile) {
   writefile("gfx/blobexplode.prt", "file1 = gfx/spark.pe\nfiles = 1\n");
   writefile("gfx/spark.pe", "numparticles = 1\nstartlife = 5\ntex = notex\n");
-  gamefield field;
+  gamefield field(kx_2d_opengl::current());
   fieldaccess f(field.rules());
   f.layout({"YBYB", "RRRR"});
   f.edit()->pair.setpos(12, 10);
@@ -66,7 +67,7 @@ TEST_F(WholeField, EffectsAgeAsDrawnAndFreezeTheRulesMeanwhile) {
 }
 
 TEST_F(WholeField, SoundOffSilencesTheField) {
-  gamefield field;
+  gamefield field(kx_2d_opengl::current());
   Sounds sounds;
   field.setobserver(&sounds);
   field.setOptions(false, true, 1);

@@ -10,6 +10,7 @@
 
 #include "benchsupport/benchstage.h"
 #include "engine/kx_2d_effects.h"
+#include "engine/kx_2d_opengl.h"
 #include "game/fieldposition.h"
 #include "game/fieldrules.h"
 #include "game/gamefield.h"
@@ -64,7 +65,7 @@ BENCHMARK(BM_NewRules)->Unit(benchmark::kMicrosecond);
 void BM_NewGameField(benchmark::State& state) {
   bench::folder();
   for (auto _ : state) {
-    gamefield field;
+    gamefield field(kx_2d_opengl::current());
     benchmark::DoNotOptimize(field.getblobs());
   }
 }
@@ -116,7 +117,7 @@ void BM_TickClearing20(benchmark::State& state) {
   long long cleared = 0;
   long long steps = 0;
   {
-    gamefield field;
+    gamefield field(kx_2d_opengl::current());
     auto rows = quietrows();
     rows.back() = "RRRRBBBBRRRRBBBBYY";
     const fieldposition clearing = withpair(field.rules(), rows);
@@ -155,7 +156,7 @@ void BM_DrawFullField(benchmark::State& state) {
   Texture bg;
   kx_2d_opengl::loadlineartexture(&bg, "tex/bg.tga");
   {
-    gamefield field;
+    gamefield field(kx_2d_opengl::current());
     // Every cell but the spawn row, no group to burst, and a pair falling.
     auto rows = quietrows();
     rows.front() = std::string(FW, '.');
@@ -190,7 +191,7 @@ void BM_CascadeFrames(benchmark::State& state) {
   kx_2d_effects effects;
   std::vector<double> frames;
   {
-    gamefield field;
+    gamefield field(kx_2d_opengl::current());
     field.setOptions(false, false, level);
     auto rows = quietrows();
     rows.back() = "RRRRBBBBRRRRBBBBYY";

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "effectclock.h"
+#include "engine/kx_2d_opengl.h"
 #include "fieldcheck.h"
 #include "game/fieldeffects.h"
 #include "game/fieldrules.h"
@@ -65,7 +66,7 @@ bool drivergame::play(keysource& input, replayfile* record) {
   if (settings.realtime) {
     kx_random::particles().seed(settings.seed);
     kx_random::effects().seed(settings.seed);
-    heard = std::make_unique<gamefield>();
+    heard = std::make_unique<gamefield>(kx_2d_opengl::current());
     heard->setOptions(true, true, settings.eyecandy);
     heard->setobserver(&counter);
   } else {
