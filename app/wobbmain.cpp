@@ -4,7 +4,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -66,7 +65,7 @@ wobbmain::wobbmain(const gamepaths& paths, std::optional<bool> fullscreenonce)
   kx_random::rules().seed(seed);
   kx_random::particles().seed(seed + 1);
   kx_random::effects().seed(seed + 2);
-  gamestate = TITLE;
+  at.state = TITLE;
   timer.Init(GAMESPEED);
   timer.SetSpeedFactor();
   // Read before the window opens; preparefiles writes it back once the window is there.
@@ -105,7 +104,7 @@ void wobbmain::makescreens() {
   screens.push_back(std::make_unique<scorelistscreen>(sharedcontext(), entry, keptname));
   screens.push_back(std::make_unique<optionsscreen>(sharedcontext()));
   const auto asking = [this] {
-    return controlsscreen::capture{capture.waiting() ? controlpos : -1, capture.forpad(), capture.note(),
+    return controlsscreen::capture{capture.waiting() ? at.controlpos : -1, capture.forpad(), capture.note(),
                                    capture.refused()};
   };
   screens.push_back(std::make_unique<controlsscreen>(
@@ -118,7 +117,7 @@ void wobbmain::makescreens() {
 
 screen* wobbmain::current() const {
   for (const std::unique_ptr<screen>& s : screens) {
-    if (s->state() == gamestate) return s.get();
+    if (s->state() == at.state) return s.get();
   }
   return nullptr;
 }
@@ -137,13 +136,6 @@ wobbmain::~wobbmain() {
   }
   gl.reset();
   scores.reset();
-  if (!framelog.empty()) {
-    if (FILE* out = std::fopen(framelog.c_str(), "w")) {
-      for (float ms : frametimes) std::fprintf(out, "%.3f\n", ms);
-      std::fclose(out);
-    }
-  }
-  if (movelog != nullptr) std::fclose(movelog);
   // A start that failed before its window opened leaves no trace, not even in the log.
   if (filesready) log.writeline(logfile.c_str(), "wobbmain: destructor of wobbmain called");
 }
@@ -272,11 +264,6 @@ void wobbmain::loadfires() {
   menuparticles->load("gfx/fire.prt", 760, 400, 0.0f, -1.0f, -1.0f, -1.0f, -1.0f, 0, 1);
 }
 
-void wobbmain::logmoves(const std::string& path) {
-  movelog = std::fopen(path.c_str(), "w");
-  movelogstart = std::chrono::steady_clock::now();
-}
-
 namespace {
 
 // A move of the pair on one field; the move log's name for it, or nullptr for no move.
@@ -298,10 +285,7 @@ const char* movefield(gamefield& field, statetable::action move) {
 void wobbmain::playmove(statetable::action move) {
   player::eachpressed(players, frompad, [this, move](player& p) {
     const char* name = movefield(*p.field, move);
-    if (name == nullptr || movelog == nullptr) return;
-    const std::chrono::duration<double, std::milli> since = std::chrono::steady_clock::now() - movelogstart;
-    std::fprintf(movelog, "%.1f %s %d\n", since.count(), name, p.field->rules().getpair().getx());
-    std::fflush(movelog);
+    if (name != nullptr) logs.moved(name, p.field->rules().getpair().getx());
   });
 }
 
@@ -325,9 +309,9 @@ bool wobbmain::mainloop() {
   }
 
   if (gl->getactive()) {
-    if (gamestate == SHUTDOWN) return false;
+    if (at.state == SHUTDOWN) return false;
     bool escaped = false;
-    if (!readinput(escaped) || gamestate == SHUTDOWN) return false;
+    if (!readinput(escaped) || at.state == SHUTDOWN) return false;
     if (escaped) {
       // The pass draws no frame.
     } else if (drawn && stillscreen()) {
@@ -347,7 +331,10 @@ bool wobbmain::mainloop() {
 }
 
 statetable::position wobbmain::position() const {
-  return {gamestate, menupos, optionpos, controlpos, capture.waiting(), gamestate == GAMEOVER && listed()};
+  statetable::position now = at;
+  now.capturing = capture.waiting();
+  now.listed = at.state == GAMEOVER && listed();
+  return now;
 }
 
 void wobbmain::noticeaway() {
@@ -356,7 +343,7 @@ void wobbmain::noticeaway() {
   if (minimised || !kx_2d_opengl::getfocus()) input.repeats().releaseall();
   if (minimised || !kx_2d_opengl::getfocus()) apply(statetable::away(position()));
   // Paused play holds its music already; the tutorial's plays on unless no one can see it.
-  if (minimised && gamestate == TUTORIAL && !musicheld) {
+  if (minimised && at.state == TUTORIAL && !musicheld) {
     switchmusic();
     musicheld = true;
   } else if (!minimised && musicheld) {
@@ -390,34 +377,32 @@ bool wobbmain::apply(const statetable::outcome& outcome) {
 }
 
 void wobbmain::moveto(const statetable::outcome& outcome) {
-  if (outcome.next.state != gamestate || !outcome.actions.empty() || outcome.next.menupos != menupos ||
-      outcome.next.optionpos != optionpos) {
+  const statetable::position& next = outcome.next;
+  if (next.state != at.state || !outcome.actions.empty() || next.menupos != at.menupos ||
+      next.optionpos != at.optionpos || next.controlpos != at.controlpos || next.capturing != capture.waiting()) {
     drawn = false;
   }
-  if (outcome.next.state == CONTROLS && (gamestate != CONTROLS || outcome.next.capturing != capture.waiting())) {
+  if (next.state == CONTROLS && (at.state != CONTROLS || next.capturing != capture.waiting())) {
     // A fresh page, a key asked for, or the asking called off: the last note is stale.
     capture.clearnote();
   }
-  if (outcome.next.controlpos != controlpos || outcome.next.capturing != capture.waiting()) drawn = false;
-  if (outcome.next.state != gamestate) {
+  if (next.state != at.state) {
     // Whatever is held was pressed for the screen left behind.
     input.repeats().releaseall();
-    if (outcome.next.state == GAMEOVER) entry.start(entry.text());
+    if (next.state == GAMEOVER) entry.start(entry.text());
   }
   // A failed save's line belongs to the pages where it happened; leaving them ends it.
-  if (gamestate == SCORE && outcome.next.state != SCORE) {
+  if (at.state == SCORE && next.state != SCORE) {
     scoresnotice.left();
     keptname = false;
   }
   const auto settingspage = [](int state) { return state == OPTIONS || state == CONTROLS; };
-  if (settingspage(gamestate) && !settingspage(outcome.next.state)) settingsnotice.left();
-  gamestate = outcome.next.state;
-  menupos = outcome.next.menupos;
-  optionpos = outcome.next.optionpos;
-  controlpos = outcome.next.controlpos;
+  if (settingspage(at.state) && !settingspage(next.state)) settingsnotice.left();
+  // Whether a key is asked for is the key capture's to keep, and listed follows from the scores.
+  at = {next.state, next.menupos, next.optionpos, next.controlpos};
   // The device that asked for a new key gives it.
-  if (outcome.next.capturing && !capture.waiting()) capture.start(input.padinuse());
-  if (!outcome.next.capturing) capture.stop();
+  if (next.capturing && !capture.waiting()) capture.start(input.padinuse());
+  if (!next.capturing) capture.stop();
 }
 
 bool wobbmain::carryout(statetable::action a) {
@@ -440,7 +425,7 @@ bool wobbmain::carryout(statetable::action a) {
     case action::turn:
     case action::turnback: playmove(a); break;
     case action::switchdisplay:
-      if (!switchfullscreen()) gamestate = statetable::displaylost(position()).next.state;
+      if (!switchfullscreen()) at.state = statetable::displaylost(position()).next.state;
       break;
     case action::altcontrols: altcontrols = !altcontrols; break;
     case action::framerate: showfps = !showfps; break;
@@ -514,7 +499,7 @@ void wobbmain::changerepeat(statetable::action a) {
 
 void wobbmain::playstep(float sf) {
   for (player& p : players) {
-    if (p.field->endofspace() && gamestate == RUNNING) {
+    if (p.field->endofspace() && at.state == RUNNING) {
       apply(statetable::fieldfull(position(), settings.music));
       if (scores->getminscore() < p.score.getpoints() && settings.sound) p.field->exitsoundplay();
     }
@@ -524,11 +509,11 @@ void wobbmain::playstep(float sf) {
 }
 
 void wobbmain::work() {
-  if (!framelog.empty()) framestart = std::chrono::steady_clock::now();
+  logs.framebegins();
   const float sf = timestep();
   // The screen of the state the frame began in: a game that ends in its step still shows it.
   screen* shown = current();
-  if (gamestate == RUNNING) playstep(sf);
+  if (at.state == RUNNING) playstep(sf);
   if (shown != nullptr) {
     if (shown->clears()) gl->context().clearscreen();
     shown->draw(position(), sf);
@@ -540,11 +525,7 @@ void wobbmain::work() {
     screencontext::write(*font, STEPX, STEPY, static_cast<int>(timer.speedfactor * 1000), WHITETEXT);
   }
   gl->swapbuffer();
-  if (!framelog.empty()) {
-    // The frame's own work up to the swap, before the pacer sleeps out the rest.
-    const std::chrono::duration<float, std::milli> spent = std::chrono::steady_clock::now() - framestart;
-    frametimes.push_back(spent.count());
-  }
+  logs.frameends();
   pacer.wait();
   timer.SetSpeedFactor();
 }

@@ -1,9 +1,7 @@
 // The application: start-up, the main loop, the game states, the players and the list of screens.
 #pragma once
 
-#include <chrono>
 #include <cstdint>
-#include <cstdio>
 #include <memory>
 #include <optional>
 #include <string>
@@ -24,6 +22,7 @@
 #include "app/screen.h"
 #include "app/screencontext.h"
 #include "app/statetable.h"
+#include "app/testlogs.h"
 #include "engine/texture.h"
 #include "platform/kx_timer.h"
 #include "platform/message.h"
@@ -60,12 +59,12 @@ class wobbmain {
   // The exit code: the quit message's code.
   int getwparam() const { return msg.code; }
 
-  int getgamestate() const { return gamestate; }
+  int getgamestate() const { return at.state; }
   // Every frame's length in ms is written to path at exit (for measuring; test builds only).
-  void logframes(std::string path) { framelog = std::move(path); }
+  void logframes(std::string path) { logs.logframes(std::move(path)); }
   // Every move of the pair is written to path as it is made: the ms since the log opened, the
   // move, and the pair's column after it (for end-to-end tests; test builds only).
-  void logmoves(const std::string& path);
+  void logmoves(const std::string& path) { logs.logmoves(path); }
 
  private:
   // The state machine's inputs, and carrying out what it decides; false when the program ends.
@@ -121,7 +120,8 @@ class wobbmain {
   // The time step of this frame: the measured one, limited after a stall.
   float timestep() const;
 
-  int gamestate;
+  // The state and the marked lines of the menus; the state table moves it.
+  statetable::position at;
   gamepaths paths;
   std::string settingsfile;
   std::string logfile;
@@ -147,16 +147,13 @@ class wobbmain {
   // The name being entered; what it holds is offered at the next name entry.
   nameentry entry;
   bool keptname = false;  // the list says the result was kept under the name shown
-  int menupos = 0;
   bool altcontrols = false;
-  int optionpos = 0;
   // The play keys and buttons; the keys are read from their names in settings once the window
   // system can read them.
   controlbindings bindings;
   controlbindings buttons{controlbindings::device::pad};
   // Which presses act and in what order; held directions repeat by the game's clock.
   pressfilter input;
-  int controlpos = 0;
   // The Controls page waiting for a key or a button, and what it says about the last change.
   keycapture capture{bindings, buttons, keylabel};
   // The player's settings. The repeat's timing, the name and the bindings are in force in
@@ -165,16 +162,12 @@ class wobbmain {
   framepacer pacer;
   bool drawn = false;      // a still screen's picture is up to date
   bool musicheld = false;  // the music was paused because the window was minimised
-  // Where logframes asked for every frame's length in ms to go at exit.
-  std::string framelog;
-  std::vector<float> frametimes;
-  std::FILE* movelog = nullptr;
-  std::chrono::steady_clock::time_point movelogstart;
+  // The frame and move logs a test build asked for.
+  testlogs logs;
   // A move of the pair for every player who answers to the device that pressed (frompad),
   // written to the move log when there is one.
   void playmove(statetable::action move);
   bool frompad = false;  // the press being carried out came from a controller
-  std::chrono::steady_clock::time_point framestart;
   // Every screen, made once; the tutorial's is restarted by the state machine.
   std::vector<std::unique_ptr<screen>> screens;
   tutorialscreen* tutorial = nullptr;

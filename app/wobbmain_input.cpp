@@ -12,10 +12,10 @@ bool wobbmain::readinput(bool& escaped) {
   const platform::Clock& clock = platform::Clock::system();
   std::vector<pressfilter::event> events;
   for (const kx_2d_input::keyevent& e : kx_2d_opengl::takekeyevents()) events.push_back({e.key, e.down, e.repeat});
-  const auto now = [this] { return pressfilter::screen{gamestate, capture.waiting(), bindings, buttons}; };
+  const auto now = [this] { return pressfilter::screen{at.state, capture.waiting(), bindings, buttons}; };
   // A press that ends the program ends the reading.
   const bool read = input.read(clock.ticks(), clock.ticksPerSecond(), events, now,
-                               [&](const keypress& p) { return press(p, escaped) && gamestate != SHUTDOWN; });
+                               [&](const keypress& p) { return press(p, escaped) && at.state != SHUTDOWN; });
   // The prompts follow the device used last.
   if (input.deviceswitched()) drawn = false;
   return read;
@@ -26,18 +26,18 @@ bool wobbmain::press(const keypress& p, bool& escaped) {
   if (capture.waiting()) return capturepress(p, escaped);
   // Keys that type nothing, and buttons that neither step nor confirm, go on to Enter, Escape and
   // the keys of every screen.
-  if (gamestate == GAMEOVER && listed() && (p.pad ? entry.padpress(p.code) : entry.type(p.code))) {
+  if (at.state == GAMEOVER && listed() && (p.pad ? entry.padpress(p.code) : entry.type(p.code))) {
     drawn = false;
     return true;
   }
-  const int key = p.pad ? statetable::padkey(gamestate, p.code, altcontrols, bindings, buttons) : p.code;
+  const int key = p.pad ? statetable::padkey(at.state, p.code, altcontrols, bindings, buttons) : p.code;
   if (key == 0) return true;
   if (key == KEY_ESCAPE) {
     escaped = true;
     return apply(statetable::escape(position()));
   }
   const bool readsenter =
-      gamestate == TITLE || gamestate == OPTIONS || gamestate == CONTROLS || (gamestate == GAMEOVER && listed());
+      at.state == TITLE || at.state == OPTIONS || at.state == CONTROLS || (at.state == GAMEOVER && listed());
   if (key == KEY_RETURN && readsenter) {
     return apply(statetable::screenenter(position()));
   }
@@ -45,7 +45,7 @@ bool wobbmain::press(const keypress& p, bool& escaped) {
 }
 
 bool wobbmain::capturepress(const keypress& p, bool& escaped) {
-  const keycapture::answer answer = capture.offer(p, controlbindings::all()[static_cast<size_t>(controlpos)]);
+  const keycapture::answer answer = capture.offer(p, controlbindings::all()[static_cast<size_t>(at.controlpos)]);
   if (answer.what == keycapture::verdict::cancelled) {
     escaped = true;
     return apply(statetable::escape(position()));
