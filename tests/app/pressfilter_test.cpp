@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "app/gamedefs.h"
@@ -47,15 +48,26 @@ struct Presses : testing::Test {
     });
     return acted;
   }
-};
 
-TEST_F(Presses, DesktopRepeatActsOnlyForTheLastKeyOnItsOwnScreen) {
-  const struct {
+  // A case of a table: on a fresh filter at a screen, what a reading of the events lets act.
+  struct Row {
     const char* what;
     int state;
     std::vector<pressfilter::event> events;
     std::vector<keypress> acted;
-  } rows[] = {
+  };
+  void expectrows(std::span<const Row> rows) {
+    for (const Row& row : rows) {
+      SCOPED_TRACE(row.what);
+      filter = pressfilter();
+      state = row.state;
+      EXPECT_EQ(read(16, row.events), row.acted);
+    }
+  }
+};
+
+TEST_F(Presses, DesktopRepeatActsOnlyForTheLastKeyOnItsOwnScreen) {
+  const Row rows[] = {
       {"on a menu",
        TITLE,
        {down(KEY_DOWN), repeat(KEY_DOWN), repeat(KEY_DOWN)},
@@ -78,12 +90,7 @@ TEST_F(Presses, DesktopRepeatActsOnlyForTheLastKeyOnItsOwnScreen) {
        {pressed(KEY_RIGHT), pressed(KEY_PAD_A), desktop(KEY_RIGHT)}},
       {"a repeat with no press", TITLE, {repeat(KEY_RETURN)}, {}},
   };
-  for (const auto& row : rows) {
-    SCOPED_TRACE(row.what);
-    filter = pressfilter();
-    state = row.state;
-    EXPECT_EQ(read(16, row.events), row.acted);
-  }
+  expectrows(rows);
 }
 
 TEST_F(Presses, DesktopRepeatStopsWhenTheScreenChanges) {
@@ -98,12 +105,7 @@ TEST_F(Presses, DesktopRepeatStopsWhenTheScreenChanges) {
 }
 
 TEST_F(Presses, ADirectionHeldByTwoDevicesMovesOnce) {
-  const struct {
-    const char* what;
-    int state;
-    std::vector<pressfilter::event> events;
-    std::vector<keypress> acted;
-  } rows[] = {
+  const Row rows[] = {
       {"key then D-pad in play", RUNNING, {down(KEY_LEFT), down(KEY_PAD_LEFT)}, {pressed(KEY_LEFT)}},
       {"D-pad then key in play", RUNNING, {down(KEY_PAD_DOWN), down(KEY_DOWN)}, {pressed(KEY_PAD_DOWN)}},
       {"key then stick in play", RUNNING, {down(KEY_RIGHT), down(KEY_STICK_RIGHT)}, {pressed(KEY_RIGHT)}},
@@ -120,12 +122,7 @@ TEST_F(Presses, ADirectionHeldByTwoDevicesMovesOnce) {
        {pressed(KEY_DOWN), pressed(KEY_PAD_DOWN)}},
       {"paused", PAUSED, {down(KEY_PAD_LEFT), down(KEY_STICK_LEFT)}, {pressed(KEY_PAD_LEFT), pressed(KEY_STICK_LEFT)}},
   };
-  for (const auto& row : rows) {
-    SCOPED_TRACE(row.what);
-    filter = pressfilter();
-    state = row.state;
-    EXPECT_EQ(read(16, row.events), row.acted);
-  }
+  expectrows(rows);
 }
 
 TEST_F(Presses, DueRepeatsComeBeforeTheNewPresses) {
