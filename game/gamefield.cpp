@@ -8,32 +8,11 @@
 #include "engine/kx_2d_floatingtext.h"
 #include "engine/kx_2d_sprite.h"
 #include "engine/kx_2d_writer.h"
+#include "game/fieldsounds.h"
 #include "particles/kx_2d_particlemanager.h"
-#include "platform/kx_fmod_sound.h"
 
-namespace {
-
-// The sample of every sound the rules report, in the order of fieldsound.
-// A special cuts off whatever else is playing.
-struct sample {
-  fieldsound which;
-  const char* file;
-  bool cuts;
-};
-const sample samplefiles[FIELDSOUNDS] = {
-    {fieldsound::cascade1, "snd/1.ogg", false},      {fieldsound::cascade2, "snd/2.ogg", false},
-    {fieldsound::cascade3, "snd/3.ogg", false},      {fieldsound::cascade4, "snd/4.ogg", false},
-    {fieldsound::cascade5, "snd/5.ogg", false},      {fieldsound::cascade6, "snd/6.ogg", false},
-    {fieldsound::cascade7, "snd/7.ogg", false},      {fieldsound::cascade8, "snd/8.ogg", false},
-    {fieldsound::fireball, "snd/ex1.ogg", true},     {fieldsound::zombiekill, "snd/ex2.ogg", true},
-    {fieldsound::icing, "snd/ex3.ogg", true},        {fieldsound::pop, "snd/pop.ogg", false},
-    {fieldsound::zombieland, "snd/wall.ogg", false}, {fieldsound::highscore, "snd/app.ogg", false},
-    {fieldsound::land, "snd/set.ogg", false},        {fieldsound::alarm, "snd/alarm.ogg", false},
-};
-
-}  // namespace
-
-gamefield::gamefield(kx_2d_context& render, std::string logfile) : render(render), logfile(std::move(logfile)) {
+gamefield::gamefield(kx_2d_context& render, std::string logfile, std::shared_ptr<fieldsounds> shared)
+    : render(render), logfile(std::move(logfile)), sounds(std::move(shared)) {
   log.writeline(this->logfile.c_str(), "gamefield: constructor of gamefield called");
   game.setobserver(this);
   game.sethost(this);
@@ -44,9 +23,7 @@ gamefield::gamefield(kx_2d_context& render, std::string logfile) : render(render
   particles = std::make_unique<kx_2d_particlemanager>(render);
   render.loadlineartexture(&speeddial, "tex/kxm.tga");
 
-  mixer = std::make_unique<kx_fmod_sound>();
-  for (const sample& s : samplefiles) samples[static_cast<int>(s.which)] = mixer->loadsample(s.file);
-  sndtrack = mixer->loadmusic("mus/track.ogg");
+  if (!sounds) sounds = std::make_shared<fieldsounds>();
 }
 
 gamefield::~gamefield() {
@@ -54,7 +31,7 @@ gamefield::~gamefield() {
   game.sethost(nullptr);
   particles.reset();
   render.releasetexture(&speeddial);
-  mixer.reset();
+  sounds.reset();
   texts.reset();
   log.writeline(logfile.c_str(), "gamefield: destructor of gamefield called");
 }
@@ -95,10 +72,8 @@ bool gamefield::effectsrunning() const { return particles->getenginecount() > 0;
 void gamefield::sound(fieldsound which) {
   if (which == fieldsound::fireball) log.writeline(logfile.c_str(), "gamefield: fireball is started");
   if (!soundon) return;
-  const sample& s = samplefiles[static_cast<int>(which)];
-  if (s.cuts) mixer->stopallsamples();
   if (listener) listener->sound(which);
-  mixer->playsample(samples[static_cast<int>(which)]);
+  sounds->play(which);
 }
 
 void gamefield::cell(const cellevent& e) {
@@ -168,10 +143,7 @@ void gamefield::startcaption(const fieldcaption& c) {
 
 void gamefield::rest(bool tutorial) {
   if (listener) listener->rest(tutorial);
-  if (!musicon || mixer->musicplaying(sndtrack)) return;
-  // The volume before the start, so that no moment of the track plays too loud.
-  mixer->mousicvolume(sndtrack, tutorial ? 60 : 128);
-  mixer->playmusic(sndtrack);
+  if (musicon) sounds->startmusic(tutorial);
 }
 
 void gamefield::draw(const float& dt) {
@@ -300,7 +272,7 @@ void gamefield::reloadtextures() {
 }
 
 void gamefield::switchmusic() {
-  if (musicon) mixer->switchmusicpause(sndtrack);
+  if (musicon) sounds->switchmusic();
 }
 
 void gamefield::exitsoundplay() { sound(fieldsound::highscore); }

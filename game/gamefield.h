@@ -14,15 +14,16 @@ class kx_2d_writer;
 class kx_2d_floatingtext;
 class kx_2d_sprite;
 class kx_2d_particlemanager;
-class kx_fmod_sound;
+class fieldsounds;
 
 // Holds the rules and answers their one question from its particle effects.
 // Headless tools and tests build fieldrules alone: no mixer, no pictures.
 class gamefield : private fieldobserver, private fieldhost {
  public:
   // Draws through render, which must outlive the field. logfile: where the debug log goes (in
-  // builds that keep one); empty, nowhere.
-  explicit gamefield(kx_2d_context& render, std::string logfile = {});
+  // builds that keep one); empty, nowhere. Wells on one screen share their sounds; a field
+  // given none makes its own.
+  explicit gamefield(kx_2d_context& render, std::string logfile = {}, std::shared_ptr<fieldsounds> sounds = nullptr);
   ~gamefield() override;
   gamefield(const gamefield&) = delete;
   gamefield& operator=(const gamefield&) = delete;
@@ -102,8 +103,6 @@ class gamefield : private fieldobserver, private fieldhost {
   bool redanimated = false;
   bool blueanimated = false;
   bool yellowanimated = false;
-  int samples[FIELDSOUNDS];
-  int sndtrack = -1;
   std::unique_ptr<kx_2d_writer> font;
   std::unique_ptr<kx_2d_writer> fontbig;
   std::unique_ptr<kx_2d_floatingtext> texts;
@@ -111,7 +110,7 @@ class gamefield : private fieldobserver, private fieldhost {
   std::string logfile;
   std::unique_ptr<kx_2d_sprite> redblob, blueblob, yellowblob, uniblob, zombieblob, panik, sweapon;
   Texture speeddial{};
-  std::unique_ptr<kx_fmod_sound> mixer;
+  std::shared_ptr<fieldsounds> sounds;
   std::unique_ptr<kx_2d_particlemanager> particles;
   fieldobserver* listener = nullptr;
 };
