@@ -22,7 +22,10 @@ bool pressfilter::read(std::int64_t ticks, std::int64_t ticksPerSecond, const st
   std::vector<heldrepeat::repeat> due;
   held.advance(elapsedms(ticks, ticksPerSecond), due);
   for (const heldrepeat::repeat& r : due) {
-    if (!act({r.source, keypress::origin::gamerepeat, controlbindings::padcode(r.source)})) return false;
+    const int code = codeof(r.source);
+    if (!act({code, keypress::origin::gamerepeat, controlbindings::padcode(code), controllerof(r.source)})) {
+      return false;
+    }
   }
   for (const event& e : events) {
     const std::optional<keypress> p = take(e, now());
@@ -40,11 +43,11 @@ double pressfilter::elapsedms(std::int64_t ticks, std::int64_t ticksPerSecond) {
 
 std::optional<keypress> pressfilter::take(const event& e, const screen& s) {
   if (!e.down) {
-    held.release(e.code);
+    held.release(sourceof(e.code, e.controller));
     return std::nullopt;
   }
   const keypress p{e.code, e.repeat ? keypress::origin::desktoprepeat : keypress::origin::press,
-                   controlbindings::padcode(e.code)};
+                   controlbindings::padcode(e.code), e.controller};
   usedevice(p.pad);
   if (p.from == keypress::origin::desktoprepeat) {
     // In play the game repeats held directions itself, and nothing else repeats. The desktop
@@ -59,8 +62,16 @@ std::optional<keypress> pressfilter::take(const event& e, const screen& s) {
   }
   // A direction held already by another key or button moves no further.
   const std::optional<heldrepeat::direction> d = helddirection(p.code, s);
-  if (d && !held.press(p.code, *d)) return std::nullopt;
+  if (d && !held.press(sourceof(p.code, p.controller), *d)) return std::nullopt;
   return p;
+}
+
+void pressfilter::letgocontroller(int controller) {
+  // A press the window system did not number may be this controller's too.
+  held.releaseif([controller](int source) {
+    return controlbindings::padcode(codeof(source)) &&
+           (controllerof(source) == controller || controllerof(source) == 0);
+  });
 }
 
 void pressfilter::usedevice(bool padpress) {

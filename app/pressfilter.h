@@ -11,11 +11,13 @@
 
 class pressfilter {
  public:
-  // A key or button going down or up, as the window reported it; repeat: the desktop's auto-repeat.
+  // A key or button going down or up, as the window reported it; repeat: the desktop's auto-repeat;
+  // controller: which controller, from 1 (0 for the keyboard).
   struct event {
     int code;
     bool down;
     bool repeat;
+    int controller = 0;
   };
   // What a press is judged against: the game state, whether the Controls page waits for a key or
   // a button, and the play keys and buttons (in play the bound directions repeat).
@@ -40,6 +42,8 @@ class pressfilter {
   // The held directions' repeats: their timing, and letting go when the keys can no longer be heard.
   heldrepeat& repeats() { return held; }
   const heldrepeat& repeats() const { return held; }
+  // Lets go of whatever a controller held: it was unplugged, and its releases may never come.
+  void letgocontroller(int controller);
 
   // The direction a press of code holds on screen s, if it is one that repeats there.
   static std::optional<heldrepeat::direction> helddirection(int code, const screen& s);
@@ -50,6 +54,11 @@ class pressfilter {
   // The press an event makes if it acts; a release lets go of what its key held.
   std::optional<keypress> take(const event& e, const screen& s);
   void usedevice(bool padpress);
+  // A held direction's source names the code and the controller holding it, so that two
+  // controllers on one direction are two holds.
+  static int sourceof(int code, int controller) { return code | controller << 8; }
+  static int codeof(int source) { return source & 0xff; }
+  static int controllerof(int source) { return source >> 8; }
 
   heldrepeat held;
   std::optional<std::int64_t> lastticks;

@@ -301,7 +301,7 @@ bool wobbmain::mainloop() {
     if (msg.kind == platform::MessageKind::activate) noticeaway();
     if (msg.kind == platform::MessageKind::padgone) {
       // Its buttons' releases may never come.
-      input.repeats().releaseif(controlbindings::padcode);
+      input.letgocontroller(msg.pad);
       // A controller pulled out mid-game must not leave the pair to land unseen.
       apply(statetable::away(position()));
     }

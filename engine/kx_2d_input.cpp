@@ -3,18 +3,18 @@
 
 void kx_2d_input::clear() { *this = kx_2d_input(); }
 
-void kx_2d_input::keydown(int key, bool repeat) {
+void kx_2d_input::keydown(int key, bool repeat, int pad) {
   if (!validkey(key)) return;
-  events.push_back({key, true, repeat});
+  events.push_back({key, true, repeat, pad});
   keys[key] = keyshold[key] = true;
   releasedearly[key] = false;
 }
 
-void kx_2d_input::keyup(int key) {
+void kx_2d_input::keyup(int key, int pad) {
   // A quick tap is often let go before the next frame reads it: the press
   // stays for that frame, and is dropped after it if nobody took it.
   if (!validkey(key)) return;
-  events.push_back({key, false, false});
+  events.push_back({key, false, false, pad});
   keyshold[key] = false;
   releasedearly[key] = keys[key];
 }

@@ -13,16 +13,19 @@ class kx_2d_input {
   // Nothing pressed or held.
   void clear();
 
-  // One key going down or up, as it came; repeat marks a key-down sent by the desktop's auto-repeat.
+  // One key going down or up, as it came; repeat marks a key-down sent by the desktop's auto-repeat;
+  // pad: the controller's number for its buttons and stick, 0 for the keyboard.
   struct keyevent {
     int key;
     bool down;
     bool repeat;
+    int pad = 0;
   };
 
-  // Codes outside 0..255 (keys) or 0..1 (buttons) are ignored.
-  void keydown(int key, bool repeat = false);
-  void keyup(int key);
+  // Codes outside 0..255 (keys) or 0..1 (buttons) are ignored. The held state is one per code,
+  // whichever controller holds it; the events keep the controller apart.
+  void keydown(int key, bool repeat = false, int pad = 0);
+  void keyup(int key, int pad = 0);
   void buttondown(int button);
   void buttonup(int button);
 

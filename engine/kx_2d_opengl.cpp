@@ -258,8 +258,8 @@ void kx_2d_opengl::WndProc(const platform::Message& message) {
       focused = message.focused && active;
       break;
     case platform::MessageKind::close: windowsystem().postquit(0); break;
-    case platform::MessageKind::keydown: input.keydown(message.key, message.repeat); break;
-    case platform::MessageKind::keyup: input.keyup(message.key); break;
+    case platform::MessageKind::keydown: input.keydown(message.key, message.repeat, message.pad); break;
+    case platform::MessageKind::keyup: input.keyup(message.key, message.pad); break;
     case platform::MessageKind::buttondown: input.buttondown(message.button); break;
     case platform::MessageKind::buttonup: input.buttonup(message.button); break;
     case platform::MessageKind::size: ReSizeGLScene(message.width, message.height); break;

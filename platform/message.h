@@ -20,6 +20,9 @@ enum class MessageKind {
 struct Message {
   MessageKind kind = MessageKind::none;
   int key = 0;
+  // With a controller's keydown, keyup and padgone: which controller, numbered from 1 in the order
+  // they were plugged in (a number freed by an unplugged one is given again); 0 for the keyboard.
+  int pad = 0;
   bool repeat = false;  // a key-down sent by auto-repeat
   int button = 0;
   bool minimised = false;

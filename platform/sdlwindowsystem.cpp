@@ -304,15 +304,18 @@ class SdlWindowSystem final : public WindowSystem {
 
   void translatepadbutton(const SDL_ControllerButtonEvent& event, Message& message) {
     const int key = padbutton(event.button);
-    if (key < 0 || controllers.count(event.which) == 0) return;
+    const auto pad = controllers.find(event.which);
+    if (key < 0 || pad == controllers.end()) return;
     message.kind = event.type == SDL_CONTROLLERBUTTONDOWN ? MessageKind::keydown : MessageKind::keyup;
     message.key = key;
+    message.pad = pad->second.number;
   }
 
   // The left stick and the triggers; the right stick is not for playing.
   void translateaxis(const SDL_ControllerAxisEvent& event, Message& message) {
     const auto pad = controllers.find(event.which);
     if (pad == controllers.end()) return;
+    message.pad = pad->second.number;
     const int trigger = padtrigger(event.axis);
     if (trigger >= 0) {
       triggermessage(pad->second.trigger(trigger).feed(event.value), trigger, message);
@@ -365,6 +368,7 @@ class SdlWindowSystem final : public WindowSystem {
     SDL_GameController* controller = SDL_GameControllerOpen(deviceindex);
     if (controller == nullptr) return;
     const SDL_JoystickID id = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(controller));
+    controllers[id].number = freenumber();
     controllers[id].controller = controller;
   }
 
@@ -373,19 +377,31 @@ class SdlWindowSystem final : public WindowSystem {
     const auto pad = controllers.find(id);
     if (pad == controllers.end()) return;
     message.kind = MessageKind::padgone;
+    message.pad = pad->second.number;
     for (const bool vertical : {false, true}) {
       Message release;
+      release.pad = pad->second.number;
       stickmessages((vertical ? pad->second.y : pad->second.x).letgo(), vertical, release);
       if (release.kind == MessageKind::keyup) queued.push_back(release);
     }
     for (const int trigger :
          {padtrigger(SDL_CONTROLLER_AXIS_TRIGGERLEFT), padtrigger(SDL_CONTROLLER_AXIS_TRIGGERRIGHT)}) {
       Message release;
+      release.pad = pad->second.number;
       triggermessage(pad->second.trigger(trigger).letgo(), trigger, release);
       if (release.kind == MessageKind::keyup) queued.push_back(release);
     }
     SDL_GameControllerClose(pad->second.controller);
     controllers.erase(pad);
+  }
+
+  // The lowest controller number no open controller has.
+  int freenumber() const {
+    for (int number = 1;; ++number) {
+      bool used = false;
+      for (const auto& [id, open] : controllers) used = used || open.number == number;
+      if (!used) return number;
+    }
   }
 
   // A stick's change as key messages: the release (if any) in message, a press after it queued.
@@ -443,6 +459,7 @@ class SdlWindowSystem final : public WindowSystem {
   bool pads = false;
   struct pad {
     SDL_GameController* controller = nullptr;
+    int number = 0;  // the game's number for it, from 1
     stickaxis x;
     stickaxis y;
     stickaxis lefttrigger;

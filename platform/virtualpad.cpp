@@ -31,7 +31,7 @@ void virtualpad::open() {
 }
 
 void virtualpad::close() {
-  unplug();
+  for (pad& p : pads) unplug(p);
   if (fd >= 0) ::close(fd);
   fd = -1;
 }
@@ -54,32 +54,22 @@ void virtualpad::run(const std::string& line) {
   std::istringstream words(line);
   std::string command;
   words >> command;
-  auto* stick = static_cast<SDL_Joystick*>(joystick);
+  int number = 1;
+  if (!command.empty() && command.find_first_not_of("0123456789") == std::string::npos) {
+    number = std::stoi(command.substr(0, 3));
+    words >> command;
+  }
+  if (number < 1 || number > PADS) return;
+  pad& p = pads[number - 1];
+  auto* stick = static_cast<SDL_Joystick*>(p.joystick);
   if (command == "plug" && stick == nullptr) {
-    const int index = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, SDL_CONTROLLER_AXIS_MAX,
-                                                SDL_CONTROLLER_BUTTON_MAX, 0);
-    if (index < 0) {
-      std::fprintf(stderr, "wobblix: virtual controller: %s\n", SDL_GetError());
-      return;
-    }
-    // The handle that sets its buttons; the game opens the controller on its own.
-    joystick = SDL_JoystickOpen(index);
-    if (joystick != nullptr) instance = SDL_JoystickInstanceID(static_cast<SDL_Joystick*>(joystick));
+    plug(p);
   } else if (command == "unplug") {
-    unplug();
+    unplug(p);
   } else if ((command == "press" || command == "release") && stick != nullptr) {
     std::string name;
     words >> name;
-    const bool press = command == "press";
-    const SDL_GameControllerButton button = SDL_GameControllerGetButtonFromString(name.c_str());
-    const SDL_GameControllerAxis axis = SDL_GameControllerGetAxisFromString(name.c_str());
-    if (button != SDL_CONTROLLER_BUTTON_INVALID) {
-      SDL_JoystickSetVirtualButton(stick, button, press ? SDL_PRESSED : SDL_RELEASED);
-    } else if (axis == SDL_CONTROLLER_AXIS_TRIGGERLEFT || axis == SDL_CONTROLLER_AXIS_TRIGGERRIGHT) {
-      // A trigger is pulled all the way or let go, so tests use it as a button. SDL spreads
-      // the virtual axis's whole range over the trigger's 0..32767: its lowest value is rest.
-      SDL_JoystickSetVirtualAxis(stick, axis, press ? SDL_JOYSTICK_AXIS_MAX : SDL_JOYSTICK_AXIS_MIN);
-    }
+    press(p, name, command == "press");
   } else if (command == "stick" && stick != nullptr) {
     int x = 0;
     int y = 0;
@@ -89,17 +79,42 @@ void virtualpad::run(const std::string& line) {
   }
 }
 
-void virtualpad::unplug() {
-  if (joystick == nullptr) return;
-  SDL_JoystickClose(static_cast<SDL_Joystick*>(joystick));
-  joystick = nullptr;
+void virtualpad::plug(pad& p) {
+  const int index =
+      SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, SDL_CONTROLLER_AXIS_MAX, SDL_CONTROLLER_BUTTON_MAX, 0);
+  if (index < 0) {
+    std::fprintf(stderr, "wobblix: virtual controller: %s\n", SDL_GetError());
+    return;
+  }
+  // The handle that sets its buttons; the game opens the controller on its own.
+  p.joystick = SDL_JoystickOpen(index);
+  if (p.joystick != nullptr) p.instance = SDL_JoystickInstanceID(static_cast<SDL_Joystick*>(p.joystick));
+}
+
+void virtualpad::press(const pad& p, const std::string& name, bool down) {
+  auto* stick = static_cast<SDL_Joystick*>(p.joystick);
+  const SDL_GameControllerButton button = SDL_GameControllerGetButtonFromString(name.c_str());
+  const SDL_GameControllerAxis axis = SDL_GameControllerGetAxisFromString(name.c_str());
+  if (button != SDL_CONTROLLER_BUTTON_INVALID) {
+    SDL_JoystickSetVirtualButton(stick, button, down ? SDL_PRESSED : SDL_RELEASED);
+  } else if (axis == SDL_CONTROLLER_AXIS_TRIGGERLEFT || axis == SDL_CONTROLLER_AXIS_TRIGGERRIGHT) {
+    // A trigger is pulled all the way or let go, so tests use it as a button. SDL spreads
+    // the virtual axis's whole range over the trigger's 0..32767: its lowest value is rest.
+    SDL_JoystickSetVirtualAxis(stick, axis, down ? SDL_JOYSTICK_AXIS_MAX : SDL_JOYSTICK_AXIS_MIN);
+  }
+}
+
+void virtualpad::unplug(pad& p) {
+  if (p.joystick == nullptr) return;
+  SDL_JoystickClose(static_cast<SDL_Joystick*>(p.joystick));
+  p.joystick = nullptr;
   for (int index = 0; index < SDL_NumJoysticks(); ++index) {
-    if (SDL_JoystickGetDeviceInstanceID(index) == instance) {
+    if (SDL_JoystickGetDeviceInstanceID(index) == p.instance) {
       SDL_JoystickDetachVirtual(index);
       break;
     }
   }
-  instance = -1;
+  p.instance = -1;
 }
 
 }  // namespace platform

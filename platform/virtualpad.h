@@ -6,14 +6,17 @@
 namespace platform {
 
 // When the test build names a pipe (setpipe), the game reads lines from it and plugs in,
-// presses and unplugs a virtual controller through SDL's joystick layer, so the
-// controller's events travel the same road as a real one's. Lines:
-//   plug | unplug | press BUTTON | release BUTTON | stick X Y
+// presses and unplugs virtual controllers through SDL's joystick layer, so the
+// controllers' events travel the same road as a real one's. Lines:
+//   [N] plug | [N] unplug | [N] press BUTTON | [N] release BUTTON | [N] stick X Y
+// N (1 to PADS, default 1) says which of the test's controllers the line is for.
 // BUTTON is SDL's controller button name (a, b, x, start, back, dpleft, ...) or a
 // trigger's (lefttrigger, righttrigger: pulled all the way, let go to rest);
 // X and Y are the left stick's axis values (-32768..32767).
 class virtualpad {
  public:
+  static constexpr int PADS = 4;
+
   virtualpad() = default;
   ~virtualpad();
   virtualpad(const virtualpad&) = delete;
@@ -29,12 +32,17 @@ class virtualpad {
 
  private:
   void run(const std::string& line);
-  void unplug();
+  struct pad {
+    void* joystick = nullptr;  // the SDL_Joystick that sets its buttons, while plugged
+    int instance = -1;
+  };
+  static void plug(pad& p);
+  static void unplug(pad& p);
+  static void press(const pad& p, const std::string& name, bool down);
 
   int fd = -1;
   std::string pending;
-  void* joystick = nullptr;  // the SDL_Joystick of the plugged pad
-  int instance = -1;
+  pad pads[PADS];
 };
 
 }  // namespace platform

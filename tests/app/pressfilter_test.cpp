@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -123,6 +124,37 @@ TEST_F(Presses, ADirectionHeldByTwoDevicesMovesOnce) {
       {"paused", PAUSED, {down(KEY_PAD_LEFT), down(KEY_STICK_LEFT)}, {pressed(KEY_PAD_LEFT), pressed(KEY_STICK_LEFT)}},
   };
   expectrows(rows);
+}
+
+TEST_F(Presses, AControllersPressesAndRepeatsNameIt) {
+  state = RUNNING;
+  const pressfilter::event second{KEY_PAD_LEFT, true, false, 2};
+  keypress fromsecond = pressed(KEY_PAD_LEFT);
+  fromsecond.controller = 2;
+  EXPECT_EQ(read(0, {second}), std::vector<keypress>{fromsecond});
+  // Its held direction repeats as the same controller's.
+  const std::vector<keypress> repeats = read(heldrepeat::DEFAULTS.delayms + 1, {});
+  ASSERT_FALSE(repeats.empty());
+  for (const keypress& p : repeats) {
+    EXPECT_EQ(p.controller, 2);
+    EXPECT_EQ(p.from, origin::gamerepeat);
+  }
+}
+
+TEST_F(Presses, AnUnpluggedControllerLetsGoOfItsOwnHoldsOnly) {
+  state = RUNNING;
+  const pressfilter::event first{KEY_PAD_DOWN, true, false, 1};
+  read(0, {first, down(KEY_LEFT)});
+  // The second controller's release never came; it lets go of nothing the others hold.
+  filter.letgocontroller(2);
+  EXPECT_TRUE(filter.repeats().holding());
+  std::vector<keypress> later = read(heldrepeat::DEFAULTS.delayms + 1, {});
+  EXPECT_NE(std::find_if(later.begin(), later.end(), [](const keypress& p) { return p.controller == 1; }),
+            later.end());
+  filter.letgocontroller(1);
+  later = read(1000, {});
+  EXPECT_EQ(std::count_if(later.begin(), later.end(), [](const keypress& p) { return p.pad; }), 0);
+  EXPECT_FALSE(later.empty()) << "the keyboard's hold goes on";
 }
 
 TEST_F(Presses, DueRepeatsComeBeforeTheNewPresses) {

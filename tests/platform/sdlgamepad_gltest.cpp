@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <chrono>
 #include <thread>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -169,6 +170,82 @@ TEST_F(GamePad, PluggedOutAndInAgainWhileRunning) {
   EXPECT_EQ(drain(), Seen{down(207)});
   axis(SDL_CONTROLLER_AXIS_LEFTY, -30000);
   EXPECT_EQ(drain(), Seen{down(211)});
+}
+
+// Several controllers at once: each message names the controller by the game's number for it.
+class GamePads : public GLWindow {
+ protected:
+  void TearDown() override {
+    for (SDL_Joystick*& stick : sticks) unplug(stick);
+    drain();
+  }
+
+  SDL_Joystick* plug() {
+    SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
+    const int index = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, SDL_CONTROLLER_AXIS_MAX,
+                                                SDL_CONTROLLER_BUTTON_MAX, 0);
+    EXPECT_GE(index, 0) << SDL_GetError();
+    SDL_Joystick* stick = SDL_JoystickOpen(index);
+    EXPECT_NE(stick, nullptr) << SDL_GetError();
+    drain();
+    return stick;
+  }
+
+  static void unplug(SDL_Joystick*& stick) {
+    if (stick == nullptr) return;
+    const SDL_JoystickID id = SDL_JoystickInstanceID(stick);
+    SDL_JoystickClose(stick);
+    stick = nullptr;
+    for (int i = 0; i < SDL_NumJoysticks(); ++i) {
+      if (SDL_JoystickGetDeviceInstanceID(i) == id) SDL_JoystickDetachVirtual(i);
+    }
+  }
+
+  // (kind, key, controller number) of the key and controller messages until the queue stays empty.
+  using Heard = std::vector<std::tuple<MessageKind, int, int>>;
+  static Heard drain() {
+    Heard heard;
+    for (int quiet = 0; quiet < 5;) {
+      Message message;
+      if (kx_2d_opengl::windowsystem().peekmessage(message)) {
+        quiet = 0;
+        if (message.kind == MessageKind::keydown || message.kind == MessageKind::keyup ||
+            message.kind == MessageKind::padgone) {
+          heard.emplace_back(message.kind, message.key, message.pad);
+        }
+      } else {
+        ++quiet;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+      }
+    }
+    return heard;
+  }
+
+  SDL_Joystick* sticks[3] = {};
+};
+
+TEST_F(GamePads, EachControllerIsNumberedAndAFreedNumberIsGivenAgain) {
+  sticks[0] = plug();
+  sticks[1] = plug();
+  SDL_JoystickSetVirtualButton(sticks[1], SDL_CONTROLLER_BUTTON_START, SDL_PRESSED);
+  EXPECT_EQ(drain(), (Heard{{MessageKind::keydown, 207, 2}}));
+  SDL_JoystickSetVirtualButton(sticks[0], SDL_CONTROLLER_BUTTON_START, SDL_PRESSED);
+  EXPECT_EQ(drain(), (Heard{{MessageKind::keydown, 207, 1}}));
+  // The stick's presses and an unplugged controller's releases name it too.
+  SDL_JoystickSetVirtualAxis(sticks[1], SDL_CONTROLLER_AXIS_LEFTX, 30000);
+  EXPECT_EQ(drain(), (Heard{{MessageKind::keydown, 213, 2}}));
+  unplug(sticks[1]);
+  const Heard out = drain();
+  ASSERT_FALSE(out.empty());
+  EXPECT_EQ(out.front(), std::make_tuple(MessageKind::keyup, 213, 2));
+  EXPECT_EQ(std::get<0>(out.back()), MessageKind::padgone);
+  EXPECT_EQ(std::get<2>(out.back()), 2);
+  // The next one plugged in takes the number freed; the first keeps its own.
+  sticks[2] = plug();
+  SDL_JoystickSetVirtualButton(sticks[2], SDL_CONTROLLER_BUTTON_A, SDL_PRESSED);
+  EXPECT_EQ(drain(), (Heard{{MessageKind::keydown, 195, 2}}));
+  SDL_JoystickSetVirtualButton(sticks[0], SDL_CONTROLLER_BUTTON_A, SDL_PRESSED);
+  EXPECT_EQ(drain(), (Heard{{MessageKind::keydown, 195, 1}}));
 }
 
 }  // namespace
