@@ -11,7 +11,8 @@
 bool wobbmain::readinput(bool& escaped) {
   const platform::Clock& clock = platform::Clock::system();
   std::vector<pressfilter::event> events;
-  for (const kx_2d_input::keyevent& e : kx_2d_opengl::takekeyevents()) events.push_back({e.key, e.down, e.repeat, e.pad});
+  for (const kx_2d_input::keyevent& e : kx_2d_opengl::takekeyevents())
+    events.push_back({e.key, e.down, e.repeat, e.pad});
   const auto now = [this] { return pressfilter::screen{at.state, capture.waiting(), bindings, buttons}; };
   // A press that ends the program ends the reading.
   const bool read = input.read(clock.ticks(), clock.ticksPerSecond(), events, now,

@@ -80,8 +80,8 @@ void virtualpad::run(const std::string& line) {
 }
 
 void virtualpad::plug(pad& p) {
-  const int index =
-      SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, SDL_CONTROLLER_AXIS_MAX, SDL_CONTROLLER_BUTTON_MAX, 0);
+  const int index = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, SDL_CONTROLLER_AXIS_MAX,
+                                              SDL_CONTROLLER_BUTTON_MAX, 0);
   if (index < 0) {
     std::fprintf(stderr, "wobblix: virtual controller: %s\n", SDL_GetError());
     return;

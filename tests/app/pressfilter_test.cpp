@@ -149,8 +149,7 @@ TEST_F(Presses, AnUnpluggedControllerLetsGoOfItsOwnHoldsOnly) {
   filter.letgocontroller(2);
   EXPECT_TRUE(filter.repeats().holding());
   std::vector<keypress> later = read(heldrepeat::DEFAULTS.delayms + 1, {});
-  EXPECT_NE(std::find_if(later.begin(), later.end(), [](const keypress& p) { return p.controller == 1; }),
-            later.end());
+  EXPECT_NE(std::find_if(later.begin(), later.end(), [](const keypress& p) { return p.controller == 1; }), later.end());
   filter.letgocontroller(1);
   later = read(1000, {});
   EXPECT_EQ(std::count_if(later.begin(), later.end(), [](const keypress& p) { return p.pad; }), 0);
