@@ -44,9 +44,15 @@ class fieldrules : private fieldstate {
 
   void levelup();
   void throwzombie(const int& n);
+  // Zombies sent by the other well in versus: queued as they are, with no
+  // level's extra; the thrower drops them like any others.
+  void receivezombies(int n) { zombies += n; }
   void activatepanik();
 
   bool endofspace() const { return nospace; }
+  // No pair falling, nothing settling, no zombies queued, no cascade under way
+  // and room left: the moment the next pair would be thrown.
+  bool atrest() const { return !pairactive && !settling && zombies <= 0 && mult == 0 && !nospace; }
   int getmult() const { return mult; }
   int getblobs() const { return blobs; }
   const blob& cell(int x, int y) const { return cells[x][y]; }
