@@ -20,10 +20,15 @@ int zombieexchange::clearing(int side, int blobs, int chain) {
 }
 
 int zombieexchange::release(int side, bool atrest) {
-  if (!atrest) return 0;
   tally& own = sides[side];
+  if (!atrest) return 0;
+  if (own.justdropped) {
+    own.justdropped = false;
+    return 0;
+  }
   const int n = std::min(own.waiting, ZOMBIEDROP);
   own.waiting -= n;
   own.received += n;
+  own.justdropped = n > 0;
   return n;
 }

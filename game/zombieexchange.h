@@ -19,8 +19,9 @@
 inline constexpr int KEPTBLOBS = 3;     // blobs a clearing step keeps before the halving
 inline constexpr int CHAINZOMBIES = 3;  // the chain's part grows by this times the step
 // Zombies wait until their well is at rest (no pair falling, nothing settling)
-// and then drop at most this many at a time, one row's worth; the rest wait
-// for the next rest.
+// and then drop at most this many at a time, one row's worth. The rest wait
+// until the well has played its next pair: the rest that follows a drop is
+// the one that throws that pair, and nothing drops then.
 inline constexpr int ZOMBIEDROP = FW;
 
 // Two sides, 0 and 1. The exchange only counts: it never touches a well.
@@ -31,8 +32,9 @@ class zombieexchange {
   // A clearing step of side: its zombies first cancel those waiting for it,
   // and only the rest wait for the other side. Returns the zombies it sent.
   int clearing(int side, int blobs, int chain);
-  // The zombies to drop into side's well now: none unless it is at rest,
-  // else what waits for it up to ZOMBIEDROP.
+  // The zombies to drop into side's well now: none unless it is at rest and
+  // has had a pair since its last drop, else what waits for it up to
+  // ZOMBIEDROP. Asked once a frame, before the well's step.
   int release(int side, bool atrest);
 
   int waiting(int side) const { return sides[side].waiting; }
@@ -48,6 +50,7 @@ class zombieexchange {
     int sent = 0;
     int cancelled = 0;
     int received = 0;
+    bool justdropped = false;  // the next rest throws a pair
   };
   std::array<tally, 2> sides;
 };

@@ -69,7 +69,7 @@ TEST(ZombieExchange, SendingCancelsWhatWaitsForTheSenderFirst) {
   }
 }
 
-TEST(ZombieExchange, ReleasesOnlyAtRestAndARowAtATime) {
+TEST(ZombieExchange, ReleasesOnlyAtRestARowAtATimeWithAPairBetween) {
   zombieexchange x;
   x.clearing(0, 4, 5);  // 30 zombies wait for side 1
   ASSERT_EQ(x.waiting(1), 30);
@@ -78,8 +78,12 @@ TEST(ZombieExchange, ReleasesOnlyAtRestAndARowAtATime) {
   EXPECT_EQ(x.waiting(1), 30);
   EXPECT_EQ(x.release(1, true), ZOMBIEDROP);
   EXPECT_EQ(x.waiting(1), 30 - ZOMBIEDROP);
-  EXPECT_EQ(x.release(1, false), 0);
+  EXPECT_EQ(x.release(1, false), 0);  // the zombies fall
+  EXPECT_EQ(x.release(1, true), 0);   // at rest again: the next pair comes first
+  EXPECT_EQ(x.release(1, false), 0);  // it falls
   EXPECT_EQ(x.release(1, true), 30 - ZOMBIEDROP);
+  EXPECT_EQ(x.release(1, false), 0);
+  EXPECT_EQ(x.release(1, true), 0);
   EXPECT_EQ(x.release(1, true), 0);
   EXPECT_EQ(x.sent(0), 30);
   EXPECT_EQ(x.received(1), 30);
