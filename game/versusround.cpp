@@ -45,7 +45,9 @@ versusround::frame versusround::step(float dt) {
 
 void versusround::stepside(int side, float dt, frame& out) {
   fieldrules& field = *fields[side];
+  const int queued = field.getzombies();
   const int cleared = field.tick(dt);
+  out.thrown[side] = queued - field.getzombies();
   out.scored[side] = scores[side]->afterstep(field, cleared);
   // Only a clearing step returns blobs; its multiplier tells its place in the cascade.
   if (cleared > 0) out.sent[side] = zombies.clearing(side, cleared, std::max(field.getmult() / MULTSTEP, 1));

@@ -22,7 +22,8 @@ class versusround {
   struct frame {
     std::array<bool, 2> scored = {false, false};  // the app lights that side's glow
     std::array<int, 2> sent = {0, 0};             // zombies its clearing step sent
-    std::array<int, 2> dropped = {0, 0};          // zombies dropped into its well
+    std::array<int, 2> dropped = {0, 0};          // zombies the exchange dropped into its well
+    std::array<int, 2> thrown = {0, 0};           // zombies its thrower threw in, its own included
     bool over = false;
     int winner = DRAW;  // once over: 0, 1 or DRAW
   };

@@ -62,10 +62,12 @@ TEST(VersusRound, ACascadeSendsZombiesThatLandOnlyOnceTheOtherPairHasLanded) {
   int firstdrop = -1;
   int longest = 0;
   int cascadesent = -1;  // what side 0 sent by the end of its cascade
+  int thrown = 0;
   for (int frame = 0; frame < 20000 && !round.over() && round.exchange().received(1) < staircasezombies(7); ++frame) {
     const bool falling = s.field1.ispairactive();
     const bool settling = s.field1.issettling();
     const versusround::frame f = round.step(1.0f);
+    thrown += f.thrown[1];
     longest = std::max(longest, s.field0.getmult() / MULTSTEP);
     if (longest > 0 && s.field0.getmult() == 0 && cascadesent < 0) cascadesent = round.exchange().sent(0);
     if (f.dropped[1] == 0) continue;
@@ -75,7 +77,7 @@ TEST(VersusRound, ACascadeSendsZombiesThatLandOnlyOnceTheOtherPairHasLanded) {
     if (firstdrop < 0) {
       firstdrop = frame;
       // The first drop lands whole, and side 1's next pair comes before any more.
-      while (!s.field1.ispairactive() && !round.over()) round.step(1.0f);
+      while (!s.field1.ispairactive() && !round.over()) thrown += round.step(1.0f).thrown[1];
       // The thrower drops a zombie every ZOMBIEWAIT frames into a drawn
       // column, and one dropped on a zombie still in the top cell takes its
       // place: a few of a drop can be lost, as in one-player play.
@@ -92,6 +94,9 @@ TEST(VersusRound, ACascadeSendsZombiesThatLandOnlyOnceTheOtherPairHasLanded) {
   // hundreds of frames: nothing dropped before it landed.
   EXPECT_GT(firstdrop, 500);
   EXPECT_EQ(round.exchange().received(1) + round.exchange().waiting(1), round.exchange().sent(0));
+  // Side 1 clears nothing and gains no level: all it throws in was sent to it.
+  EXPECT_EQ(s.field1.getlevel(), 1);
+  EXPECT_EQ(thrown + s.field1.getzombies(), round.exchange().received(1));
 }
 
 TEST(VersusRound, SendingBackCancelsWhatWaits) {
