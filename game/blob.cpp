@@ -35,10 +35,12 @@ void blob::remove() {
 
 fallblob::fallblob() : fallblob(0, 0) {}
 
-fallblob::fallblob(const int& x, const int& y) : x(x), y(y) {
+fallblob::fallblob(const int& x, const int& y) : fallblob(x, y, kx_random::rules()) {}
+
+fallblob::fallblob(const int& x, const int& y, kx_random& colours) : x(x), y(y) {
   // The first colour is drawn first, so a seed replays the same pairs.
-  color1 = kx_random::rules().rand() % 4 + 1;
-  color2 = kx_random::rules().rand() % 4 + 1;
+  color1 = colours.rand() % 4 + 1;
+  color2 = colours.rand() % 4 + 1;
 }
 
 void fallblob::setpos(const int& newx, const int& newy) {

@@ -3,6 +3,8 @@
 
 #include "game/fielddefs.h"
 
+class kx_random;
+
 // Colour codes of a cell.
 inline constexpr int EMPTY = 0;
 inline constexpr int RED = 1;
@@ -65,7 +67,9 @@ class blob {
 class fallblob {
  public:
   fallblob();
+  // A pair at (x, y) with its colours drawn from the rules' stream, or from the given one.
   fallblob(const int& x, const int& y);
+  fallblob(const int& x, const int& y, kx_random& colours);
 
   void setpos(const int& x, const int& y);
   int getx() const { return x; }

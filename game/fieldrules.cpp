@@ -4,19 +4,9 @@
 #include <algorithm>
 #include <iterator>
 
-#include "services/kx_random.h"
-
 namespace {
 
-int random(int n) { return kx_random::rules().rand() % n; }
-
 bool incolumns(int x) { return x >= 0 && x < FW; }
-
-// A random shift of the picture, up to amplitude pixels either way.
-int jolt(int amplitude) { return random(2 * amplitude) - amplitude; }
-
-// A new pair at the spawn; its y is one above its first blob's row. It draws its colours.
-fallblob spawnpair() { return fallblob(SPAWNX, SPAWNROW + 1); }
 
 bool isswitchlevel(int level) {
   return std::find(std::begin(SWITCHLEVELS), std::end(SWITCHLEVELS), level) != std::end(SWITCHLEVELS);

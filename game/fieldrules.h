@@ -4,6 +4,7 @@
 #include "game/fieldhost.h"
 #include "game/fieldobserver.h"
 #include "game/fieldposition.h"
+#include "services/kx_random.h"
 
 // The rules know nothing of pictures or sounds: they report what happens to
 // their observer and ask their host whether effects still run. Without a
@@ -17,6 +18,15 @@ class fieldrules : private fieldstate {
 
   void setobserver(fieldobserver* o) { observer = o; }
   void sethost(const fieldhost* h) { host = h; }
+  // Where the well draws its pairs' colours, and everything else its rules
+  // draw (zombie columns, jolts, zombie kills, speed switches). Both are the
+  // rules' stream until set: one well plays as it always did. In versus both
+  // wells get pair streams seeded alike, so they see the same pairs however
+  // differently they play. The streams must outlive the well's play.
+  void setstreams(kx_random& pairs, kx_random& chance) {
+    pairstream = &pairs;
+    chancestream = &chance;
+  }
 
   // Player control. move: 0 steps down, 1 right, 2 left.
   void move(const int& direction);
@@ -34,9 +44,15 @@ class fieldrules : private fieldstate {
 
   void levelup();
   void throwzombie(const int& n);
+  // Zombies sent by the other well in versus: queued as they are, with no
+  // level's extra; the thrower drops them like any others.
+  void receivezombies(int n) { zombies += n; }
   void activatepanik();
 
   bool endofspace() const { return nospace; }
+  // No pair falling, nothing settling, no zombies queued, no cascade under way
+  // and room left: the moment the next pair would be thrown.
+  bool atrest() const { return !pairactive && !settling && zombies <= 0 && mult == 0 && !nospace; }
   int getmult() const { return mult; }
   int getblobs() const { return blobs; }
   const blob& cell(int x, int y) const { return cells[x][y]; }
@@ -96,6 +112,12 @@ class fieldrules : private fieldstate {
   // row it got, or -1 when its column is full (the blob is lost).
   int land(int x, int row, int color, bool loose);
 
+  int random(int n) { return chancestream->rand() % n; }
+  // A random shift of the picture, up to amplitude pixels either way.
+  int jolt(int amplitude) { return random(2 * amplitude) - amplitude; }
+  // A new pair at the spawn; its y is one above its first blob's row.
+  fallblob spawnpair() { return {SPAWNX, SPAWNROW + 1, *pairstream}; }
+
   void sound(fieldsound which);
   void report(cellchange what, int x, int y, int color);
   void report(specialkind kind, int lvl, int x, int y);
@@ -104,4 +126,6 @@ class fieldrules : private fieldstate {
 
   fieldobserver* observer = nullptr;
   const fieldhost* host = nullptr;
+  kx_random* pairstream = &kx_random::rules();
+  kx_random* chancestream = &kx_random::rules();
 };

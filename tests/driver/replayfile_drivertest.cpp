@@ -68,6 +68,80 @@ TEST(Replay, RefusesBrokenFiles) {
   }
 }
 
+TEST(Replay, OnePlayerFilesKeepTheirFirstForm) {
+  replayfile out;
+  out.setseed(3);
+  out.add(1, driverkey::left);
+  std::ostringstream text;
+  out.write(text);
+  EXPECT_EQ(text.str(), "# Wobblix replay: the seed, then one line per key press, \"frame key\"\nseed 3\n1 left\n");
+}
+
+TEST(Replay, WritesAndReadsBackAMatch) {
+  replayfile out;
+  out.setseed(77);
+  out.setversus(3);
+  out.add(0, driverkey::drop, 1);
+  out.add(4, driverkey::left, 0);
+  out.add(4, driverkey::panic, 1);
+  std::stringstream text;
+  out.write(text);
+  const std::string written = text.str();
+  EXPECT_NE(written.find("\nversion 2\n"), std::string::npos) << written;
+  EXPECT_NE(written.find("\nversus rounds 3\n"), std::string::npos) << written;
+  EXPECT_NE(written.find("\n4 p2 panic\n"), std::string::npos) << written;
+
+  replayfile in;
+  std::string error;
+  ASSERT_TRUE(in.read(text, error)) << error;
+  EXPECT_EQ(in.getseed(), 77u);
+  EXPECT_EQ(in.getversus(), 3);
+  ASSERT_EQ(in.getpresses().size(), 3u);
+  for (std::size_t i = 0; i < 3; ++i) {
+    EXPECT_EQ(in.getpresses()[i].frame, out.getpresses()[i].frame) << i;
+    EXPECT_EQ(in.getpresses()[i].key, out.getpresses()[i].key) << i;
+    EXPECT_EQ(in.getpresses()[i].side, out.getpresses()[i].side) << i;
+  }
+}
+
+TEST(Replay, AVersionTwoFileWithoutVersusIsAOnePlayerGame) {
+  std::istringstream text("version 2\nseed 5\n3 left\n");
+  replayfile r;
+  std::string error;
+  ASSERT_TRUE(r.read(text, error)) << error;
+  EXPECT_EQ(r.getversus(), 0);
+  ASSERT_EQ(r.getpresses().size(), 1u);
+  EXPECT_EQ(r.getpresses()[0].side, 0);
+}
+
+TEST(Replay, RefusesBrokenMatchFiles) {
+  struct Case {
+    const char* text;
+    const char* error;
+  };
+  const Case cases[] = {
+      {"version 3\nseed 1\n", "line 1: this driver reads versions 1 to 2"},
+      {"version 0\nseed 1\n", "line 1: this driver reads versions 1 to 2"},
+      {"seed 1\nversus rounds 2\n", "line 2: versus needs \"version 2\" before it"},
+      {"version 2\nseed 1\nversus rounds 4\n", "line 3: expected \"versus rounds N\", N from 1 to 3"},
+      {"version 2\nseed 1\nversus rounds\n", "line 3: expected \"versus rounds N\", N from 1 to 3"},
+      {"version 2\nseed 1\nversus rounds 1\n5 left\n", "line 4: expected \"frame p1|p2 key\""},
+      {"version 2\nseed 1\nversus rounds 1\n5 p3 left\n", "line 4: unknown side \"p3\""},
+      {"version 2\nseed 1\nversus rounds 1\n5 p1 jump\n", "line 4: unknown key \"jump\""},
+      {"version 2\nseed 1\nversus rounds 1\n5 p1 left\n4 p2 left\n", "line 5: frame 4 comes after frame 5"},
+      {"seed 1\n5 left\nversion 2\n", "line 3: the version comes before the keys"},
+      {"version 2\nseed 1\n5 left\nversus rounds 1\n", "line 4: the versus line comes before the keys"},
+      {"version 2\nversus rounds 1\n5 p1 left\n", "no \"seed N\" line"},
+  };
+  for (const Case& c : cases) {
+    std::istringstream text(c.text);
+    replayfile r;
+    std::string error;
+    EXPECT_FALSE(r.read(text, error)) << c.text;
+    EXPECT_EQ(error, c.error) << c.text;
+  }
+}
+
 using Keys = FieldFixture;
 
 TEST_F(Keys, PlayBackByFrame) {
@@ -123,6 +197,31 @@ TEST_F(Keys, EachKeyActsAsInTheGame) {
   EXPECT_FALSE(field->getpanikready());
   EXPECT_EQ(field->cell(0, 0).getcolor(), EMPTY);
   EXPECT_EQ(field->height(0), 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Keys, PlayBackEachSideOfAMatchByFrame) {
+  std::istringstream text(
+      "version 2\nseed 1\nversus rounds 2\n0 p2 rotate\n0 p1 left\n3 p1 drop\n3 p2 left\n3 p2 drop\n"
+      "6 p2 panic\n9 p1 right\n");
+  replayfile r;
+  std::string error;
+  ASSERT_TRUE(r.read(text, error)) << error;
+  std::vector<driverkey> got[2][10];
+  for (int frame = 0; frame < 10; ++frame) {
+    for (int side = 0; side < 2; ++side) r.keys(side, frame, *field, got[side][frame]);
+  }
+  EXPECT_EQ(got[0][0], std::vector<driverkey>{driverkey::left});
+  EXPECT_EQ(got[1][0], std::vector<driverkey>{driverkey::rotate});
+  EXPECT_EQ(got[0][3], std::vector<driverkey>{driverkey::drop});
+  EXPECT_EQ(got[1][3], (std::vector<driverkey>{driverkey::left, driverkey::drop}));
+  EXPECT_TRUE(got[0][6].empty());
+  EXPECT_EQ(got[1][6], std::vector<driverkey>{driverkey::panic});
+  EXPECT_EQ(got[0][9], std::vector<driverkey>{driverkey::right});
+  EXPECT_TRUE(got[1][9].empty() && got[0][5].empty() && got[1][1].empty());
 }
 
 }  // namespace

@@ -10,42 +10,12 @@
 #include "effectclock.h"
 #include "engine/kx_2d_opengl.h"
 #include "fieldcheck.h"
-#include "game/fieldeffects.h"
 #include "game/fieldrules.h"
 #include "game/gamefield.h"
 #include "game/scorekeeper.h"
 #include "replayfile.h"
 #include "services/kx_random.h"
-
-namespace {
-
-// Counts the special effects by the sounds the field reports for them. When
-// nobody draws the field, it also starts on the clock that answers the rules'
-// question the very effects the game would start for each event.
-class specialcounter : public fieldobserver {
- public:
-  specialcounter(gamesummary& summary, effectclock* effects) : summary(summary), effects(effects) {}
-  void sound(fieldsound s) override {
-    if (s == fieldsound::fireball) ++summary.fireballs;
-    if (s == fieldsound::zombiekill) ++summary.zombiekills;
-    if (s == fieldsound::icing) ++summary.icings;
-  }
-  void cell(const cellevent& e) override { start(looks.effectof(e)); }
-  void special(const specialevent& e) override {
-    for (const fieldeffect& shown : looks.effectsof(e)) start(shown);
-  }
-
- private:
-  void start(const fieldeffect& shown) {
-    if (effects) effects->start(shown.preset, shown.duration);
-  }
-
-  gamesummary& summary;
-  effectclock* effects;
-  fieldeffects looks;
-};
-
-}  // namespace
+#include "specialcounter.h"
 
 bool drivergame::play(keysource& input, replayfile* record) {
   constexpr float step = 1.0f;  // a fixed time step: one nominal frame

@@ -1,6 +1,7 @@
 // The headless game driver: whole games by a bot or a replay, without a window or sound, for regression, soak, speed.
 #include <time.h>
 
+#include <array>
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
@@ -13,16 +14,24 @@
 
 #include "botplayer.h"
 #include "drivergame.h"
+#include "game/versusmatch.h"
 #include "platform/paths.h"
 #include "replayfile.h"
+#include "versusbots.h"
+#include "versusgame.h"
 
 namespace {
 
 const char* const usage =
     "usage: wobblix_driver [--seed N] [--skill K] [--eyecandy 0|1|2] [--data DIR] [--check]\n"
     "                      [--max-frames N] [--realtime] [--record FILE | --replay FILE | --soak GAMES]\n"
+    "                      [--versus A:B [--rounds N]]\n"
     "  The bot plays one game from the seed (default 1) and the summary goes to standard output.\n"
-    "  --replay FILE   play the key presses of a replay file instead (its seed line gives the seed)\n"
+    "  --versus A:B    a versus match instead, bot against bot, p1 of skill A and p2 of skill B\n"
+    "                  (0 to 8); with --soak, GAMES matches\n"
+    "  --rounds N      rounds that win the match: 1 (default), 2 or 3\n"
+    "  --replay FILE   play the key presses of a replay file instead (its seed line gives the seed;\n"
+    "                  a versus replay plays its match)\n"
     "  --record FILE   write the bot's game as a replay file\n"
     "  --soak GAMES    the bot plays GAMES games from seeds N, N+1, ..., checking the field after\n"
     "                  every frame; prints games, frames and peak memory\n"
@@ -49,7 +58,9 @@ struct arguments {
   std::string replay;
   std::string record;
   long soak = 0;
-  int skill = -1;  // -1: the default, or in a soak one that changes from game to game
+  int skill = -1;                            // -1: the default, or in a soak one that changes from game to game
+  std::optional<std::array<int, 2>> versus;  // the two bots' skills
+  int rounds = 0;                            // 0: not given
 };
 
 bool number(const char* text, long low, long high, long& value) {
@@ -57,6 +68,40 @@ bool number(const char* text, long low, long high, long& value) {
   errno = 0;
   value = std::strtol(text, &end, 10);
   return errno == 0 && end != text && *end == '\0' && value >= low && value <= high;
+}
+
+// "A:B", each a bot skill.
+std::optional<std::array<int, 2>> skills(const std::string& text) {
+  const std::size_t colon = text.find(':');
+  long a = 0, b = 0;
+  if (colon == std::string::npos || !number(text.substr(0, colon).c_str(), 0, botplayer::bestskill, a) ||
+      !number(text.substr(colon + 1).c_str(), 0, botplayer::bestskill, b)) {
+    return std::nullopt;
+  }
+  return std::array<int, 2>{static_cast<int>(a), static_cast<int>(b)};
+}
+
+// The options that only go together, or not at all.
+bool consistent(const arguments& a, bool seeded) {
+  if (!a.replay.empty() && (seeded || a.skill >= 0 || a.versus || a.rounds > 0)) {
+    std::fprintf(stderr,
+                 "wobblix_driver: a replay brings its own seed, rounds and keys: no --seed, --skill, "
+                 "--versus or --rounds\n");
+    return false;
+  }
+  if ((a.soak > 0) + !a.replay.empty() + !a.record.empty() > 1) {
+    std::fprintf(stderr, "wobblix_driver: --soak, --replay and --record go alone\n");
+    return false;
+  }
+  if (a.rounds > 0 && !a.versus) {
+    std::fprintf(stderr, "wobblix_driver: --rounds is for a --versus match\n");
+    return false;
+  }
+  if (a.versus && (a.skill >= 0 || a.game.realtime)) {
+    std::fprintf(stderr, "wobblix_driver: a --versus match takes its skills from A:B and plays headless only\n");
+    return false;
+  }
+  return true;
 }
 
 std::optional<arguments> parse(int argc, char** argv) {
@@ -87,6 +132,10 @@ std::optional<arguments> parse(int argc, char** argv) {
       a.game.maxframes = static_cast<int>(n);
     } else if (option == "--skill" && number(value, 0, botplayer::bestskill, n)) {
       a.skill = static_cast<int>(n);
+    } else if (option == "--versus" && skills(value)) {
+      a.versus = skills(value);
+    } else if (option == "--rounds" && number(value, 1, MAXROUNDSTOWIN, n)) {
+      a.rounds = static_cast<int>(n);
     } else if (option == "--soak" && number(value, 1, 100000000, n)) {
       a.soak = n;
     } else if (option == "--data") {
@@ -100,14 +149,7 @@ std::optional<arguments> parse(int argc, char** argv) {
       return std::nullopt;
     }
   }
-  if (!a.replay.empty() && (seeded || a.skill >= 0)) {
-    std::fprintf(stderr, "wobblix_driver: a replay brings its own seed and keys: no --seed or --skill\n");
-    return std::nullopt;
-  }
-  if ((a.soak > 0) + !a.replay.empty() + !a.record.empty() > 1) {
-    std::fprintf(stderr, "wobblix_driver: --soak, --replay and --record go alone\n");
-    return std::nullopt;
-  }
+  if (!consistent(a, seeded)) return std::nullopt;
   return a;
 }
 
@@ -250,6 +292,94 @@ int single(const arguments& a, replayfile* replay) {
   return 0;
 }
 
+versusgame::options matchoptions(const arguments& a) {
+  versusgame::options o;
+  o.seed = a.game.seed;
+  o.rounds = a.rounds > 0 ? a.rounds : 1;
+  o.checks = a.game.checks;
+  o.maxframes = a.game.maxframes;
+  return o;
+}
+
+int versussoak(const arguments& a) {
+  versusgame::options settings = matchoptions(a);
+  settings.checks = true;
+  long failed = 0, rounds = 0;
+  long long frames = 0, sent = 0;
+  std::array<long, 2> wins = {0, 0};
+  int mostsent = 0;
+  std::uint32_t mostseed = settings.seed;
+  const stopwatch clock;
+  for (long i = 0; i < a.soak; ++i) {
+    settings.seed = a.game.seed + static_cast<std::uint32_t>(i);
+    versusbots bots((*a.versus)[0], (*a.versus)[1]);
+    versusgame match(settings);
+    if (!match.play(bots)) {
+      ++failed;
+      std::printf("FAILED seed %u: %s (again: wobblix_driver --check --versus %d:%d --rounds %d --seed %u)\n",
+                  settings.seed, match.failure().c_str(), (*a.versus)[0], (*a.versus)[1], settings.rounds,
+                  settings.seed);
+    }
+    const versussummary& s = match.summary();
+    frames += s.frames;
+    rounds += static_cast<long>(s.rounds.size());
+    if (s.winner >= 0) ++wins[s.winner];
+    int matchsent = 0;
+    for (const versussummary::round& r : s.rounds) matchsent += r.sides[0].sent + r.sides[1].sent;
+    sent += matchsent;
+    if (matchsent > mostsent) {
+      mostsent = matchsent;
+      mostseed = s.seed;
+    }
+  }
+  const double seconds = clock.wall();
+  const double cpu = clock.cpu();
+  std::printf("versus soak: seeds %u to %u, skills %d:%d, first to %d\n", a.game.seed,
+              a.game.seed + static_cast<std::uint32_t>(a.soak - 1), (*a.versus)[0], (*a.versus)[1], settings.rounds);
+  std::printf("matches played %ld, failed %ld, rounds %ld, won p1 %ld p2 %ld\n", a.soak, failed, rounds, wins[0],
+              wins[1]);
+  std::printf("zombies sent: mean %.1f a match, most %d (seed %u)\n", static_cast<double>(sent) / a.soak, mostsent,
+              mostseed);
+  std::printf("time %.2f s (CPU %.2f s), frames %lld, %.0f frames/s, %.2f s a match\n", seconds, cpu, frames,
+              frames / seconds, seconds / a.soak);
+  std::printf("peak RSS %ld kB\n", peakrss());
+  return failed == 0 ? 0 : 1;
+}
+
+int versussingle(const arguments& a, replayfile* replay) {
+  versusgame::options settings = matchoptions(a);
+  std::optional<versusbots> bots;
+  if (replay) {
+    settings.seed = replay->getseed();
+    settings.rounds = replay->getversus();
+  } else {
+    bots.emplace((*a.versus)[0], (*a.versus)[1]);
+  }
+  versuskeys& input = replay ? static_cast<versuskeys&>(*replay) : *bots;
+  replayfile recording;
+  const stopwatch clock;
+  versusgame match(settings);
+  const bool ok = match.play(input, a.record.empty() ? nullptr : &recording);
+  const double seconds = clock.wall();
+  std::fputs(match.summary().text().c_str(), stdout);
+  std::fflush(stdout);
+  std::fprintf(stderr, "wobblix_driver: match of %d frames in %.3f s (CPU %.3f s); peak RSS %ld kB\n",
+               match.summary().frames, seconds, clock.cpu(), peakrss());
+  if (!a.record.empty()) {
+    std::ofstream out(a.record);
+    recording.write(out);
+    if (!out.flush()) {
+      std::fprintf(stderr, "wobblix_driver: cannot write %s\n", a.record.c_str());
+      return 2;
+    }
+  }
+  if (!ok) {
+    std::fprintf(stderr, "wobblix_driver: FAILED seed %u: %s\n", settings.seed, match.failure().c_str());
+    return 1;
+  }
+  return 0;
+}
+
 std::string absolute(const std::string& path) { return path.empty() ? path : std::filesystem::absolute(path).string(); }
 
 }  // namespace
@@ -282,6 +412,9 @@ int main(int argc, char** argv) {
     }
   }
   if (!enterdata(a.data)) return 2;
+  const bool versusreplay = !a.replay.empty() && replay.getversus() > 0;
+  if (a.versus && a.soak > 0) return versussoak(a);
+  if (a.versus || versusreplay) return versussingle(a, versusreplay ? &replay : nullptr);
   if (a.soak > 0) return soak(a);
   return single(a, a.replay.empty() ? nullptr : &replay);
 }
