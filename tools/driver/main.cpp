@@ -19,15 +19,15 @@
 namespace {
 
 const char* const usage =
-    "usage: wobblix_driver [--seed N] [--skill K] [--eyecandy 0|1|2] [--data DIR] [--check]\n"
+    "usage: wobblix_driver [--seed N] [--strength S] [--eyecandy 0|1|2] [--data DIR] [--check]\n"
     "                      [--max-frames N] [--realtime] [--record FILE | --replay FILE | --soak GAMES]\n"
     "  The bot plays one game from the seed (default 1) and the summary goes to standard output.\n"
     "  --replay FILE   play the key presses of a replay file instead (its seed line gives the seed)\n"
     "  --record FILE   write the bot's game as a replay file\n"
     "  --soak GAMES    the bot plays GAMES games from seeds N, N+1, ..., checking the field after\n"
     "                  every frame; prints games, frames and peak memory\n"
-    "  --skill K       the bot places K pairs in 8 with thought, the others anywhere (0 to 8;\n"
-    "                  default 7, in a soak the seed modulo 9)\n"
+    "  --strength S    the bot is the game's computer opponent at strength S, 1 (weakest) to 4\n"
+    "                  (default 4; in a soak 1 + the seed modulo 4)\n"
     "  --check         check the field after every frame in a single game too\n"
     "  --realtime      sixty frames a second, through the game's own field with its samples, music\n"
     "                  and particles: with SDL_AUDIODRIVER=disk and SDL_DISKAUDIOFILE the file holds\n"
@@ -40,8 +40,8 @@ const char* const usage =
     "Timing and memory go to standard error. Exit status: 0 played, 1 a game failed, 2 wrong\n"
     "usage or unreadable files.\n";
 
-// One pair in eight dropped anywhere: long games that reach the high levels.
-constexpr int defaultskill = 7;
+// The strongest opponent: long games that reach the high levels.
+constexpr int defaultstrength = opponent::STRONGEST;
 
 struct arguments {
   drivergame::options game;
@@ -49,7 +49,7 @@ struct arguments {
   std::string replay;
   std::string record;
   long soak = 0;
-  int skill = -1;  // -1: the default, or in a soak one that changes from game to game
+  int strength = 0;  // 0: the default, or in a soak one that changes from game to game
 };
 
 bool number(const char* text, long low, long high, long& value) {
@@ -85,8 +85,8 @@ std::optional<arguments> parse(int argc, char** argv) {
       a.game.eyecandy = static_cast<int>(n);
     } else if (option == "--max-frames" && number(value, 1, 100000000, n)) {
       a.game.maxframes = static_cast<int>(n);
-    } else if (option == "--skill" && number(value, 0, botplayer::bestskill, n)) {
-      a.skill = static_cast<int>(n);
+    } else if (option == "--strength" && number(value, opponent::WEAKEST, opponent::STRONGEST, n)) {
+      a.strength = static_cast<int>(n);
     } else if (option == "--soak" && number(value, 1, 100000000, n)) {
       a.soak = n;
     } else if (option == "--data") {
@@ -100,8 +100,8 @@ std::optional<arguments> parse(int argc, char** argv) {
       return std::nullopt;
     }
   }
-  if (!a.replay.empty() && (seeded || a.skill >= 0)) {
-    std::fprintf(stderr, "wobblix_driver: a replay brings its own seed and keys: no --seed or --skill\n");
+  if (!a.replay.empty() && (seeded || a.strength > 0)) {
+    std::fprintf(stderr, "wobblix_driver: a replay brings its own seed and keys: no --seed or --strength\n");
     return std::nullopt;
   }
   if ((a.soak > 0) + !a.replay.empty() + !a.record.empty() > 1) {
@@ -172,7 +172,9 @@ int soak(const arguments& a) {
   const stopwatch clock;
   for (long i = 0; i < a.soak; ++i) {
     settings.seed = a.game.seed + static_cast<std::uint32_t>(i);
-    botplayer bot(settings.seed, a.skill >= 0 ? a.skill : static_cast<int>(settings.seed % (botplayer::bestskill + 1)));
+    const int strength =
+        a.strength > 0 ? a.strength : opponent::WEAKEST + static_cast<int>(settings.seed % opponent::STRONGEST);
+    botplayer bot(settings.seed, strength);
     drivergame game(settings);
     if (!game.play(bot)) {
       ++failed;
@@ -218,7 +220,7 @@ int single(const arguments& a, replayfile* replay) {
   if (replay) {
     settings.seed = replay->getseed();
   } else {
-    bot.emplace(settings.seed, a.skill >= 0 ? a.skill : defaultskill);
+    bot.emplace(settings.seed, a.strength > 0 ? a.strength : defaultstrength);
   }
   keysource& input = replay ? static_cast<keysource&>(*replay) : *bot;
   const long before = peakrss();
