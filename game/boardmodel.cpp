@@ -10,6 +10,15 @@ bool colored(int c) { return c >= RED && c <= BLUE; }
 
 std::uint16_t pack(int x, int y) { return static_cast<std::uint16_t>(x * FH + y); }
 
+// Calls visit(nx, ny) for each neighbour of (x, y) inside the well.
+template <typename Visit>
+void neighbours(int x, int y, Visit&& visit) {
+  if (x > 0) visit(x - 1, y);
+  if (x + 1 < FW) visit(x + 1, y);
+  if (y > 0) visit(x, y - 1);
+  if (y + 1 < FH) visit(x, y + 1);
+}
+
 }  // namespace
 
 boardmodel boardmodel::of(const fieldrules& field) {
@@ -58,6 +67,51 @@ bool boardmodel::place(int x, side s, int color1, int color2) {
   return true;
 }
 
+std::array<int, BLUE + 1> boardmodel::readyspots() const {
+  groupmap map;
+  mapgroups(map);
+  std::array<int, BLUE + 1> ready{};
+  for (int x = 0; x < FW; ++x) {
+    if (heights[x] >= FH) continue;
+    for (int c = RED; c <= BLUE; ++c) ready[c] += linkedat(map, x, c) >= BURSTCHAIN ? 1 : 0;
+  }
+  return ready;
+}
+
+void boardmodel::mapgroups(groupmap& map) const {
+  std::array<bool, CELLS> seen{};
+  cellset group{};
+  std::uint16_t groups = 0;
+  for (int x = 0; x < FW; ++x) {
+    for (int y = 0; y < heights[x]; ++y) {
+      if (!colored(cells[x][y]) || seen[pack(x, y)]) continue;
+      const int n = groupat(x, y, group, seen);
+      ++groups;
+      map.size[groups] = static_cast<std::uint16_t>(n);
+      for (int i = 0; i < n; ++i) map.label[group[i]] = groups;
+    }
+  }
+}
+
+int boardmodel::linkedat(const groupmap& map, int x, int color) const {
+  const int y = heights[x];
+  // The landing cell's resting neighbours: beside it at its row, and below it.
+  std::array<std::uint16_t, 3> touching{};
+  int count = 0;
+  if (x > 0 && y < heights[x - 1]) touching[count++] = pack(x - 1, y);
+  if (x + 1 < FW && y < heights[x + 1]) touching[count++] = pack(x + 1, y);
+  if (y > 0) touching[count++] = pack(x, y - 1);
+  int linked = 1;
+  for (int i = 0; i < count; ++i) {
+    const std::uint16_t cell = touching[i];
+    if (cells[cell / FH][cell % FH] != color) continue;
+    bool counted = false;  // one group touching twice counts once
+    for (int j = 0; j < i; ++j) counted = counted || map.label[touching[j]] == map.label[cell];
+    if (!counted) linked += map.size[map.label[cell]];
+  }
+  return linked;
+}
+
 bool boardmodel::spawnblocked() const { return heights[SPAWNX] >= FH || heights[SPAWNX + 1] >= FH; }
 
 boardmodel::outcome boardmodel::settle() {
@@ -70,62 +124,54 @@ boardmodel::outcome boardmodel::settle() {
   return o;
 }
 
-// The blobs linked to (x, y) in its colour, into group; their number.
-int boardmodel::groupat(int x, int y, std::array<std::uint16_t, FW * FH>& group) const {
+int boardmodel::groupat(int x, int y, cellset& group, std::array<bool, CELLS>& seen) const {
   const int c = cells[x][y];
-  std::array<bool, FW * FH> seen{};
   int n = 0;
   group[n++] = pack(x, y);
   seen[pack(x, y)] = true;
   for (int i = 0; i < n; ++i) {
-    const int gx = group[i] / FH;
-    const int gy = group[i] % FH;
-    const int around[4][2] = {{gx - 1, gy}, {gx + 1, gy}, {gx, gy - 1}, {gx, gy + 1}};
-    for (const auto& a : around) {
-      if (a[0] < 0 || a[0] >= FW || a[1] < 0 || a[1] >= FH) continue;
-      const std::uint16_t k = pack(a[0], a[1]);
-      if (seen[k] || cells[a[0]][a[1]] != c) continue;
+    neighbours(group[i] / FH, group[i] % FH, [&](int nx, int ny) {
+      const std::uint16_t k = pack(nx, ny);
+      if (seen[k] || cells[nx][ny] != c) return;
       seen[k] = true;
       group[n++] = k;
-    }
+    });
   }
   return n;
 }
 
+void boardmodel::burst(const cellset& group, int n, int color, grid& next) const {
+  for (int i = 0; i < n; ++i) {
+    next[group[i]] = EMPTY;
+    neighbours(group[i] / FH, group[i] % FH, [&](int nx, int ny) {
+      // A colourless blob dyed now bursts with the next step's group, as in the rules.
+      std::uint8_t& after = next[pack(nx, ny)];
+      if (cells[nx][ny] == UNI && after == UNI) after = static_cast<std::uint8_t>(color);
+      if (cells[nx][ny] == ZOMBIE) after = EMPTY;
+    });
+  }
+}
+
 int boardmodel::clearstep() {
-  std::array<bool, FW * FH> done{};
-  std::array<std::uint16_t, FW * FH> group{};
-  std::array<std::uint8_t, FW * FH> after{};
+  std::array<bool, CELLS> seen{};
+  cellset group{};
+  grid next{};
   for (int x = 0; x < FW; ++x) {
-    for (int y = 0; y < heights[x]; ++y) after[pack(x, y)] = cells[x][y];
+    for (int y = 0; y < heights[x]; ++y) next[pack(x, y)] = cells[x][y];
   }
   int cleared = 0;
   for (int x = 0; x < FW; ++x) {
     for (int y = 0; y < heights[x]; ++y) {
-      const int c = cells[x][y];
-      if (!colored(c) || done[pack(x, y)]) continue;
-      const int n = groupat(x, y, group);
-      for (int i = 0; i < n; ++i) done[group[i]] = true;
+      if (!colored(cells[x][y]) || seen[pack(x, y)]) continue;
+      const int n = groupat(x, y, group, seen);
       if (n < BURSTCHAIN) continue;
       cleared += n;
-      for (int i = 0; i < n; ++i) {
-        const int gx = group[i] / FH;
-        const int gy = group[i] % FH;
-        after[group[i]] = EMPTY;
-        const int around[4][2] = {{gx - 1, gy}, {gx + 1, gy}, {gx, gy - 1}, {gx, gy + 1}};
-        for (const auto& a : around) {
-          if (a[0] < 0 || a[0] >= FW || a[1] < 0 || a[1] >= FH) continue;
-          // A colourless neighbour takes the colour and bursts with the next step's group; a zombie dies.
-          std::uint8_t& next = after[pack(a[0], a[1])];
-          if (cells[a[0]][a[1]] == UNI && next == UNI) next = static_cast<std::uint8_t>(c);
-          if (cells[a[0]][a[1]] == ZOMBIE) next = EMPTY;
-        }
-      }
+      burst(group, n, cells[x][y], next);
     }
   }
   if (cleared == 0) return 0;
   for (int x = 0; x < FW; ++x) {
-    for (int y = 0; y < heights[x]; ++y) cells[x][y] = after[pack(x, y)];
+    for (int y = 0; y < heights[x]; ++y) cells[x][y] = next[pack(x, y)];
   }
   return cleared;
 }

@@ -2,8 +2,10 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
+#include "game/blob.h"
 #include "game/fielddefs.h"
 
 class fieldrules;
@@ -42,13 +44,30 @@ class boardmodel {
   outcome settle();
   // Whether a blob stands in either spawn cell: the next pair could not come.
   bool spawnblocked() const;
+  // Landing cells where one blob of a colour would complete a group that bursts, per colour
+  // (index RED to BLUE): what the next pairs can set off.
+  std::array<int, BLUE + 1> readyspots() const;
 
  private:
   void drop(int x, int color);
   // Clears every group big enough; the blobs it cleared.
   int clearstep();
-  int groupat(int x, int y, std::array<std::uint16_t, FW * FH>& group) const;
+  static constexpr std::size_t CELLS = std::size_t{FW} * FH;
+  using cellset = std::array<std::uint16_t, CELLS>;
+  using grid = std::array<std::uint8_t, CELLS>;
+  // The blobs linked to (x, y) in its colour, into group; their number. seen marks them too.
+  int groupat(int x, int y, cellset& group, std::array<bool, CELLS>& seen) const;
+  // A group bursts in next: its blobs go, colourless neighbours take its colour, zombie neighbours die.
+  void burst(const cellset& group, int n, int color, grid& next) const;
   void compact();
+  // Every resting coloured blob's group, numbered from 1, and each group's size.
+  struct groupmap {
+    std::array<std::uint16_t, CELLS> label{};
+    std::array<std::uint16_t, CELLS + 1> size{};
+  };
+  void mapgroups(groupmap& map) const;
+  // The blobs of a colour a blob landing in column x would join, itself included.
+  int linkedat(const groupmap& map, int x, int color) const;
 
   std::array<std::array<std::uint8_t, FH>, FW> cells{};
   std::array<int, FW> heights{};

@@ -2,6 +2,7 @@
 #include "game/opponent.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "game/fieldrules.h"
 
@@ -14,35 +15,69 @@ constexpr int STEERINGINPUTS = 40;
 
 //                                 interval reaction careless depth shortlist budget noise links savepanic
 const opponent::manner manners[] = {{15, 40, 30, 0, 0, 70, 60, false, false},
-                                    {9, 24, 12, 1, 0, 70, 40, false, false},
+                                    {9, 24, 10, 1, 0, 70, 40, true, false},
                                     {7, 14, 5, 1, 0, 70, 12, true, true},
-                                    {5, 8, 1, 2, 6, 120, 3, true, true}};
+                                    {5, 8, 1, 2, 8, 120, 3, true, true}};
 
 int gain(const boardmodel::outcome& o) {
   // A cascade is worth more than its blobs: it is what sends zombies across in a match.
-  const int cascade = o.steps >= 2 ? 50 * o.steps * (o.steps - 1) : 0;
-  return 10 * o.cleared + cascade;
+  const int cascade = o.steps >= 2 ? 80 * o.steps * (o.steps - 1) : 0;
+  return 25 * o.cleared + cascade;
+}
+
+// Pairs of blobs side by side in their colour: groups in the making.
+int links(const boardmodel& b) {
+  int n = 0;
+  for (int x = 0; x < FW; ++x) {
+    for (int y = 0; y < b.height(x); ++y) {
+      const int c = b.color(x, y);
+      if (c < RED || c > BLUE) continue;
+      if (y + 1 < b.height(x) && b.color(x, y + 1) == c) ++n;
+      if (x + 1 < FW && y < b.height(x + 1) && b.color(x + 1, y) == c) ++n;
+    }
+  }
+  return n;
 }
 
 // How a settled board looks: low, even, the spawn free, and with links the colours side by side.
-int shape(const boardmodel& b, bool links) {
+int shape(const boardmodel& b, bool withlinks) {
   if (b.spawnblocked()) return HOPELESS;
   int v = 0;
+  if (withlinks) {
+    v += 8 * links(b);
+    for (int n : b.readyspots()) v += 10 * n;
+  }
   for (int x = 0; x < FW; ++x) {
     const int h = b.height(x);
     v -= h * h / 3;
     if (h > FH - 6) v -= 60 * (h - (FH - 6));
     if ((x == SPAWNX || x == SPAWNX + 1) && h > FH - 8) v -= 150 * (h - (FH - 8));
     if (x + 1 < FW) v -= 3 * std::abs(h - b.height(x + 1));
-    if (!links) continue;
-    for (int y = 0; y < h; ++y) {
-      const int c = b.color(x, y);
-      if (c < RED || c > BLUE) continue;
-      if (y + 1 < h && b.color(x, y + 1) == c) v += 8;
-      if (x + 1 < FW && y < b.height(x + 1) && b.color(x + 1, y) == c) v += 8;
-    }
   }
   return v;
+}
+
+// Strength 1's look at one landed blob: beside its own colour, away from high stacks.
+int cellvalue(const boardmodel& b, int x, int y, int color) {
+  int v = 0;
+  if (color >= RED && color <= BLUE) {
+    const int around[4][2] = {{x - 1, y}, {x + 1, y}, {x, y - 1}, {x, y + 1}};
+    for (const auto& a : around) {
+      const bool inside = a[0] >= 0 && a[0] < FW && a[1] >= 0 && a[1] < FH;
+      if (inside && b.color(a[0], a[1]) == color) v += 30;
+    }
+  }
+  v -= 4 * y;
+  if (y >= FH - 4) v -= 200;
+  if ((x == SPAWNX || x == SPAWNX + 1) && y >= FH - 6) v -= 400;
+  return v;
+}
+
+// Landing cells where either colour would complete a group.
+int readyfor(const boardmodel& b, int c1, int c2) {
+  const std::array<int, BLUE + 1> ready = b.readyspots();
+  const auto at = [&](int c) { return c >= RED && c <= BLUE ? ready[c] : 0; };
+  return at(c1) + (c2 != c1 ? at(c2) : 0);
 }
 
 boardmodel::side sideof(const fallblob& pair) {
@@ -72,7 +107,7 @@ opponent::opponent(std::uint32_t seed, int strength)
 
 std::optional<fieldaction> opponent::act(const fieldrules& field) {
   ++idle;
-  if (field.getpanikready() && idle > style.interval && wantspanic(field)) {
+  if (field.getpanikready() && idle >= style.interval && wantspanic(field)) {
     idle = 0;
     return fieldaction::panic;
   }
@@ -85,7 +120,7 @@ std::optional<fieldaction> opponent::act(const fieldrules& field) {
   lastrow = field.getpair().gety();
   ++waited;
   if (!decided) think();
-  if (!decided || waited <= style.reaction || idle <= style.interval) return std::nullopt;
+  if (!decided || waited < style.reaction || idle < style.interval) return std::nullopt;
   idle = 0;
   return steer(field);
 }
@@ -100,6 +135,7 @@ void opponent::begin(const fieldrules& field) {
   next1 = field.getnextpair().getcolor1();
   next2 = field.getnextpair().getcolor2();
   pairrow = pair.gety();
+  setupnow = style.depth >= 2 ? readyfor(start, next1, next2) : 0;
   decided = false;
   cursor = 0;
   firsts.clear();
@@ -137,8 +173,9 @@ void opponent::thinkfirst() {
   const int end = std::min(count, cursor + style.budget);
   for (; cursor < end; ++cursor) {
     const placement& p = placements[cursor];
-    if (!reachable(p)) continue;
+    if (!reachable(p) || mirrored(p, color1, color2)) continue;
     int value = HOPELESS;
+    int setup = 0;
     if (style.depth == 0) {
       value = valueofcells(p);
     } else {
@@ -147,10 +184,11 @@ void opponent::thinkfirst() {
       if (!b.place(p.x, p.side, color1, color2)) continue;
       const boardmodel::outcome o = b.settle();
       value = valueafter(b, o);
+      if (style.depth >= 2 && value > HOPELESS) setup = readyfor(b, next1, next2);
     }
     if (value <= HOPELESS) continue;
     value += spread();
-    firsts.push_back({cursor, value});
+    firsts.push_back({cursor, value, setup});
     if (value > bestvalue) {
       bestvalue = value;
       bestindex = cursor;
@@ -161,11 +199,22 @@ void opponent::thinkfirst() {
     choose(bestindex >= 0 ? placements[bestindex] : placement{lastx >= 0 ? lastx : SPAWNX, boardmodel::right});
     return;
   }
-  // The best few go on to be tried with every landing of the next pair.
+  shortlistfirsts();
+}
+
+// The best few go on to be tried with every landing of the next pair, and with them a few that
+// leave the next pair more to set off: a cascade starts with a placement that clears nothing yet.
+void opponent::shortlistfirsts() {
+  const auto better = [](const scored& a, const scored& b) { return a.value > b.value; };
   const int keep = std::min(style.shortlist, static_cast<int>(firsts.size()));
-  std::partial_sort(firsts.begin(), firsts.begin() + keep, firsts.end(),
-                    [](const scored& a, const scored& b) { return a.value > b.value; });
-  firsts.resize(keep);
+  std::partial_sort(firsts.begin(), firsts.begin() + keep, firsts.end(), better);
+  const auto rest =
+      std::stable_partition(firsts.begin() + keep, firsts.end(), [&](const scored& f) { return f.setup > setupnow; });
+  std::sort(firsts.begin() + keep, rest, [](const scored& a, const scored& b) {
+    return a.setup != b.setup ? a.setup > b.setup : a.value > b.value;
+  });
+  const int setups = std::min(style.shortlist / 2, static_cast<int>(rest - (firsts.begin() + keep)));
+  firsts.resize(keep + setups);
   bestvalue = HOPELESS;
   bestindex = firsts.front().index;
   listed = 0;
@@ -185,8 +234,10 @@ void opponent::thinknext() {
       --budget;
       ++tried;
     }
-    for (; nextcursor < count && budget > 0; ++nextcursor, --budget) {
+    for (; nextcursor < count && budget > 0; ++nextcursor) {
       const placement& p = placements[nextcursor];
+      if (mirrored(p, next1, next2)) continue;
+      --budget;
       boardmodel b = afterfirst;
       ++tried;
       if (!b.place(p.x, p.side, next1, next2)) continue;
@@ -207,6 +258,10 @@ void opponent::thinknext() {
   if (listed >= static_cast<int>(firsts.size())) choose(placements[bestindex]);
 }
 
+bool opponent::mirrored(const placement& p, int c1, int c2) {
+  return c1 == c2 && (p.side == boardmodel::bottom || p.side == boardmodel::left);
+}
+
 void opponent::choose(const placement& p) {
   decided = true;
   targetx = p.x;
@@ -224,28 +279,15 @@ bool opponent::reachable(const placement& p) const {
   return true;
 }
 
-// Strength 1's look: the landing cells beside their own colour, away from high stacks.
+// Strength 1's look: the landing cells alone, nothing settled.
 int opponent::valueofcells(const placement& p) {
   boardmodel b = start;
   ++tried;
   const int other = p.side == boardmodel::right ? p.x + 1 : p.side == boardmodel::left ? p.x - 1 : p.x;
   const int y1 = b.height(p.x) + (p.side == boardmodel::bottom ? 1 : 0);
-  if (!b.place(p.x, p.side, color1, color2)) return HOPELESS;
+  if (!b.place(p.x, p.side, color1, color2) || b.spawnblocked()) return HOPELESS;
   const int y2 = p.side == boardmodel::top ? y1 + 1 : p.side == boardmodel::bottom ? y1 - 1 : b.height(other) - 1;
-  int value = 0;
-  const int landed[2][3] = {{p.x, y1, color1}, {other, y2, color2}};
-  for (const auto& l : landed) {
-    const int around[4][2] = {{l[0] - 1, l[1]}, {l[0] + 1, l[1]}, {l[0], l[1] - 1}, {l[0], l[1] + 1}};
-    for (const auto& a : around) {
-      if (a[0] < 0 || a[0] >= FW || a[1] < 0 || a[1] >= FH) continue;
-      if (a[0] == l[0] && a[1] == l[1]) continue;
-      if (l[2] >= RED && l[2] <= BLUE && b.color(a[0], a[1]) == l[2]) value += 30;
-    }
-    value -= 4 * l[1];
-    if (l[1] >= FH - 4) value -= 200;
-    if ((l[0] == SPAWNX || l[0] == SPAWNX + 1) && l[1] >= FH - 6) value -= 400;
-  }
-  return b.spawnblocked() ? HOPELESS : value;
+  return cellvalue(b, p.x, y1, color1) + cellvalue(b, other, y2, color2);
 }
 
 int opponent::valueafter(const boardmodel& board, const boardmodel::outcome& gained) {
@@ -282,8 +324,8 @@ fieldaction opponent::steer(const fieldrules& field) {
     // Upright with the second blob on top needs a row free above the first.
     const bool clockwise = (targetside - now + 4) % 4 != 3;
     a = targetside == boardmodel::top && pair.gety() >= FH - 1 ? fieldaction::down
-        : clockwise                                             ? fieldaction::rotate
-                                                                : fieldaction::rotateback;
+        : clockwise                                            ? fieldaction::rotate
+                                                               : fieldaction::rotateback;
   } else if (pair.getx() < targetx) {
     a = fieldaction::right;
   } else if (pair.getx() > targetx) {

@@ -28,14 +28,14 @@ class opponent {
 
   // How one strength plays.
   struct manner {
-    int interval;   // frames from one input to the next
-    int reaction;   // frames after a new pair before its first input
-    int careless;   // pairs in 100 dropped anywhere
-    int depth;      // 0: the landing cells alone, 1: the pair settled, 2: the next pair too
-    int shortlist;  // at depth 2, the first placements tried with every next one
-    int budget;     // placements tried in one frame
-    int noise;      // a random spread added to every value, so that near choices vary
-    bool links;     // values blobs beside their own colour: groups in the making
+    int interval;    // frames from one input to the next
+    int reaction;    // frames after a new pair before its first input
+    int careless;    // pairs in 100 dropped anywhere
+    int depth;       // 0: the landing cells alone, 1: the pair settled, 2: the next pair too
+    int shortlist;   // at depth 2, the first placements tried with every next one
+    int budget;      // placements tried in one frame
+    int noise;       // a random spread added to every value, so that near choices vary
+    bool links;      // values blobs beside their own colour: groups in the making
     bool savepanic;  // keeps panic for a high stack instead of using it at once
   };
   static const manner& mannerof(int strength);
@@ -58,12 +58,16 @@ class opponent {
   struct scored {
     int index;  // into the placements
     int value;
+    int setup;  // landing cells where the next pair's colours would complete a group
   };
 
   void begin(const fieldrules& field);
   void think();
   void thinkfirst();
   void thinknext();
+  void shortlistfirsts();
+  // A pair of one colour lands the same upside down: the second of two such placements is left out.
+  static bool mirrored(const placement& p, int c1, int c2);
   void choose(const placement& p);
   bool reachable(const placement& p) const;
   int valueofcells(const placement& p);
@@ -86,6 +90,7 @@ class opponent {
   boardmodel start;
   int color1 = 0, color2 = 0, next1 = 0, next2 = 0;
   int pairrow = 0;
+  int setupnow = 0;  // the start's landing cells for the next pair's colours
 
   // The search, spread over frames.
   bool decided = false;
