@@ -14,8 +14,8 @@ constexpr int HOPELESS = -1000000;
 constexpr int STEERINGINPUTS = 40;
 
 //                                 interval reaction careless depth shortlist budget noise links savepanic
-const opponent::manner manners[] = {{15, 40, 30, 0, 0, 70, 60, false, false},
-                                    {9, 24, 10, 1, 0, 70, 40, true, false},
+const opponent::manner manners[] = {{15, 40, 35, 0, 0, 70, 60, false, false},
+                                    {9, 22, 8, 1, 0, 70, 25, true, false},
                                     {7, 14, 5, 1, 0, 70, 12, true, true},
                                     {5, 8, 1, 2, 8, 120, 3, true, true}};
 
@@ -135,6 +135,8 @@ void opponent::begin(const fieldrules& field) {
   next1 = field.getnextpair().getcolor1();
   next2 = field.getnextpair().getcolor2();
   pairrow = pair.gety();
+  pairx = pair.getx();
+  pairside = sideof(pair);
   setupnow = style.depth >= 2 ? readyfor(start, next1, next2) : 0;
   decided = false;
   cursor = 0;
@@ -172,34 +174,38 @@ void opponent::thinkfirst() {
   const int count = static_cast<int>(placements.size());
   const int end = std::min(count, cursor + style.budget);
   for (; cursor < end; ++cursor) {
-    const placement& p = placements[cursor];
-    if (!reachable(p) || mirrored(p, color1, color2)) continue;
-    int value = HOPELESS;
-    int setup = 0;
-    if (style.depth == 0) {
-      value = valueofcells(p);
-    } else {
-      boardmodel b = start;
-      ++tried;
-      if (!b.place(p.x, p.side, color1, color2)) continue;
-      const boardmodel::outcome o = b.settle();
-      value = valueafter(b, o);
-      if (style.depth >= 2 && value > HOPELESS) setup = readyfor(b, next1, next2);
-    }
-    if (value <= HOPELESS) continue;
-    value += spread();
-    firsts.push_back({cursor, value, setup});
-    if (value > bestvalue) {
-      bestvalue = value;
+    const std::optional<scored> f = valuefirst(cursor);
+    if (!f) continue;
+    firsts.push_back(*f);
+    if (f->value > bestvalue) {
+      bestvalue = f->value;
       bestindex = cursor;
     }
   }
   if (cursor < count) return;
   if (style.depth < 2 || firsts.empty()) {
-    choose(bestindex >= 0 ? placements[bestindex] : placement{lastx >= 0 ? lastx : SPAWNX, boardmodel::right});
+    // With nowhere to go that keeps the game alive, the pair stays where it is.
+    choose(bestindex >= 0 ? placements[bestindex] : placement{pairx, pairside});
     return;
   }
   shortlistfirsts();
+}
+
+std::optional<opponent::scored> opponent::valuefirst(int index) {
+  const placement& p = placements[index];
+  if (!reachable(p) || mirrored(p, color1, color2)) return std::nullopt;
+  if (style.depth == 0) {
+    const int value = valueofcells(p);
+    if (value <= HOPELESS) return std::nullopt;
+    return scored{index, value + spread(), 0};
+  }
+  boardmodel b = start;
+  ++tried;
+  if (!b.place(p.x, p.side, color1, color2)) return std::nullopt;
+  const boardmodel::outcome o = b.settle();
+  const int value = valueafter(b, o);
+  if (value <= HOPELESS) return std::nullopt;
+  return scored{index, value + spread(), style.depth >= 2 ? readyfor(b, next1, next2) : 0};
 }
 
 // The best few go on to be tried with every landing of the next pair, and with them a few that

@@ -66,6 +66,8 @@ class opponent {
   void thinkfirst();
   void thinknext();
   void shortlistfirsts();
+  // The first pair at placements[index]: nothing when it cannot go there or would end the game.
+  std::optional<scored> valuefirst(int index);
   // A pair of one colour lands the same upside down: the second of two such placements is left out.
   static bool mirrored(const placement& p, int c1, int c2);
   void choose(const placement& p);
@@ -90,6 +92,8 @@ class opponent {
   boardmodel start;
   int color1 = 0, color2 = 0, next1 = 0, next2 = 0;
   int pairrow = 0;
+  int pairx = SPAWNX;
+  boardmodel::side pairside = boardmodel::right;
   int setupnow = 0;  // the start's landing cells for the next pair's colours
 
   // The search, spread over frames.

@@ -46,15 +46,7 @@ TEST(BoardModel, PlacementsSettleAsTheRulesClear) {
       {"the second blob below lands first", {}, 1, boardmodel::bottom, RED, BLUE, 0, 0, "|BR"},
       {"to the left", {".R"}, 1, boardmodel::left, BLUE, YELLOW, 0, 0, "Y|RB"},
       // The reds burst, the yellow above falls onto the yellows: a second step.
-      {"a cascade",
-       {"Y.", "R.", "R.", "R.", "YB", "YB"},
-       1,
-       boardmodel::top,
-       RED,
-       YELLOW,
-       8,
-       2,
-       "|BB"},
+      {"a cascade", {"Y.", "R.", "R.", "R.", "YB", "YB"}, 1, boardmodel::top, RED, YELLOW, 8, 2, "|BB"},
       // The colourless blob beside the group takes its colour; the zombie beside it dies.
       {"uni dyed, zombie killed", {".R.", ".R.", "URZ"}, 1, boardmodel::top, RED, BLUE, 4, 1, "R|B|"},
       {"a dyed uni bursts in the next step", {"R.R", "R.R", "RUR"}, 0, boardmodel::top, RED, BLUE, 8, 2, "B||"},

@@ -157,12 +157,7 @@ TEST_F(Decision, TheStrongestCompletesAGroupOfFour) {
 // column 0, then the yellow falling into column 0's yellows. Only looking at the next pair finds that.
 TEST_F(Decision, LookingAheadPrefersACascadeToAPlainClear) {
   const std::vector<std::string> rows = {
-      "Y.....",
-      "R.....",
-      "R.....",
-      "R.....",
-      "Y....B",
-      "Y....B",
+      "Y.....", "R.....", "R.....", "R.....", "Y....B", "Y....B",
   };
   struct Case {
     int strength;

@@ -70,7 +70,8 @@ void frametimes(int games, int rounds) {
   for (int round = 0; round < rounds; ++round) {
     std::vector<int> now;
     frames = 0;
-    for (int seed = 1; seed <= games; ++seed) frames += play(static_cast<std::uint32_t>(seed), opponent::STRONGEST, &now).frames;
+    for (int seed = 1; seed <= games; ++seed)
+      frames += play(static_cast<std::uint32_t>(seed), opponent::STRONGEST, &now).frames;
     if (times.empty()) {
       times = now;
     } else {
@@ -81,10 +82,11 @@ void frametimes(int games, int rounds) {
   long long sum = 0;
   for (int t : times) sum += t;
   const auto at = [&](double q) { return times[std::min(times.size() - 1, static_cast<size_t>(q * times.size()))]; };
-  std::printf("strength 4, %d games, %lld frames, least of %d rounds: CPU per frame mean %.2f us, median %.2f us, p99 %.1f us, "
-              "p99.9 %.1f us, max %.1f us\n",
-              games, frames, rounds, sum / 1000.0 / times.size(), at(0.5) / 1000.0, at(0.99) / 1000.0, at(0.999) / 1000.0,
-              times.back() / 1000.0);
+  std::printf(
+      "strength 4, %d games, %lld frames, least of %d rounds: CPU per frame mean %.2f us, median %.2f us, p99 %.1f us, "
+      "p99.9 %.1f us, max %.1f us\n",
+      games, frames, rounds, sum / 1000.0 / times.size(), at(0.5) / 1000.0, at(0.99) / 1000.0, at(0.999) / 1000.0,
+      times.back() / 1000.0);
 }
 
 void strengths(int seeds) {
