@@ -97,6 +97,33 @@ TEST(Opponent, TheSameSeedPlaysTheSameGame) {
   }
 }
 
+// Panic offered and no pair falling: the weaker use it at once, the stronger only on a high stack.
+TEST(Opponent, PanicWhenOfferedAndWorthIt) {
+  struct Case {
+    int strength;
+    int stack;  // height of column 0
+    bool panics;
+  };
+  const Case cases[] = {{1, 2, true}, {2, 2, true}, {3, 2, false}, {4, 2, false}, {3, FH - 3, true}, {4, FH - 3, true}};
+  for (const Case& c : cases) {
+    kx_random::rules().seed(4);
+    fieldposition p = fieldposition::fromrows(std::vector<std::string>(c.stack, "Y"));
+    p.panikready = true;
+    p.pairactive = false;
+    fieldrules field(p);
+    opponent bot(9, c.strength);
+    std::vector<fieldaction> got;
+    for (int frame = 0; frame < 200; ++frame) {
+      if (const std::optional<fieldaction> a = bot.act(field)) {
+        got.push_back(*a);
+        apply(field, *a);
+      }
+    }
+    EXPECT_EQ(got, c.panics ? std::vector<fieldaction>{fieldaction::panic} : std::vector<fieldaction>{})
+        << "strength " << c.strength << " stack " << c.stack;
+  }
+}
+
 // A field to decide on: the rows given, the pair just come at the spawn with its colours, the next pair's too.
 class Decision : public ::testing::Test {
  protected:
