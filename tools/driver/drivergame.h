@@ -15,7 +15,7 @@ class drivergame {
     std::uint32_t seed = 1;
     int eyecandy = 1;
     bool checks = false;      // check the field after every frame (soak)
-    int maxframes = 1000000;  // a game still running then has failed: the strongest bot plays 260,000
+    int maxframes = 1000000;  // a game still running then has failed: the strongest bot plays 358,000
     bool realtime = false;    // sixty frames a second, with the music: the game as a player hears it
   };
 
