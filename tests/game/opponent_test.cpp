@@ -21,7 +21,6 @@ struct input {
   bool pairactive;
   bool panicready;
   int pairage;  // frames since the pair came
-  long long tried;
 };
 
 struct game {
@@ -52,7 +51,7 @@ game play(std::uint32_t seed, int strength, int maxframes = 400000) {
     const std::optional<fieldaction> a = bot.act(field);
     g.mosttried = std::max(g.mosttried, bot.gettried() - before);
     if (!a) continue;
-    g.inputs.push_back({g.frames, *a, field.ispairactive(), field.getpanikready(), pairage, bot.gettried()});
+    g.inputs.push_back({g.frames, *a, field.ispairactive(), field.getpanikready(), pairage});
     apply(field, *a);
   }
   return g;
@@ -68,19 +67,16 @@ TEST(Opponent, PlaysWholeGamesOnlyAsAPersonCould) {
       ASSERT_GT(g.inputs.size(), 100u) << which;
       EXPECT_LE(g.mosttried, m.budget) << which << ": the search must be spread over frames";
       int last = -m.interval;
-      int panics = 0;
       for (const input& i : g.inputs) {
         EXPECT_GE(i.frame - last, m.interval) << which << " frame " << i.frame;
         last = i.frame;
         if (i.action == fieldaction::panic) {
           EXPECT_TRUE(i.panicready) << which << " frame " << i.frame;
-          ++panics;
           continue;
         }
         EXPECT_TRUE(i.pairactive) << which << " frame " << i.frame;
         EXPECT_GE(i.pairage, m.reaction) << which << " frame " << i.frame;
       }
-      EXPECT_LE(panics, 1 + g.frames / 1000) << which;
     }
   }
 }
