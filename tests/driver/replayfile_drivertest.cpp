@@ -182,7 +182,7 @@ TEST_F(Keys, EachKeyActsAsInTheGame) {
     driverkey key;
     ASSERT_TRUE(keyfromname(c.name, key));
     EXPECT_STREQ(keyname(key), c.name);
-    presskey(*field, key);
+    apply(*field, key);
     const fallblob& p = field->getpair();
     EXPECT_EQ(p.getx(), c.x) << c.name;
     EXPECT_FLOAT_EQ(p.getfy(), c.fy) << c.name;
@@ -193,7 +193,7 @@ TEST_F(Keys, EachKeyActsAsInTheGame) {
   // Panic clears the three bottom rows when it is offered.
   f->layout({"R", "Y", "B", "R"});
   f->edit()->panikready = true;
-  presskey(*field, driverkey::panic);
+  apply(*field, driverkey::panic);
   EXPECT_FALSE(field->getpanikready());
   EXPECT_EQ(field->cell(0, 0).getcolor(), EMPTY);
   EXPECT_EQ(field->height(0), 0);

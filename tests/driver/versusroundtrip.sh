@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# A recorded bot match replays to the same summary, and its key lines name their sides.
+# A recorded match of two computer opponents replays to the same summary, and its key lines name their sides.
 # Usage: versusroundtrip.sh DRIVER DATA-TREE SEED
 set -euo pipefail
 driver=$1 data=$2 seed=$3
@@ -7,7 +7,7 @@ driver=$1 data=$2 seed=$3
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-"$driver" --data "$data" --versus 5:3 --rounds 2 --seed "$seed" --record "$work/match.replay" >"$work/bots.txt"
+"$driver" --data "$data" --versus 3:2 --rounds 2 --seed "$seed" --record "$work/match.replay" >"$work/bots.txt"
 grep -qx 'version 2' "$work/match.replay"
 grep -qx 'versus rounds 2' "$work/match.replay"
 grep -q '^[0-9]* p1 drop$' "$work/match.replay"

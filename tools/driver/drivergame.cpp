@@ -54,7 +54,7 @@ bool drivergame::play(keysource& input, replayfile* record) {
     input.keys(frame, field, keys);
     for (driverkey key : keys) {
       if (key == driverkey::panic && field.getpanikready()) ++result.panics;
-      presskey(field, key);
+      apply(field, key);
       if (record) record->add(frame, key);
     }
   };

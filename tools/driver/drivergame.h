@@ -14,9 +14,9 @@ class drivergame {
   struct options {
     std::uint32_t seed = 1;
     int eyecandy = 1;
-    bool checks = false;     // check the field after every frame (soak)
-    int maxframes = 200000;  // a game still running then has failed
-    bool realtime = false;   // sixty frames a second, with the music: the game as a player hears it
+    bool checks = false;      // check the field after every frame (soak)
+    int maxframes = 1000000;  // a game still running then has failed: the strongest bot plays 358,000
+    bool realtime = false;    // sixty frames a second, with the music: the game as a player hears it
   };
 
   explicit drivergame(const options& settings) : settings(settings) {}

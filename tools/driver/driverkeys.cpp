@@ -1,9 +1,7 @@
-// Key names and their field calls, shared by the bot, replays and recordings.
+// Key names, shared by the bot, replays and recordings.
 #include "driverkeys.h"
 
 #include <iterator>
-
-#include "game/fieldrules.h"
 
 namespace {
 
@@ -34,16 +32,4 @@ bool keyfromname(std::string_view name, driverkey& key) {
     }
   }
   return false;
-}
-
-void presskey(fieldrules& field, driverkey key) {
-  switch (key) {
-    case driverkey::left: field.move(2); break;
-    case driverkey::right: field.move(1); break;
-    case driverkey::down: field.move(0); break;
-    case driverkey::rotate: field.rotate(); break;
-    case driverkey::rotateback: field.rotateback(); break;
-    case driverkey::drop: field.down(); break;
-    case driverkey::panic: field.activatepanik(); break;
-  }
 }

@@ -1,20 +1,21 @@
-// The play keys of a driven game: their names in replay files, what each does to the field, and who presses them.
+// The play keys of a driven game: their names in replay files, and who presses them.
 #pragma once
 
 #include <cstdint>
 #include <string_view>
 #include <vector>
 
+#include "game/fieldaction.h"
+
 class fieldrules;
 
-enum class driverkey { left, right, down, rotate, rotateback, drop, panic };
+// A driven game's keys are the game's own player inputs.
+using driverkey = fieldaction;
 
 // The key's name in a replay file ("left", "rotateback", ...).
 const char* keyname(driverkey key);
 // False for a name that is no play key.
 bool keyfromname(std::string_view name, driverkey& key);
-// What the game does on that key while it runs.
-void presskey(fieldrules& field, driverkey key);
 
 // Whatever presses keys in a driven game: the bot or a replay.
 class keysource {

@@ -23,25 +23,25 @@
 namespace {
 
 const char* const usage =
-    "usage: wobblix_driver [--seed N] [--skill K] [--eyecandy 0|1|2] [--data DIR] [--check]\n"
+    "usage: wobblix_driver [--seed N] [--strength S] [--eyecandy 0|1|2] [--data DIR] [--check]\n"
     "                      [--max-frames N] [--realtime] [--record FILE | --replay FILE | --soak GAMES]\n"
     "                      [--versus A:B [--rounds N]]\n"
     "  The bot plays one game from the seed (default 1) and the summary goes to standard output.\n"
-    "  --versus A:B    a versus match instead, bot against bot, p1 of skill A and p2 of skill B\n"
-    "                  (0 to 8); with --soak, GAMES matches\n"
+    "  --versus A:B    a versus match instead, computer against computer, p1 at strength A and p2\n"
+    "                  at strength B (1 to 4); with --soak, GAMES matches\n"
     "  --rounds N      rounds that win the match: 1 (default), 2 or 3\n"
     "  --replay FILE   play the key presses of a replay file instead (its seed line gives the seed;\n"
     "                  a versus replay plays its match)\n"
     "  --record FILE   write the bot's game as a replay file\n"
     "  --soak GAMES    the bot plays GAMES games from seeds N, N+1, ..., checking the field after\n"
     "                  every frame; prints games, frames and peak memory\n"
-    "  --skill K       the bot places K pairs in 8 with thought, the others anywhere (0 to 8;\n"
-    "                  default 7, in a soak the seed modulo 9)\n"
+    "  --strength S    the bot is the game's computer opponent at strength S, 1 (weakest) to 4\n"
+    "                  (default 4; in a soak 1 + the seed modulo 4, so strengths take turns)\n"
     "  --check         check the field after every frame in a single game too\n"
     "  --realtime      sixty frames a second, through the game's own field with its samples, music\n"
     "                  and particles: with SDL_AUDIODRIVER=disk and SDL_DISKAUDIOFILE the file holds\n"
     "                  the game's sound as a player hears it\n"
-    "  --max-frames N  a game still running after N frames fails (default 200000)\n"
+    "  --max-frames N  a game still running after N frames fails (default 1000000)\n"
     "  --eyecandy L    the game's effect level 0, 1 (default) or 2: shown in the output only, since the\n"
     "                  driver draws no particles and the rules play the same at all three\n"
     "  --data DIR      the run-time data tree (default: the program's folder if it holds gfx/, else\n"
@@ -49,8 +49,8 @@ const char* const usage =
     "Timing and memory go to standard error. Exit status: 0 played, 1 a game failed, 2 wrong\n"
     "usage or unreadable files.\n";
 
-// One pair in eight dropped anywhere: long games that reach the high levels.
-constexpr int defaultskill = 7;
+// The strongest opponent: long games that reach the high levels.
+constexpr int defaultstrength = opponent::STRONGEST;
 
 struct arguments {
   drivergame::options game;
@@ -58,8 +58,8 @@ struct arguments {
   std::string replay;
   std::string record;
   long soak = 0;
-  int skill = -1;                            // -1: the default, or in a soak one that changes from game to game
-  std::optional<std::array<int, 2>> versus;  // the two bots' skills
+  int strength = 0;                          // 0: the default, or in a soak one that changes from game to game
+  std::optional<std::array<int, 2>> versus;  // the two sides' strengths
   int rounds = 0;                            // 0: not given
 };
 
@@ -70,12 +70,12 @@ bool number(const char* text, long low, long high, long& value) {
   return errno == 0 && end != text && *end == '\0' && value >= low && value <= high;
 }
 
-// "A:B", each a bot skill.
-std::optional<std::array<int, 2>> skills(const std::string& text) {
+// "A:B", each a strength.
+std::optional<std::array<int, 2>> strengths(const std::string& text) {
   const std::size_t colon = text.find(':');
   long a = 0, b = 0;
-  if (colon == std::string::npos || !number(text.substr(0, colon).c_str(), 0, botplayer::bestskill, a) ||
-      !number(text.substr(colon + 1).c_str(), 0, botplayer::bestskill, b)) {
+  if (colon == std::string::npos || !number(text.substr(0, colon).c_str(), opponent::WEAKEST, opponent::STRONGEST, a) ||
+      !number(text.substr(colon + 1).c_str(), opponent::WEAKEST, opponent::STRONGEST, b)) {
     return std::nullopt;
   }
   return std::array<int, 2>{static_cast<int>(a), static_cast<int>(b)};
@@ -83,9 +83,9 @@ std::optional<std::array<int, 2>> skills(const std::string& text) {
 
 // The options that only go together, or not at all.
 bool consistent(const arguments& a, bool seeded) {
-  if (!a.replay.empty() && (seeded || a.skill >= 0 || a.versus || a.rounds > 0)) {
+  if (!a.replay.empty() && (seeded || a.strength > 0 || a.versus || a.rounds > 0)) {
     std::fprintf(stderr,
-                 "wobblix_driver: a replay brings its own seed, rounds and keys: no --seed, --skill, "
+                 "wobblix_driver: a replay brings its own seed, rounds and keys: no --seed, --strength, "
                  "--versus or --rounds\n");
     return false;
   }
@@ -97,8 +97,8 @@ bool consistent(const arguments& a, bool seeded) {
     std::fprintf(stderr, "wobblix_driver: --rounds is for a --versus match\n");
     return false;
   }
-  if (a.versus && (a.skill >= 0 || a.game.realtime)) {
-    std::fprintf(stderr, "wobblix_driver: a --versus match takes its skills from A:B and plays headless only\n");
+  if (a.versus && (a.strength > 0 || a.game.realtime)) {
+    std::fprintf(stderr, "wobblix_driver: a --versus match takes its strengths from A:B and plays headless only\n");
     return false;
   }
   return true;
@@ -130,10 +130,10 @@ std::optional<arguments> parse(int argc, char** argv) {
       a.game.eyecandy = static_cast<int>(n);
     } else if (option == "--max-frames" && number(value, 1, 100000000, n)) {
       a.game.maxframes = static_cast<int>(n);
-    } else if (option == "--skill" && number(value, 0, botplayer::bestskill, n)) {
-      a.skill = static_cast<int>(n);
-    } else if (option == "--versus" && skills(value)) {
-      a.versus = skills(value);
+    } else if (option == "--strength" && number(value, opponent::WEAKEST, opponent::STRONGEST, n)) {
+      a.strength = static_cast<int>(n);
+    } else if (option == "--versus" && strengths(value)) {
+      a.versus = strengths(value);
     } else if (option == "--rounds" && number(value, 1, MAXROUNDSTOWIN, n)) {
       a.rounds = static_cast<int>(n);
     } else if (option == "--soak" && number(value, 1, 100000000, n)) {
@@ -214,7 +214,9 @@ int soak(const arguments& a) {
   const stopwatch clock;
   for (long i = 0; i < a.soak; ++i) {
     settings.seed = a.game.seed + static_cast<std::uint32_t>(i);
-    botplayer bot(settings.seed, a.skill >= 0 ? a.skill : static_cast<int>(settings.seed % (botplayer::bestskill + 1)));
+    const int strength =
+        a.strength > 0 ? a.strength : opponent::WEAKEST + static_cast<int>(settings.seed % opponent::STRONGEST);
+    botplayer bot(settings.seed, strength);
     drivergame game(settings);
     if (!game.play(bot)) {
       ++failed;
@@ -260,7 +262,7 @@ int single(const arguments& a, replayfile* replay) {
   if (replay) {
     settings.seed = replay->getseed();
   } else {
-    bot.emplace(settings.seed, a.skill >= 0 ? a.skill : defaultskill);
+    bot.emplace(settings.seed, a.strength > 0 ? a.strength : defaultstrength);
   }
   keysource& input = replay ? static_cast<keysource&>(*replay) : *bot;
   const long before = peakrss();
@@ -334,7 +336,7 @@ int versussoak(const arguments& a) {
   }
   const double seconds = clock.wall();
   const double cpu = clock.cpu();
-  std::printf("versus soak: seeds %u to %u, skills %d:%d, first to %d\n", a.game.seed,
+  std::printf("versus soak: seeds %u to %u, strengths %d:%d, first to %d\n", a.game.seed,
               a.game.seed + static_cast<std::uint32_t>(a.soak - 1), (*a.versus)[0], (*a.versus)[1], settings.rounds);
   std::printf("matches played %ld, failed %ld, rounds %ld, won p1 %ld p2 %ld\n", a.soak, failed, rounds, wins[0],
               wins[1]);

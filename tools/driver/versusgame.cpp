@@ -7,6 +7,7 @@
 
 #include "effectclock.h"
 #include "fieldcheck.h"
+#include "game/fieldaction.h"
 #include "game/fieldrules.h"
 #include "game/scorekeeper.h"
 #include "game/versusmatch.h"
@@ -88,7 +89,7 @@ bool versusgame::playround(versuskeys& input, replayfile* record, int number, st
       keys.clear();
       input.keys(s, frame, sides[s].field, keys);
       for (driverkey key : keys) {
-        presskey(sides[s].field, key);
+        apply(sides[s].field, key);
         if (record) record->add(frame, key, s);
       }
     }
