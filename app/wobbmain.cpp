@@ -515,6 +515,7 @@ void wobbmain::work() {
   screen* shown = current();
   if (at.state == RUNNING) playstep(sf);
   if (shown != nullptr) {
+    gl->context().setwideview(shown->wide());
     if (shown->clears()) gl->context().clearscreen();
     shown->draw(position(), sf);
   }
