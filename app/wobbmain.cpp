@@ -451,6 +451,7 @@ bool wobbmain::carryout(statetable::action a) {
       savesettings(false);
       break;
     case action::keptname: keptname = true; break;
+    case action::nextround: break;  // the match's flow starts the next round
     case action::end: return false;
   }
   return true;
