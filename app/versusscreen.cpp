@@ -2,6 +2,7 @@
 #include "app/versusscreen.h"
 
 #include <algorithm>
+#include <array>
 #include <string>
 
 #include "app/gamesettings.h"
@@ -24,7 +25,8 @@ constexpr textcolour WELLFLOOR{0.01f, 0.01f, 0.04f, 1};
 constexpr textcolour SIDECOLOUR[SIDES] = {{0.45f, 0.7f, 1, 1}, {1, 0.55f, 0.45f, 1}};
 constexpr textcolour MARKEMPTY{0.35f, 0.35f, 0.45f, 1};
 constexpr textcolour VEIL{0, 0, 0, 0.55f};
-constexpr int FRAME = 2;  // the well's frame, pixels outside its tint rectangle
+constexpr int FRAME = 2;    // the well's frame, pixels outside its tint rectangle
+constexpr int OUTLINE = 2;  // an empty round mark's outline
 
 }  // namespace
 
@@ -75,9 +77,8 @@ void versusscreen::drawwells(const versuslayout& layout, float sf) {
     }
   }
   drawbackdrop(layout);
-  for (int side = 0; side < SIDES && side < static_cast<int>(players.size()); ++side) {
-    player& p = players[static_cast<std::size_t>(side)];
-    drawside(layout, side);
+  drawtexts(layout);
+  for (player& p : players) {
     if (!glowing) {
       p.field->draw(sf);
       continue;
@@ -100,45 +101,69 @@ void versusscreen::drawbackdrop(const versuslayout& layout) const {
     ctx.render.drawrectangle(well.x - FRAME, well.y - FRAME, well.w + 2 * FRAME, well.h + 2 * FRAME, c.r * 0.5f,
                              c.g * 0.5f, c.b * 0.5f, 1);
     ctx.render.drawrectangle(well.x, well.y, well.w, well.h, WELLFLOOR.r, WELLFLOOR.g, WELLFLOOR.b, 1);
+    drawmarks(layout, side);
   }
 }
 
-void versusscreen::drawside(const versuslayout& layout, int side) {
+// A mark for each round to win, filled for each one won.
+void versusscreen::drawmarks(const versuslayout& layout, int side) const {
   const versuslayout::side& s = layout[side];
-  const auto at = static_cast<std::size_t>(side);
-  const textcolour& colour = SIDECOLOUR[side];
-  screencontext::write(*ctx.fontbig, s.name.x, s.name.y, shown.names[at].c_str(), colour);
-  // A mark for each round to win, filled for each one won.
   const int marks = std::clamp(shown.roundstowin, 0, MOSTMARKS);
   for (int m = 0; m < marks; ++m) {
     const int x = s.marks.x + m * (s.marks.w - s.marksize) / std::max(1, MOSTMARKS - 1);
-    if (m < shown.roundswon[at]) {
+    if (m < shown.roundswon[static_cast<std::size_t>(side)]) {
       ctx.render.drawrectangle(x, s.marks.y, s.marksize, s.marksize, 1, 0.85f, 0.2f, 1);
     } else {
-      ctx.render.drawbox(x, s.marks.y, s.marksize, s.marksize, MARKEMPTY.r, MARKEMPTY.g, MARKEMPTY.b, 1);
+      outline(x, s.marks.y, s.marksize, MARKEMPTY);
     }
   }
-  if (side < static_cast<int>(players.size())) {
-    const player& p = players[at];
-    screencontext::write(*ctx.font, s.score.x, s.score.y, ("Score " + std::to_string(p.score.getpoints())).c_str(),
-                         WHITETEXT);
+}
+
+// Each font's texts of both sides together, then the waiting zombies of both: every change of
+// picture between draws costs the renderer a copy of its state, once for each part redrawn.
+void versusscreen::drawtexts(const versuslayout& layout) {
+  const int sides = std::min(SIDES, static_cast<int>(players.size()));
+  std::array<std::string, SIDES> counts;
+  for (int side = 0; side < sides; ++side) {
+    const versuslayout::side& s = layout[side];
+    const auto at = static_cast<std::size_t>(side);
+    screencontext::write(*ctx.font, s.score.x, s.score.y,
+                         ("Score " + std::to_string(players[at].score.getpoints())).c_str(), WHITETEXT);
     screencontext::write(*ctx.font, s.chain.x, s.chain.y, "Chain", GREYTEXT);
-    const int mult = p.field->getmult();
+    screencontext::write(*ctx.font, s.nextlabel.x, s.nextlabel.y, "Next", GREYTEXT);
+    const int waiting = std::max(0, shown.waiting[at]);
+    if (waiting > 0) {
+      counts[at] = waiting > 999 ? "999+" : std::to_string(waiting);
+      screencontext::write(*ctx.font, s.incoming.x, s.incoming.y, counts[at].c_str(), WARNINGTEXT);
+    }
+  }
+  for (int side = 0; side < sides; ++side) {
+    const versuslayout::side& s = layout[side];
+    const auto at = static_cast<std::size_t>(side);
+    screencontext::write(*ctx.fontbig, s.name.x, s.name.y, shown.names[at].c_str(), SIDECOLOUR[side]);
+    // The running cascade's multiplier; none between cascades.
+    const int mult = players[at].field->getmult();
     if (mult > 0)
       screencontext::write(*ctx.fontbig, s.chain.x, s.chain.y + SMALLTEXTH, ("x" + std::to_string(mult)).c_str(),
                            YELLOWTEXT);
   }
-  screencontext::write(*ctx.font, s.nextlabel.x, s.nextlabel.y, "Next", GREYTEXT);
-  // The zombies waiting: their count, then a small blob for each, as many as fit.
-  const int waiting = std::max(0, shown.waiting[at]);
-  if (waiting > 0) {
-    const std::string count = waiting > 999 ? "999+" : std::to_string(waiting);
-    screencontext::write(*ctx.font, s.incoming.x, s.incoming.y, count.c_str(), WARNINGTEXT);
+  for (int side = 0; side < sides; ++side) {
+    const versuslayout::side& s = layout[side];
+    const int shownzombies = std::min(std::max(0, shown.waiting[static_cast<std::size_t>(side)]), MOSTZOMBIESSHOWN);
     const int first = s.incoming.right() - MOSTZOMBIESSHOWN * (s.zombiesize + 2);
-    for (int z = 0; z < std::min(waiting, MOSTZOMBIESSHOWN); ++z)
+    for (int z = 0; z < shownzombies; ++z)
       zombie->draw(first + z * (s.zombiesize + 2), s.incoming.y + (s.incoming.h - s.zombiesize) / 2, s.zombiesize,
                    s.zombiesize, 0, 1, 1, 1, 1);
   }
+}
+
+// Of queued rectangles: a box of lines would be drawn at once, and the frame then drawn whole
+// instead of only where it changed.
+void versusscreen::outline(int x, int y, int size, textcolour c) const {
+  ctx.render.drawrectangle(x, y, size, OUTLINE, c.r, c.g, c.b, c.a);
+  ctx.render.drawrectangle(x, y + size - OUTLINE, size, OUTLINE, c.r, c.g, c.b, c.a);
+  ctx.render.drawrectangle(x, y + OUTLINE, OUTLINE, size - 2 * OUTLINE, c.r, c.g, c.b, c.a);
+  ctx.render.drawrectangle(x + size - OUTLINE, y + OUTLINE, OUTLINE, size - 2 * OUTLINE, c.r, c.g, c.b, c.a);
 }
 
 void versusscreen::veil() const {

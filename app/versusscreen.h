@@ -38,8 +38,11 @@ class versusscreen : public screen {
 
  private:
   void drawbackdrop(const versuslayout& layout) const;
-  void drawside(const versuslayout& layout, int side);
+  void drawmarks(const versuslayout& layout, int side) const;
+  void drawtexts(const versuslayout& layout);
   void drawwells(const versuslayout& layout, float sf);
+  // A square's outline, size pixels a side.
+  void outline(int x, int y, int size, textcolour c) const;
 
   screencontext ctx;
   std::vector<player>& players;

@@ -14,6 +14,7 @@
 #include "app/versusscreen.h"
 #include "engine/glwindow.h"
 #include "engine/kx_2d_effects.h"
+#include "engine/kx_2d_quads.h"
 #include "engine/kx_2d_writer.h"
 #include "game/gamefield.h"
 #include "particles/kx_2d_particlemanager.h"
@@ -89,12 +90,15 @@ class VersusDrawing : public GLWindow {
   // The screen as the game draws it: in the view it asks for, then presented.
   void show(screen& s, int width, int height) {
     ASSERT_TRUE(resizeclient(width, height));
+    present(s);
+    saveshot(width, height);
+  }
+  void present(screen& s) {
     context().setwideview(s.wide());
     glClearColor(0, 0, 0, 0);
     context().clearscreen();
     s.draw({s.state(), 0, 0}, 1.0f);
     gl->swapbuffer();
-    saveshot(width, height);
   }
 
   // With WOBBLIX_SHOTS set, the presented picture goes there to be looked at.
@@ -216,6 +220,18 @@ TEST_F(VersusDrawing, TheRoundsResultAndThePauseOverTheFrozenWells) {
     EXPECT_GT(lit({300, 160, 467, 160}, 720), 20) << s->state();
     EXPECT_EQ(lit({0, 160, 60, 160}, 720), 0) << s->state();
   }
+}
+
+// Like play, a match is drawn again only where it changed: nothing of it may force the frame
+// whole (a box of lines drawn at once did).
+TEST_F(VersusDrawing, FramesOfTheMatchAreDrawnOnlyWhereTheyChanged) {
+  ASSERT_GT(kx_2d_opengl::keptframeage(), 0);
+  kx_2d_opengl::setpartialredraw(true);
+  show(*match, 1280, 720);
+  present(*match);
+  context().quads().resetstats();
+  for (int n = 0; n < 3; ++n) present(*match);
+  EXPECT_EQ(context().quads().stats().partial, 3);
 }
 
 TEST_F(VersusDrawing, TheNextScreenInTheFourThirdsViewHasItsBarsBack) {
