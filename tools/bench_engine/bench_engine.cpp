@@ -267,6 +267,8 @@ void BM_PlayScreenFrame(benchmark::State& state) {
   state.counters["partial"] = static_cast<double>(drawn.partial) / std::max(1, drawn.frames);
   state.counters["redrawn_px"] = static_cast<double>(drawn.redrawn) / std::max(1, drawn.frames);
   state.counters["quads"] = static_cast<double>(drawn.quads) / std::max(1, drawn.frames);
+  state.counters["batches"] = static_cast<double>(drawn.batches) / std::max(1, drawn.frames);
+  state.counters["switches"] = static_cast<double>(drawn.switches) / std::max(1, drawn.frames);
   kx_2d_opengl::current().setwideview(false);
   kx_2d_opengl::setpartialredraw(false);
 }
