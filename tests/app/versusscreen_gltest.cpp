@@ -3,10 +3,12 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "app/gamesettings.h"
+#include "app/playscreen.h"
 #include "app/roundoverscreen.h"
 #include "app/savenotice.h"
 #include "app/versuslayout.h"
@@ -220,6 +222,40 @@ TEST_F(VersusDrawing, TheRoundsResultAndThePauseOverTheFrozenWells) {
     EXPECT_GT(lit({300, 160, 467, 160}, 720), 20) << s->state();
     EXPECT_EQ(lit({0, 160, 60, 160}, 720), 0) << s->state();
   }
+}
+
+// Light in a box: the sum of every other pixel's channels.
+long light(const versuslayout::box& b, int height, const std::function<Rgb(int, int, int)>& at) {
+  long sum = 0;
+  for (int y = b.y; y < b.bottom(); y += 2)
+    for (int x = b.x; x < b.right(); x += 2) {
+      const Rgb c = at(x, y, height);
+      sum += c.r + c.g + c.b;
+    }
+  return sum;
+}
+
+// With the most effects a side that scored glows as in play; one glowing picture holds both
+// wells, so the other side's well, not glowing, must stay as it was.
+TEST_F(VersusDrawing, AScoringSideGlowsAndTheOtherDoesNot) {
+  kx_2d_opengl::setpartialredraw(false);
+  const versuslayout layout(800);
+  auto pixelat = [this](int x, int y, int h) { return gamepixel(x, y, h); };
+  show(*match, 800, 600);
+  const long leftbefore = light(layout.left().wellbox(), 600, pixelat);
+  const long rightbefore = light(layout.right().wellbox(), 600, pixelat);
+  settings.eyecandy = playscreen::GLOWLEVEL;
+  effects = std::make_unique<kx_2d_effects>(context());
+  players[0].glow = 2.0f;
+  present(*match);
+  const long leftafter = light(layout.left().wellbox(), 600, pixelat);
+  const long rightafter = light(layout.right().wellbox(), 600, pixelat);
+  EXPECT_GT(leftafter, leftbefore + leftbefore / 20) << "the left well glows";
+  EXPECT_NEAR(static_cast<double>(rightafter), static_cast<double>(rightbefore), rightbefore * 0.02)
+      << "the right one does not";
+  EXPECT_LT(players[0].glow, 2.0f) << "and the glow fades";
+  effects.reset();
+  kx_2d_opengl::setpartialredraw(true);
 }
 
 // Like play, a match is drawn again only where it changed: nothing of it may force the frame
