@@ -61,8 +61,10 @@ versuslayout::side versuslayout::sideof(int x, int width) {
   const int byheight = (PICTUREH - WELLTOP - PANELGAP - PANELH) / FH;
   const int cell = std::min(bywidth, byheight);
   const int wellleft = x + (width - FW * cell) / 2;
+  // A well narrowed by the side's width leaves height over: half of it above, half below.
+  const int welltop = WELLTOP + (PICTUREH - WELLTOP - PANELGAP - PANELH - FH * cell) / 2;
   s.well.left = wellleft;
-  s.well.top = WELLTOP;
+  s.well.top = welltop;
   s.well.cell = cell;
   const int wellright = wellleft + FW * cell;
 
@@ -75,7 +77,7 @@ versuslayout::side versuslayout::sideof(int x, int width) {
   s.incoming = {x + width - MARGIN - incomingw, SCOREY, incomingw, SMALLTEXTH};
   s.zombiesize = ZOMBIESIZE;
 
-  const int paneltop = WELLTOP + FH * cell + PANELGAP;
+  const int paneltop = welltop + FH * cell + PANELGAP;
   fieldpanel& p = s.well.panel;
   s.nextlabel = {wellleft, paneltop, 4 * SMALLADVANCE, SMALLTEXTH};
   p.previewx = wellleft;

@@ -101,6 +101,9 @@ void versusscreen::drawbackdrop(const versuslayout& layout) const {
     ctx.render.drawrectangle(well.x - FRAME, well.y - FRAME, well.w + 2 * FRAME, well.h + 2 * FRAME, c.r * 0.5f,
                              c.g * 0.5f, c.b * 0.5f, 1);
     ctx.render.drawrectangle(well.x, well.y, well.w, well.h, WELLFLOOR.r, WELLFLOOR.g, WELLFLOOR.b, 1);
+    // The one-player background has the dial's face painted; here a plate under its needle.
+    const versuslayout::box dial = layout[side].dial();
+    ctx.render.drawrectangle(dial.x, dial.y, dial.w, dial.h, c.r * 0.25f, c.g * 0.25f, c.b * 0.25f, 1);
     drawmarks(layout, side);
   }
 }
