@@ -1,7 +1,6 @@
 // The versus pause: what it says over the match, and the keys that resume or leave it.
 #include "app/versuspausescreen.h"
 
-#include "app/pausescreen.h"
 #include "app/versusscreen.h"
 
 namespace {
