@@ -13,12 +13,6 @@ namespace {
 using action = screenmove::action;
 using control = controlbindings::control;
 
-// The effect level that draws the glow.
-constexpr int GLOWLEVEL = 2;
-// The glow fades by this part of a nominal frame's time step.
-constexpr float GLOWFADE = 30.0f;
-// The glow's second, fainter layer is this part of the first.
-constexpr float GLOWSECOND = 10.0f;
 // "AC" in the bottom left corner while the alternative controls are in force.
 constexpr int ALTX = 10;
 constexpr int ALTY = 580;

@@ -15,6 +15,13 @@ class kx_2d_effects;
 
 class playscreen : public screen {
  public:
+  // The effect level that draws the glow; versus draws it the same way.
+  static constexpr int GLOWLEVEL = 2;
+  // The glow fades by this part of a nominal frame's time step.
+  static constexpr float GLOWFADE = 30.0f;
+  // The glow's second, fainter layer is this part of the first.
+  static constexpr float GLOWSECOND = 10.0f;
+
   // players, effects and altcontrols are the application's, read at every frame.
   playscreen(screencontext context, std::vector<player>& players, const std::unique_ptr<kx_2d_effects>& effects,
              const bool& altcontrols)

@@ -14,6 +14,9 @@ class screen {
   virtual int state() const = 0;
   // Whether the frame starts from a cleared picture; the others cover the whole picture.
   virtual bool clears() const { return false; }
+  // Whether the screen is drawn in the wide view (the window's full width, 600 high) instead of
+  // the 4:3 picture.
+  virtual bool wide() const { return false; }
   // The frame's picture; at holds the marked lines and whether a result is listed.
   virtual void draw(const screenmove::position& at, float sf) = 0;
   // Whether the picture stays the same until a key or a window event changes it; such a

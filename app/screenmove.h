@@ -44,6 +44,7 @@ class screenmove {
     savesettings,  // ...and writing them
     addscore,      // the finished game's result into the list
     keptname,      // ...and the list says it was kept under the name shown
+    nextround,     // versus: the next round of the match begins
     end,           // the program ends
   };
 

@@ -451,6 +451,7 @@ bool wobbmain::carryout(statetable::action a) {
       savesettings(false);
       break;
     case action::keptname: keptname = true; break;
+    case action::nextround: break;  // the match's flow starts the next round
     case action::end: return false;
   }
   return true;
@@ -515,6 +516,7 @@ void wobbmain::work() {
   screen* shown = current();
   if (at.state == RUNNING) playstep(sf);
   if (shown != nullptr) {
+    gl->context().setwideview(shown->wide());
     if (shown->clears()) gl->context().clearscreen();
     shown->draw(position(), sf);
   }

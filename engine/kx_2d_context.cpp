@@ -38,6 +38,35 @@ void kx_2d_context::end() {
   gl.setid(0);
 }
 
+void kx_2d_context::setclientsize(int width, int height) {
+  clientwidth = width;
+  clientheight = height;
+  fitview();
+}
+
+void kx_2d_context::setwideview(bool on) {
+  if (on == wide) return;
+  wide = on;
+  fitview();
+}
+
+void kx_2d_context::fitview() {
+  const kx_2d_glcontext::Fit fitted = kx_2d_glcontext::fit(clientwidth, clientheight, wide);
+  gl.setviewport(fitted.place);
+  gl.setgamewidth(fitted.gamewidth);
+  if (!hascontext()) return;
+  queue.flush();
+  // A new size or view brings pixels that are not the last frame's.
+  queue.forgetframes();
+  const Viewport& view = fitted.place;
+  glViewport(view.x, view.y, view.w, view.h);
+  glMatrixMode(GL_PROJECTION);
+  glLoadIdentity();
+  glOrtho(0.0, fitted.gamewidth, GAMEHEIGHT, 0.0, -1.0, 1.0);
+  glMatrixMode(GL_MODELVIEW);
+  glLoadIdentity();
+}
+
 void kx_2d_context::gameviewport() {
   if (!hascontext()) return;
   queue.flush();

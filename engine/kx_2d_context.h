@@ -14,7 +14,8 @@ class WindowSystem;
 // contexts come and go (one window makes several in turn, e.g. at a display switch); sprites,
 // writers, particles and the glow are given it and draw through it.
 //
-// Drawing always uses the game's 800 x 600 coordinates (origin top-left, y down). Without a
+// Drawing uses the game's coordinates (origin top-left, y down): 800 x 600, or in the wide view
+// 600 high and as wide as the window's aspect gives (gamewidth). Without a
 // current GL context (no window yet, or tests without a display) the texture loaders still
 // decode the picture, so width and height are right, but make no GL texture (texname 0), and
 // every draw does nothing.
@@ -45,6 +46,14 @@ class kx_2d_context {
 
   const Viewport& viewport() const { return gl.viewport(); }
   void setviewport(const Viewport& place) { gl.setviewport(place); }
+  // The game picture's width in game coordinates: GAMEWIDTH, or more in the wide view.
+  int gamewidth() const { return gl.gamewidth(); }
+  // The client area is width x height pixels: the picture is fitted to it again.
+  void setclientsize(int width, int height);
+  // The wide view on or off (the 4:3 view), from the next draw on; the kept frames are forgotten
+  // when the view changes. Call it before drawing the frame.
+  void setwideview(bool on);
+  bool wideview() const { return wide; }
   // Sets the GL viewport back to the game picture inside the client area.
   void gameviewport();
 
@@ -101,7 +110,13 @@ class kx_2d_context {
   kx_2d_quads& quads() { return queue; }
 
  private:
+  // Places the picture for the client size and the view, and sets GL's viewport and projection.
+  void fitview();
+
   kx_2d_glcontext gl;
+  int clientwidth = GAMEWIDTH;
+  int clientheight = GAMEHEIGHT;
+  bool wide = false;
   kx_2d_quads queue;
   kx_2d_texturecache textures;
 };

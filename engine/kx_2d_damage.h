@@ -14,7 +14,8 @@
 class kx_2d_damage {
  public:
   static constexpr int TILE = 16;  // game pixels
-  static constexpr int COLUMNS = (800 + TILE - 1) / TILE;
+  // Enough for the widest view; in a narrower one the columns past its edge stay unchanged.
+  static constexpr int COLUMNS = (1600 + TILE - 1) / TILE;
   static constexpr int ROWS = (600 + TILE - 1) / TILE;
   // Frames kept for comparison: enough for a back buffer two or three frames old.
   static constexpr int KEPT = 3;

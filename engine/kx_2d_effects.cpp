@@ -110,7 +110,7 @@ void kx_2d_effects::applybloom(const float& /*speedfactor*/) {
 
 kx_2d_damage::Rect kx_2d_effects::corner() const {
   // In game coordinates, and a pixel more for rounding.
-  const float right = static_cast<float>(width * kx_2d_context::GAMEWIDTH) / static_cast<float>(picture().w);
+  const float right = static_cast<float>(width * context.get().gamewidth()) / static_cast<float>(picture().w);
   const float top = static_cast<float>(kx_2d_context::GAMEHEIGHT) -
                     static_cast<float>(height * kx_2d_context::GAMEHEIGHT) / static_cast<float>(picture().h);
   return {0.0f, top - 2.0f, right + 2.0f, static_cast<float>(kx_2d_context::GAMEHEIGHT)};
@@ -143,7 +143,7 @@ void kx_2d_effects::pictureviewport() const {
 void kx_2d_effects::addglow(unsigned texname, int x, int y, float opacity, std::uint64_t version) {
   const auto left = static_cast<float>(x);
   const auto top = static_cast<float>(y);
-  const auto w = static_cast<float>(kx_2d_context::GAMEWIDTH);
+  const auto w = static_cast<float>(context.get().gamewidth());
   const auto h = static_cast<float>(kx_2d_context::GAMEHEIGHT);
   // The copy's bottom row is row 0: the whole texture, upside up.
   if (!litknown) {
@@ -168,7 +168,7 @@ void kx_2d_effects::drawpass(int x, int y, float opacity) {
     for (const kx_2d_damage::Rect& r : lit)
       for (const float dx : {-1.0f, 0.0f, 1.0f})
         for (const float dy : {-1.0f, 0.0f, 1.0f}) {
-          const float sx = dx * kx_2d_context::GAMEWIDTH + static_cast<float>(x);
+          const float sx = dx * static_cast<float>(context.get().gamewidth()) + static_cast<float>(x);
           const float sy = dy * kx_2d_context::GAMEHEIGHT + static_cast<float>(y);
           wrapped.push_back({r.left + sx, r.top + sy, r.right + sx, r.bottom + sy});
         }

@@ -221,35 +221,15 @@ void kx_2d_opengl::resize(kx_2d_context& context, int width, int height) {
   if (height == 0) height = 1;
   w_width = width;
   w_height = height;
-  // The largest 4:3 picture that fits, centred; the rest stays black.
-  kx_2d_context::Viewport view{};
-  if (static_cast<long>(width) * GAMEHEIGHT <= static_cast<long>(height) * GAMEWIDTH) {
-    view.w = width;
-    view.h = static_cast<int>(static_cast<long>(width) * GAMEHEIGHT / GAMEWIDTH);
-  } else {
-    view.h = height;
-    view.w = static_cast<int>(static_cast<long>(height) * GAMEWIDTH / GAMEHEIGHT);
-  }
-  view.x = (width - view.w) / 2;
-  view.y = (height - view.h) / 2;
-  context.setviewport(view);
-  if (!context.hascontext()) return;
-  context.flush();
-  // A new size brings new buffers, whose pixels are not the last frame's.
-  context.quads().forgetframes();
-  glViewport(view.x, view.y, view.w, view.h);
-  glMatrixMode(GL_PROJECTION);
-  glLoadIdentity();
-  glOrtho(0.0, GAMEWIDTH, GAMEHEIGHT, 0.0, -1.0, 1.0);
-  glMatrixMode(GL_MODELVIEW);
-  glLoadIdentity();
+  // The largest picture of the view that fits, centred; the rest stays black.
+  context.setclientsize(width, height);
 }
 
 void kx_2d_opengl::WndProc(const platform::Message& message) {
   const kx_2d_context::Viewport& view = current().viewport();
   if (view.w > 0 && view.h > 0) {
     const int top = w_height - view.y - view.h;
-    mxpos = (message.mousex - view.x) * GAMEWIDTH / view.w;
+    mxpos = (message.mousex - view.x) * current().gamewidth() / view.w;
     mypos = (message.mousey - top) * GAMEHEIGHT / view.h;
   }
   switch (message.kind) {

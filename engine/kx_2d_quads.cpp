@@ -15,7 +15,6 @@
 
 namespace {
 
-constexpr int GAMEWIDTH = kx_2d_glcontext::GAMEWIDTH;
 constexpr int GAMEHEIGHT = kx_2d_glcontext::GAMEHEIGHT;
 
 struct Box {
@@ -135,14 +134,14 @@ struct Cut {
 // it, the same for both. A pixel thus lies in the rectangle of its centre, give or take the
 // rounding, which the tiles allow for (kx_2d_damage counts a quad for every tile it nearly touches).
 // False when the rectangle holds no pixel.
-bool cutof(const kx_2d_damage::Rect& r, const kx_2d_quads::View& view, Cut& cut) {
-  const float sx = static_cast<float>(view.w) / static_cast<float>(GAMEWIDTH);
+bool cutof(const kx_2d_damage::Rect& r, const kx_2d_quads::View& view, int gamewidth, Cut& cut) {
+  const float sx = static_cast<float>(view.w) / static_cast<float>(gamewidth);
   const float sy = static_cast<float>(view.h) / static_cast<float>(GAMEHEIGHT);
   auto column = [&](float x) { return view.x + static_cast<int>(std::lround(x * sx)); };
   auto row = [&](float y) { return view.y + static_cast<int>(std::lround((GAMEHEIGHT - y) * sy)); };
   // A pixel's footprint in game coordinates, and then some.
   const float margin = 2.0f / std::fmin(sx, sy) + 1.0f;
-  const float right = std::fmin(r.right, GAMEWIDTH);
+  const float right = std::fmin(r.right, static_cast<float>(gamewidth));
   const float bottom = std::fmin(r.bottom, GAMEHEIGHT);
   cut = {column(r.left),
          row(bottom),
@@ -153,18 +152,22 @@ bool cutof(const kx_2d_damage::Rect& r, const kx_2d_quads::View& view, Cut& cut)
   return cut.w > 0 && cut.h > 0;
 }
 
-constexpr kx_2d_damage::Rect PICTURE{0, 0, GAMEWIDTH, GAMEHEIGHT};
+// The whole game picture, gamewidth wide.
+kx_2d_damage::Rect pictureof(int gamewidth) { return {0, 0, static_cast<float>(gamewidth), GAMEHEIGHT}; }
 
-// Game pixels inside the rectangles.
-long drawnagain(const std::vector<kx_2d_damage::Rect>& rects) {
+// Game pixels of the picture (gamewidth wide) inside the rectangles.
+long drawnagain(const std::vector<kx_2d_damage::Rect>& rects, int gamewidth) {
   long sum = 0;
-  for (const kx_2d_damage::Rect& r : rects) sum += static_cast<long>((r.right - r.left) * (r.bottom - r.top));
+  for (const kx_2d_damage::Rect& r : rects) {
+    const float right = std::fmin(r.right, static_cast<float>(gamewidth));
+    if (right > r.left) sum += static_cast<long>((right - r.left) * (r.bottom - r.top));
+  }
   return sum;
 }
 
 // Past half of the picture, drawing the frame in pieces (each batch sent once per rectangle it
 // reaches) costs more than drawing it whole.
-constexpr long MOSTPARTIAL = static_cast<long>(GAMEWIDTH) * GAMEHEIGHT / 2;
+long mostpartial(int gamewidth) { return static_cast<long>(gamewidth) * GAMEHEIGHT / 2; }
 
 }  // namespace
 
@@ -369,7 +372,7 @@ void kx_2d_quads::State::cutsfor(const std::vector<kx_2d_damage::Rect>& rects, c
   cuts.clear();
   Cut cut{};
   for (const kx_2d_damage::Rect& r : rects)
-    if (cutof(r, view, cut)) cuts.push_back(cut);
+    if (cutof(r, view, context.gamewidth(), cut)) cuts.push_back(cut);
 }
 
 // Sends a batch confined to its own rectangles, of them only what lies in area; the scissor
@@ -378,7 +381,7 @@ void kx_2d_quads::State::sendconfined(const Batch& batch, const kx_2d_damage::Re
                                       Blending& blending) {
   Cut cut{};
   for (const kx_2d_damage::Rect& r : batch.within) {
-    if (!cutof(overlap(r, area), view, cut) || !batch.box.overlaps(cut.reach)) continue;
+    if (!cutof(overlap(r, area), view, context.gamewidth(), cut) || !batch.box.overlaps(cut.reach)) continue;
     glScissor(cut.x, cut.y, cut.w, cut.h);
     send(batch, blending.found, blending.on, blending.function, &cut.reach);
   }
@@ -394,7 +397,7 @@ void kx_2d_quads::State::sendqueue(std::size_t first, std::size_t last) {
       continue;
     }
     glEnable(GL_SCISSOR_TEST);
-    sendconfined(batch, PICTURE, currentview(), blending);
+    sendconfined(batch, pictureof(context.gamewidth()), currentview(), blending);
     glDisable(GL_SCISSOR_TEST);
   }
   blending.restore();
@@ -433,7 +436,7 @@ void kx_2d_quads::State::sendinside(const std::vector<kx_2d_damage::Rect>& rects
 void kx_2d_quads::State::sendasidepart() {
   GLint viewport[4] = {0, 0, 0, 0};
   glGetIntegerv(GL_VIEWPORT, viewport);
-  sendinside({PICTURE}, {viewport[0], viewport[1], viewport[2], viewport[3]}, aside, used);
+  sendinside({pictureof(context.gamewidth())}, {viewport[0], viewport[1], viewport[2], viewport[3]}, aside, used);
   used = aside;
 }
 
@@ -591,7 +594,8 @@ void kx_2d_quads::State::finishframe(int age, const View& view) {
   // Fingerprints only where a kept back buffer can use them.
   if (whole && age > 0) {
     fingerprint();
-    partial = view == lastview && damage.changedsince(age, changed) && drawnagain(changed) <= MOSTPARTIAL;
+    partial = view == lastview && damage.changedsince(age, changed) &&
+              drawnagain(changed, context.gamewidth()) <= mostpartial(context.gamewidth());
     damage.endframe();
     lastview = view;
   } else {
@@ -600,7 +604,7 @@ void kx_2d_quads::State::finishframe(int age, const View& view) {
   if (partial) {
     ++counted.partial;
     sendinside(changed, view, 0, used);
-    counted.redrawn += drawnagain(changed);
+    counted.redrawn += drawnagain(changed, context.gamewidth());
   } else {
     sendqueue(0, used);
   }
@@ -634,13 +638,13 @@ void kx_2d_quads::State::queuedarea(std::vector<kx_2d_damage::Rect>& area) {
   // A picture aside that no longer begins on its clear went on past a flush: what it drew
   // before that is no longer in the queue.
   if (aside != NOASIDE && (aside == used || !batches[aside].clear)) {
-    area.assign(1, PICTURE);
+    area.assign(1, pictureof(context.gamewidth()));
     return;
   }
   std::vector<kx_2d_damage::Rect> boxes;
   for (std::size_t i = aside == NOASIDE ? 0 : aside + 1; i < used; ++i) {
     if (batches[i].clear) {
-      area.assign(1, PICTURE);
+      area.assign(1, pictureof(context.gamewidth()));
       return;
     }
     for (const Quad& quad : batches[i].quads) boxes.push_back(rectof(quad.box));

@@ -35,7 +35,7 @@ std::vector<fieldeffect> fieldeffects::effectsof(const specialevent& e) const {
     case specialkind::icing:
       // The frost starts at the combo and settles on the speed dial.
       return {{"gfx/icing.prt", place.cellcentrex(e.x), place.cellcentrey(e.y), EPLIFE, 0, 0},
-              {"gfx/icing.prt", place.placex(ICINGX), place.placey(ICINGY), EPLIFE, 0, 0}};
+              {"gfx/icing.prt", place.panel.icingx(), place.panel.icingy(), EPLIFE, 0, 0}};
     case specialkind::zombiekill: break;
   }
   return {{"gfx/zombiekill.prt", place.placex(ZOMBIEKILLX), place.placey(ZOMBIEKILLY), EPLIFE, 0, 0}};

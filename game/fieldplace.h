@@ -21,10 +21,37 @@ inline constexpr int TINTTOP = 1;
 inline constexpr int TINTWIDER = 3;
 inline constexpr int TINTSHORTER = 2;
 
+// Where a well's side panel stands: the preview pair, the speed dial and the special-combo card
+// (its label, the badge and the panic lamp). The default is the one-player screen's, which the
+// background is painted to fit; versus gives each well its own.
+struct fieldpanel {
+  int previewx = PREVIEWX;  // the preview pair's first blob, top-left; the second one right of it
+  int previewy = PREVIEWY;
+  int previewcell = CELLSIZE;  // pixels a side of a preview blob
+  int dialx = DIALX;           // the speed dial's centre
+  int dialy = DIALY;
+  int dialsize = DIALSIZE;
+  bool label = true;  // the card's two-line label, where there is room for it
+  int labelx = COMBOLABELX;
+  int labely = COMBOLABELY;
+  int badgex = BADGEX;  // top-left corners
+  int badgey = BADGEY;
+  int lampx = LAMPX;
+  int lampy = LAMPY;
+  int badgesize = BADGESIZE;
+
+  // Where the second frost settles: on the dial, wherever it stands.
+  constexpr int icingx() const { return dialx + (ICINGX - DIALX) * dialsize / DIALSIZE; }
+  constexpr int icingy() const { return dialy + (ICINGY - DIALY) * dialsize / DIALSIZE; }
+
+  constexpr bool operator==(const fieldpanel&) const = default;
+};
+
 struct fieldplace {
   int left = FIELDX;  // screen pixel of the grid's top-left corner
   int top = FIELDY;
   int cell = CELLSIZE;  // pixels a side of a cell
+  fieldpanel panel{};
 
   // Screen pixel of a cell's top-left corner; row 0 is the bottom row.
   constexpr int cellleft(int column) const { return left + cell * column; }
@@ -46,4 +73,6 @@ struct fieldplace {
   constexpr int tinty() const { return top + TINTTOP; }
   constexpr int tintw() const { return FW * cell + TINTWIDER; }
   constexpr int tinth() const { return FH * cell - TINTSHORTER; }
+
+  constexpr bool operator==(const fieldplace&) const = default;
 };

@@ -154,8 +154,11 @@ void gamefield::draw(const float& dt) {
   drawdangertint(s);
   if (s.pairactive) drawpair(s, dt);
   if (s.nextpair.getx() == SPAWNX) {  // none before the first pair
-    drawblob(PREVIEWX, PREVIEWY, s.nextpair.getcolor1(), dt, 0, 1.0f, CELLSIZE);
-    drawblob(PREVIEWX + CELLSIZE, PREVIEWY, s.nextpair.getcolor2(), dt, 0, 1.0f, CELLSIZE);
+    const fieldpanel& panel = looks.getplace().panel;
+    drawblob(static_cast<float>(panel.previewx), static_cast<float>(panel.previewy), s.nextpair.getcolor1(), dt, 0,
+             1.0f, panel.previewcell);
+    drawblob(static_cast<float>(panel.previewx + panel.previewcell), static_cast<float>(panel.previewy),
+             s.nextpair.getcolor2(), dt, 0, 1.0f, panel.previewcell);
   }
   drawbadgeandlamp(s, dt);
   particles->draw(0, 0, dt);
@@ -163,15 +166,18 @@ void gamefield::draw(const float& dt) {
 }
 
 void gamefield::drawpanel(const fieldstate& s) {
-  font->print(COMBOLABELX, COMBOLABELY, "  Level of   ", 1.0f, 1.0f, 0.7f, 0.7f, 0.7f);
-  font->print(COMBOLABELX, COMBOLABELY + 13, "Special-combo:", 1.0f, 1.0f, 0.7f, 0.7f, 0.7f);
+  const fieldpanel& panel = looks.getplace().panel;
+  if (panel.label) {
+    font->print(panel.labelx, panel.labely, "  Level of   ", 1.0f, 1.0f, 0.7f, 0.7f, 0.7f);
+    font->print(panel.labelx, panel.labely + 13, "Special-combo:", 1.0f, 1.0f, 0.7f, 0.7f, 0.7f);
+  }
   // A picture turned by exactly 0 degrees is placed by its corner, not its
   // centre; keep the dial centred at that one speed too.
   const float angle = s.speed * DIALDEGREES + DIALZERO;
-  const int dialx = angle == 0.0f ? DIALX - DIALSIZE / 2 : DIALX;
-  const int dialy = angle == 0.0f ? DIALY - DIALSIZE / 2 : DIALY;
-  render.drawimage2d(&speeddial, dialx, dialy, DIALSIZE, DIALSIZE, 0, 0, DIALPICTURE, DIALPICTURE, 1, 0, 0, 0.99f,
-                     angle);
+  const int dialx = angle == 0.0f ? panel.dialx - panel.dialsize / 2 : panel.dialx;
+  const int dialy = angle == 0.0f ? panel.dialy - panel.dialsize / 2 : panel.dialy;
+  render.drawimage2d(&speeddial, dialx, dialy, panel.dialsize, panel.dialsize, 0, 0, DIALPICTURE, DIALPICTURE, 1, 0, 0,
+                     0.99f, angle);
 }
 
 void gamefield::drawcells(const fieldstate& s, float dt) {
@@ -230,8 +236,9 @@ void gamefield::drawmarkers(const fieldstate& s) {
 void gamefield::drawbadgeandlamp(const fieldstate& s, float dt) {
   panik->setLine(s.panikready ? 0 : 1);
   sweapon->setLine(s.secondspecials() ? 0 : 1);
-  sweapon->draw(BADGEX, BADGEY, BADGESIZE, BADGESIZE, dt, 1, 1, 1, 1);
-  panik->draw(LAMPX, LAMPY, BADGESIZE, BADGESIZE, dt, 1, 1, 1, 1);
+  const fieldpanel& panel = looks.getplace().panel;
+  sweapon->draw(panel.badgex, panel.badgey, panel.badgesize, panel.badgesize, dt, 1, 1, 1, 1);
+  panik->draw(panel.lampx, panel.lampy, panel.badgesize, panel.badgesize, dt, 1, 1, 1, 1);
 }
 
 void gamefield::drawblob(float x, float y, int color, float dt, int line, float alpha, int size) {

@@ -29,8 +29,8 @@ class gamefield : private fieldobserver, private fieldhost {
   gamefield& operator=(const gamefield&) = delete;
 
   void setOptions(bool sound, bool music, int eyecandy);
-  // Where the well stands and how big its cells are; the default is the
-  // one-player screen's. The side panel, dial, preview, badge and lamp stay put.
+  // Where the well and its side panel (preview, dial, badge, lamp) stand and how big its cells
+  // are; the default is the one-player screen's.
   void setplace(const fieldplace& where) { looks = fieldeffects(where); }
   const fieldplace& getplace() const { return looks.getplace(); }
   // The colour-blind aid: red, yellow and blue blobs drawn from the sheets that carry a symbol.

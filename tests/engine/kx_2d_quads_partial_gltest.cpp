@@ -81,6 +81,12 @@ class PartialRedraw : public GLWindow {
     }
     font.print(600, 560, n / 10, 1, 1, 1, 1, 1);
     font.print(20, 20, "still text", 1, 1, 1, 1, 0.5f);
+    // In the wide view, a still picture and a falling blob past the 4:3 picture's right edge.
+    const int right = context().gamewidth();
+    if (right > 800) {
+      context().drawimage2d(&backgroundpicture, 800, 0, right - 800, 600, 0, 0, 64, 64, 0.5f, 1, 1, 1, 0);
+      context().drawimage2d(&blobpicture, right - 60, 10 + 9 * n, 32, 32, 0, 0, 32, 32, 1, 1, 1, 1.0f, 0);
+    }
   }
 
   // Frame n of play with the glow, as the game draws it: after a burst at frame 5 the field is
@@ -186,6 +192,63 @@ TEST_F(PartialRedraw, GlowFramesEqualTheWholeOnes) {
     EXPECT_EQ(context().quads().stats().partial, FRAMES - 4) << width;
     EXPECT_LT(context().quads().stats().redrawn, static_cast<long>(FRAMES) * 800 * 600 / 2) << width;
   }
+  ASSERT_TRUE(resizeclient(800, 600));
+}
+
+// The wide view (versus) fills a 16:9 window, 1067 game pixels wide: the same holds there, also
+// with the glow, whose copy now spans the wider picture.
+TEST_F(PartialRedraw, EveryFrameEqualsTheWholeOneInTheWideView) {
+  ASSERT_GT(kx_2d_opengl::keptframeage(), 0);
+  ASSERT_TRUE(resizeclient(1280, 720));
+  context().setwideview(true);
+  ASSERT_EQ(context().gamewidth(), 1067);
+  expectsameframes(1280, 720);
+  for (const bool glow : {false, true}) {
+    const std::vector<Frame> whole = play(false, 1280, 720, glow);
+    const std::vector<Frame> partial = play(true, 1280, 720, glow);
+    expectequal(whole, partial);
+  }
+  context().setwideview(false);
+  ASSERT_TRUE(resizeclient(800, 600));
+}
+
+// Switching between the views changes where every game pixel lies: the frame after a switch is
+// drawn whole, equal to one drawn whole in that view, with black bars where the other view drew.
+TEST_F(PartialRedraw, AFrameAfterASwitchOfViewIsDrawnWhole) {
+  ASSERT_GT(kx_2d_opengl::keptframeage(), 0);
+  ASSERT_TRUE(resizeclient(1280, 720));
+  kx_2d_writer font(context(), dir.file("font.tga").c_str(), 9, 1);
+  auto frameafter = [&](bool fromwide, bool towide) {
+    context().setwideview(fromwide);
+    // No clear among them, which alone would draw the next frame whole.
+    for (int n = 4; n < 8; ++n) {
+      drawscene(n, font);
+      gl->swapbuffer();
+    }
+    context().quads().resetstats();
+    context().setwideview(towide);
+    drawscene(8, font);
+    gl->swapbuffer();
+    EXPECT_EQ(context().quads().stats().partial, 0) << fromwide << towide;
+    Frame frame(static_cast<std::size_t>(1280) * 720 * 3);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, 1280, 720, GL_RGB, GL_UNSIGNED_BYTE, frame.data());
+    return frame;
+  };
+  kx_2d_opengl::setpartialredraw(false);
+  const Frame wholewide = frameafter(true, true);
+  const Frame whole43 = frameafter(false, false);
+  kx_2d_opengl::setpartialredraw(true);
+  expectequal({whole43}, {frameafter(true, false)});
+  expectequal({wholewide}, {frameafter(false, true)});
+  // The 4:3 picture is 960 wide in the middle: the bars either side are black, the wide
+  // view's right edge gone.
+  const Frame back = frameafter(true, false);
+  for (const int x : {5, 155, 1125, 1275}) {
+    const std::size_t at = (static_cast<std::size_t>(360) * 1280 + static_cast<std::size_t>(x)) * 3;
+    EXPECT_EQ(back[at] + back[at + 1] + back[at + 2], 0) << x;
+  }
+  context().setwideview(false);
   ASSERT_TRUE(resizeclient(800, 600));
 }
 

@@ -13,9 +13,10 @@
 
 namespace {
 
-// The one-player screen's place, and one moved right and down with half-size cells.
+// The one-player screen's place, and one moved right and down with half-size cells and its panel
+// beside it: the dial half size with its centre at 740, 80.
 const fieldplace home;
-const fieldplace moved{421, 60, 16};
+const fieldplace moved{421, 60, 16, fieldpanel{.dialx = 740, .dialy = 80, .dialsize = 48}};
 
 std::string shown(const fieldeffect& e) {
   return std::string(e.preset) + "@" + std::to_string(e.x) + "," + std::to_string(e.y) + "/" +
@@ -99,13 +100,14 @@ TEST(FieldEffects, EachSpecialAtBothPlaces) {
       {{specialkind::fireball, 2, 5, 3},
        {"gfx/fireball.prt@165,492/250/0/0", "gfx/fireball.prt@229,428/250/0/0", "gfx/fireball.prt@197,460/250/0/0"},
        {"gfx/fireball.prt@493,292/250/0/0", "gfx/fireball.prt@525,260/250/0/0", "gfx/fireball.prt@509,276/250/0/0"}},
-      // The second frost settles on the speed dial, which moves with the well.
+      // The second frost settles on the speed dial, wherever the well's panel puts it: a quarter
+      // of the dial's size below its centre.
       {{specialkind::icing, 1, 5, 3},
        {"gfx/icing.prt@197,460/250/0/0", "gfx/icing.prt@700,100/250/0/0"},
-       {"gfx/icing.prt@509,276/250/0/0", "gfx/icing.prt@760,96/250/0/0"}},
+       {"gfx/icing.prt@509,276/250/0/0", "gfx/icing.prt@740,92/250/0/0"}},
       {{specialkind::icing, 2, 5, 3},
        {"gfx/icing.prt@197,460/250/0/0", "gfx/icing.prt@700,100/250/0/0"},
-       {"gfx/icing.prt@509,276/250/0/0", "gfx/icing.prt@760,96/250/0/0"}},
+       {"gfx/icing.prt@509,276/250/0/0", "gfx/icing.prt@740,92/250/0/0"}},
       // A zombie kill covers the whole well, wherever its combo was.
       {{specialkind::zombiekill, 1, 5, 3},
        {"gfx/zombiekill.prt@300,150/250/0/0"},

@@ -179,4 +179,39 @@ TEST_F(FieldDrawing, AMovedWellDrawsItsCellsPairAndTintAtItsPlace) {
   EXPECT_EQ(pixel(469 + 8, 156 - 4), tint);
 }
 
+TEST_F(FieldDrawing, AWellsOwnPanelDrawsPreviewDialBadgeAndLampAtItsPlaces) {
+  fieldplace place{421, 60, 16};
+  place.panel = {.previewx = 500,
+                 .previewy = 20,
+                 .previewcell = 20,
+                 .dialx = 700,
+                 .dialy = 450,
+                 .dialsize = 64,
+                 .label = false,
+                 .badgex = 430,
+                 .badgey = 540,
+                 .lampx = 480,
+                 .lampy = 540,
+                 .badgesize = 24};
+  field->setplace(place);
+  f->edit()->speed = 5.4f;  // the pointer straight up
+  field->tick(1.0f);        // the first pair, and its preview
+  drawfield();
+  // The preview's two blobs, 20 pixels each, and nothing at the one-player spot.
+  EXPECT_NE(pixel(510, 30), (Rgb{0, 0, 0}));
+  EXPECT_NE(pixel(530, 30), (Rgb{0, 0, 0}));
+  EXPECT_EQ(pixel(551, 30), (Rgb{0, 0, 0}));
+  EXPECT_EQ(pixel(293, 16), (Rgb{0, 0, 0}));
+  // The dial's pointer from its centre up, a third of its size; none at the one-player dial.
+  EXPECT_GT(pixel(700, 450 - 20).r, 200);
+  EXPECT_EQ(pixel(699, 75 - 30), (Rgb{0, 0, 0}));
+  // Badge and lamp (placeholder pictures: anything but black), none at the one-player card.
+  EXPECT_NE(pixel(430 + 12, 540 + 12), (Rgb{0, 0, 0}));
+  EXPECT_NE(pixel(480 + 12, 540 + 12), (Rgb{0, 0, 0}));
+  EXPECT_EQ(pixel(641 + 16, 344 + 16), (Rgb{0, 0, 0}));
+  EXPECT_EQ(pixel(738 + 16, 344 + 16), (Rgb{0, 0, 0}));
+  // The label stays off: its place is black.
+  EXPECT_EQ(pixel(615 + 20, 303 + 5), (Rgb{0, 0, 0}));
+}
+
 }  // namespace

@@ -2,18 +2,31 @@
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <vector>
 
+#include "app/controlbindings.h"
 #include "app/gamedefs.h"
+#include "app/gamesettings.h"
+#include "app/player.h"
+#include "app/playscreen.h"
+#include "app/savenotice.h"
+#include "app/versusscreen.h"
 #include "benchsupport/benchstage.h"
 #include "engine/kx_2d_effects.h"
 #include "engine/kx_2d_opengl.h"
+#include "engine/kx_2d_quads.h"
 #include "engine/kx_2d_sprite.h"
 #include "engine/kx_2d_writer.h"
 #include "game/fielddefs.h"
+#include "game/fieldposition.h"
+#include "game/gamefield.h"
+#include "particles/kx_2d_particlemanager.h"
+#include "persist/hscore.h"
 #include "platform/sdlwindowsystem.h"
+#include "services/kx_random.h"
 
 namespace {
 
@@ -166,6 +179,100 @@ void BM_NewGameResources(benchmark::State& state) {
   state.counters["textures_left"] = kx_2d_opengl::livetextures() - textures;
 }
 BENCHMARK(BM_NewGameResources)->Iterations(500)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+// What the screens share, made as the application makes it, for the play and versus screens.
+struct ScreenScene {
+  ScreenScene() {
+    kx_2d_opengl::loadlineartexture(&bg, "tex/bg.tga");
+    kx_random::rules().seed(7);
+  }
+  ~ScreenScene() { kx_2d_opengl::releasetexture(&bg); }
+  screencontext context() {
+    return {kx_2d_opengl::current(),
+            font,
+            fontbig,
+            bg,
+            title,
+            settings,
+            scores,
+            keys,
+            buttons,
+            notice,
+            notice,
+            menuparticles,
+            [](const char* text) { return std::string(text); },
+            [] { return false; }};
+  }
+  // A player whose well stands half full, its pair falling.
+  void addplayer() {
+    players.emplace_back(std::make_unique<gamefield>(kx_2d_opengl::current()), player::source::keyboardandcontroller);
+    restart(players.back());
+  }
+  static void restart(player& p) {
+    fieldposition at(p.field->rules().state());
+    at.layout({"Z.......YY......", "ZR..B..BYY....RR.Z", "RRYYBBZZUYBYRRBBYZ", "YBRYBRZYBRUYBRYBZR"});
+    at.pair.setpos(SPAWNX, SPAWNROW);
+    at.pair.setcolor1(RED);
+    at.pair.setcolor2(BLUE);
+    at.pairactive = true;
+    p.field->rules().setposition(at);
+  }
+
+  Texture bg, title;
+  std::unique_ptr<kx_2d_writer> font = std::make_unique<kx_2d_writer>("tex/font.tga", 9, 1);
+  std::unique_ptr<kx_2d_writer> fontbig = std::make_unique<kx_2d_writer>("tex/fontbig.tga", 16, 2);
+  gamesettings settings;
+  std::unique_ptr<hscore> scores;
+  controlbindings keys;
+  controlbindings buttons{controlbindings::device::pad};
+  savenotice notice;
+  std::unique_ptr<kx_2d_particlemanager> menuparticles;
+  std::unique_ptr<kx_2d_effects> effects;
+  std::vector<player> players;
+  versusshown shown;
+};
+
+// A frame of play as the game shows it (the rules' step, the screen, drawn only where it
+// changed) at effect level 1 in the 800 x 600 window. Argument: 0 the one-player screen, 1 the
+// versus screen with two wells. Every 200 frames the wells start again from the same position.
+void BM_PlayScreenFrame(benchmark::State& state) {
+  if (!bench::prepare(state)) return;
+  kx_2d_opengl::setpartialredraw(true);
+  ScreenScene scene;
+  scene.settings.eyecandy = 1;
+  const bool versus = state.range(0) == 1;
+  scene.addplayer();
+  if (versus) scene.addplayer();
+  std::unique_ptr<screen> shown;
+  const bool alt = false;
+  if (versus) {
+    scene.shown.waiting = {3, 9};
+    shown = std::make_unique<versusscreen>(scene.context(), scene.players, scene.effects, scene.shown);
+  } else {
+    shown = std::make_unique<playscreen>(scene.context(), scene.players, scene.effects, alt);
+  }
+  for (player& p : scene.players) p.field->setOptions(false, false, 1);
+  int frame = 0;
+  kx_2d_opengl::current().quads().resetstats();
+  for (auto _ : state) {
+    if (++frame % 200 == 0)
+      for (player& p : scene.players) ScreenScene::restart(p);
+    for (player& p : scene.players) p.field->tick(1.0f);
+    kx_2d_opengl::current().setwideview(shown->wide());
+    shown->draw({shown->state(), 0, 0}, 1.0f);
+    bench::stage().gl.swapbuffer();
+  }
+  // How much of each frame was drawn again: partial frames, and game pixels per frame.
+  const kx_2d_quads::Stats drawn = kx_2d_opengl::current().quads().stats();
+  state.counters["partial"] = static_cast<double>(drawn.partial) / std::max(1, drawn.frames);
+  state.counters["redrawn_px"] = static_cast<double>(drawn.redrawn) / std::max(1, drawn.frames);
+  state.counters["quads"] = static_cast<double>(drawn.quads) / std::max(1, drawn.frames);
+  state.counters["batches"] = static_cast<double>(drawn.batches) / std::max(1, drawn.frames);
+  state.counters["switches"] = static_cast<double>(drawn.switches) / std::max(1, drawn.frames);
+  kx_2d_opengl::current().setwideview(false);
+  kx_2d_opengl::setpartialredraw(false);
+}
+BENCHMARK(BM_PlayScreenFrame)->Arg(0)->Arg(1)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
