@@ -36,8 +36,8 @@ bool wobbmain::press(const keypress& p, bool& escaped) {
     escaped = true;
     return apply(statetable::escape(position()));
   }
-  const bool readsenter =
-      at.state == TITLE || at.state == OPTIONS || at.state == CONTROLS || (at.state == GAMEOVER && listed());
+  const bool readsenter = at.state == TITLE || at.state == OPTIONS || at.state == CONTROLS || at.state == VERSUSSETUP ||
+                          (at.state == GAMEOVER && listed());
   if (key == KEY_RETURN && readsenter) {
     return apply(statetable::screenenter(position()));
   }
