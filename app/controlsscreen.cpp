@@ -22,7 +22,7 @@ constexpr int BUTTONX = 500;
 // The versus players' keys, in narrow columns right of the controller's.
 constexpr int PLAYER1X = 630;
 constexpr int PLAYER2X = 718;
-constexpr std::size_t VERSUSWIDTH = 8;  // letters a versus column has room for
+constexpr std::size_t VERSUSWIDTH = controlsscreen::NARROWKEY;
 constexpr int COLUMNHEADY = 132;
 constexpr int TOP = 160;
 constexpr int STEP = 26;
@@ -41,8 +41,9 @@ constexpr textcolour CHANGED{0.5f, 1.0f, 0.35f, 1};
 
 int liney(int line) { return TOP + STEP * line; }
 
-// A key's name made to fit a versus column: "Right Shift" is "R Shift".
-std::string narrow(std::string name) {
+}  // namespace
+
+std::string controlsscreen::narrowkey(std::string name) {
   for (const auto& [longer, shorter] :
        {std::pair<std::string, std::string>{"Right ", "R "}, {"Left ", "L "}, {"Keypad ", "Kp "}}) {
     if (name.rfind(longer, 0) == 0) name.replace(0, longer.size(), shorter);
@@ -50,7 +51,7 @@ std::string narrow(std::string name) {
   return name.size() > VERSUSWIDTH ? name.substr(0, VERSUSWIDTH) : name;
 }
 
-}  // namespace
+namespace {}  // namespace
 
 screenmove::outcome controlsscreen::enter(const screenmove::position& at) {
   if (at.capturing || at.controlpos < 0 || at.controlpos >= controlbindings::COUNT) {
@@ -99,7 +100,7 @@ void controlsscreen::draw(const screenmove::position& at, float /*sf*/) {
   drawheads(at);
   if (at.controlpos >= 0 && at.controlpos < screenmove::CONTROLLINES) {
     screencontext::write(*ctx.font, MARKERX, liney(at.controlpos),
-                         ">>>_______________________________________________________<<<", YELLOWTEXT);
+                         ">>>_____________________________________________________________________<<<", YELLOWTEXT);
   }
   drawbindings(at, now);
   drawrepeat();
@@ -120,7 +121,7 @@ void controlsscreen::drawversuskey(int x, int y, int key, bool asked, bool marke
   if (asked) {
     screencontext::write(*ctx.font, x, y, "press", WARNINGTEXT);
   } else {
-    screencontext::write(*ctx.font, x, y, narrow(keylabel(key)).c_str(), marked ? YELLOWTEXT : WHITETEXT);
+    screencontext::write(*ctx.font, x, y, narrowkey(keylabel(key)).c_str(), marked ? YELLOWTEXT : WHITETEXT);
   }
 }
 

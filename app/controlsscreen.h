@@ -1,6 +1,7 @@
 // The Controls page: every play action with its key and its button, the repeat, the reset, and their keys.
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <optional>
 #include <string>
@@ -41,6 +42,10 @@ class controlsscreen : public screen {
   // Down and Up move the marker; Left and Right set the repeat's delay and rate on their lines,
   // and on the others mark another column of keys: one-player play's, player 1's or player 2's.
   static std::optional<screenmove::outcome> key(const screenmove::position& at, int key);
+
+  // A key's name made to fit a narrow column of NARROWKEY letters: "Right Shift" is "R Shift".
+  static constexpr std::size_t NARROWKEY = 8;
+  static std::string narrowkey(std::string name);
 
   int state() const override { return CONTROLS; }
   bool clears() const override { return true; }

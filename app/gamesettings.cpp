@@ -122,12 +122,17 @@ bool gamesettings::write(const std::string& path) const {
       const std::string& second = player2keys[static_cast<int>(c)];
       if (!second.empty()) cf.add(player2column().settingkey(c), second);
     }
-    cf.add("versusopponent", versusopponent);
-    cf.add("versusrounds", versusrounds);
+    // Versus entries appear once they hold something: the file of a player who never set up a
+    // match stays as it was.
+    const auto addversus = [&cf](const std::string& key, int value, int fallback) {
+      if (value != fallback || cf.keyExists(key)) cf.add(key, value);
+    };
+    addversus("versusopponent", versusopponent, DEFAULTOPPONENT);
+    addversus("versusrounds", versusrounds, DEFAULTROUNDS);
     for (int strength = 1; strength <= MAXSTRENGTH; ++strength) {
       const std::size_t i = strength - 1;
-      cf.add(recordkey("versuswon", strength), versuswon.at(i));
-      cf.add(recordkey("versuslost", strength), versuslost.at(i));
+      addversus(recordkey("versuswon", strength), versuswon.at(i), 0);
+      addversus(recordkey("versuslost", strength), versuslost.at(i), 0);
     }
     cf.add("repeatdelay", repeat.delayms);
     cf.add("repeatrate", repeat.rate);

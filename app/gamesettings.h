@@ -63,7 +63,8 @@ struct gamesettings {
   // a missing or unreadable file gives the defaults.
   static gamesettings read(const std::string& path);
   // Writes these settings into the file at path, keeping its other entries (a comment does not
-  // survive); a key's empty name leaves the file's entry for it as it was. False when the file
+  // survive); a key's empty name leaves the file's entry for it as it was, and a versus choice or
+  // count at its default is written only over an entry the file has. False when the file
   // cannot be written: it then keeps its old contents.
   bool write(const std::string& path) const;
   // Writes the file at path back in tidy form with the values it holds; false when it needed

@@ -1,6 +1,7 @@
 // The versus page: where its lines, keys and record go, and what Enter, the arrows and Escape do there.
 #include "app/versussetupscreen.h"
 
+#include "app/controlsscreen.h"
 #include "app/gamesettings.h"
 #include "app/keycodes.h"
 #include "app/savenotice.h"
@@ -18,11 +19,14 @@ constexpr int VALUEX = 420;
 constexpr int LINETOP = 140;
 constexpr int LINESTEP = 30;
 constexpr int MARKERX = 170;
-// Both players' keys.
-constexpr int KEYSX = 60;
-constexpr int KEYSHEADY = 250;
-constexpr int PLAYER1Y = 275;
-constexpr int PLAYER2Y = 300;
+// Both players' keys: a column for each action, a line for each player.
+constexpr int KEYSX = 30;
+constexpr int KEYSTOP = 232;
+constexpr int KEYCOLUMNX = 112;
+constexpr int KEYCOLUMNSTEP = 88;
+constexpr int KEYSHEADY = 254;
+constexpr int PLAYER1Y = 276;
+constexpr int PLAYER2Y = 298;
 // The record: a line for each strength, with its won and lost matches.
 constexpr int RECORDHEADY = 345;
 constexpr int RECORDX = 220;
@@ -76,20 +80,12 @@ std::string versussetupscreen::opponentname(int opponent) {
   return "Computer " + std::to_string(opponent);
 }
 
-std::string versussetupscreen::keyline(const controlbindings& keys, const std::function<std::string(int)>& keylabel) {
-  std::string line = std::string(controlbindings::owner(keys.kind())) + ":";
-  for (controlbindings::control c : controlbindings::all()) {
-    line += std::string("  ") + controlbindings::label(c) + " " + keylabel(keys.key(c));
-  }
-  return line;
-}
-
 void versussetupscreen::draw(const screenmove::position& at, float /*sf*/) {
   kx_2d_writer& font = *ctx.font;
   const gamesettings& settings = ctx.settings;
   screencontext::write(*ctx.fontbig, HEADINGX, HEADINGY, "Versus", WHITETEXT);
   if (at.versuspos >= 0 && at.versuspos < screenmove::VERSUSLINES) {
-    screencontext::write(font, MARKERX, liney(at.versuspos), ">>>__________________________<<<", YELLOWTEXT);
+    screencontext::write(font, MARKERX, liney(at.versuspos), ">>>____________________________________<<<", YELLOWTEXT);
   }
   screencontext::write(font, LABELX, liney(screenmove::OPPONENTLINE), "Opponent", WHITETEXT);
   screencontext::write(font, VALUEX, liney(screenmove::OPPONENTLINE), opponentname(settings.versusopponent).c_str(),
@@ -98,11 +94,7 @@ void versussetupscreen::draw(const screenmove::position& at, float /*sf*/) {
   screencontext::write(font, VALUEX, liney(screenmove::ROUNDSLINE), settings.versusrounds, WHITETEXT);
   screencontext::write(font, LABELX, liney(screenmove::STARTLINE), "Start", WHITETEXT);
 
-  screencontext::write(font, KEYSX, KEYSHEADY, "Keys (change them under Options, Controls)", GREYTEXT);
-  screencontext::write(font, KEYSX, PLAYER1Y, keyline(player1, keylabel).c_str(), WHITETEXT);
-  // Against the computer the second set has no one to play it.
-  const textcolour second = settings.versusopponent == gamesettings::PLAYER2 ? WHITETEXT : GREYTEXT;
-  screencontext::write(font, KEYSX, PLAYER2Y, keyline(player2, keylabel).c_str(), second);
+  drawkeys(settings.versusopponent == gamesettings::PLAYER2);
   drawrecord();
 
   screencontext::write(font, PROMPTX, MOVEPROMPTY,
@@ -115,6 +107,22 @@ void versussetupscreen::draw(const screenmove::position& at, float /*sf*/) {
   screencontext::write(font, PROMPTX, BACKPROMPTY, ctx.prompt("Press {escape:ESC} to go back").c_str(), WHITETEXT);
   if (ctx.settingsnotice.showing())
     screencontext::write(font, PROMPTX, NOTICEY, "Settings could not be saved", WARNINGTEXT);
+}
+
+void versussetupscreen::drawkeys(bool secondplays) const {
+  kx_2d_writer& font = *ctx.font;
+  screencontext::write(font, KEYSX, KEYSTOP, "Keys (to change them: Options, Controls)", GREYTEXT);
+  screencontext::write(font, KEYSX, PLAYER1Y, controlbindings::owner(player1.kind()), WHITETEXT);
+  // Against the computer the second set has no one to play it.
+  const textcolour second = secondplays ? WHITETEXT : GREYTEXT;
+  screencontext::write(font, KEYSX, PLAYER2Y, controlbindings::owner(player2.kind()), second);
+  int x = KEYCOLUMNX;
+  for (controlbindings::control c : controlbindings::all()) {
+    screencontext::write(font, x, KEYSHEADY, controlbindings::label(c), GREYTEXT);
+    screencontext::write(font, x, PLAYER1Y, controlsscreen::narrowkey(keylabel(player1.key(c))).c_str(), WHITETEXT);
+    screencontext::write(font, x, PLAYER2Y, controlsscreen::narrowkey(keylabel(player2.key(c))).c_str(), second);
+    x += KEYCOLUMNSTEP;
+  }
 }
 
 void versussetupscreen::drawrecord() const {

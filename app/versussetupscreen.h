@@ -26,8 +26,6 @@ class versussetupscreen : public screen {
 
   // The opponent as the page names it: "Computer 1" to "Computer 4", or "Player 2".
   static std::string opponentname(int opponent);
-  // A versus player's keys in one line: "Player 1: Left A  Right D  ...".
-  static std::string keyline(const controlbindings& keys, const std::function<std::string(int)>& keylabel);
 
   int state() const override { return VERSUSSETUP; }
   bool clears() const override { return true; }
@@ -35,6 +33,8 @@ class versussetupscreen : public screen {
   bool still(const screenmove::position& /*at*/) const override { return true; }
 
  private:
+  // Both players' keys in a small table; secondplays: player 2 is the opponent.
+  void drawkeys(bool secondplays) const;
   // Matches won and lost against each strength of the computer.
   void drawrecord() const;
 

@@ -168,8 +168,10 @@ void wobbmain::applyvolumes() const {
 void wobbmain::savesettings(bool tell) {
   settings.keys = bindings.format([](int key) { return kx_2d_opengl::windowsystem().keyname(key); });
   settings.buttons = buttons.format(platform::padbuttonname);
-  settings.player1keys = player1keys.format([](int key) { return kx_2d_opengl::windowsystem().keyname(key); });
-  settings.player2keys = player2keys.format([](int key) { return kx_2d_opengl::windowsystem().keyname(key); });
+  if (versuskeyschanged) {
+    settings.player1keys = player1keys.format([](int key) { return kx_2d_opengl::windowsystem().keyname(key); });
+    settings.player2keys = player2keys.format([](int key) { return kx_2d_opengl::windowsystem().keyname(key); });
+  }
   settings.repeat = input.repeats().gettiming();
   settings.playername = entry.text();
   const bool saved = settings.write(settingsfile);
@@ -503,6 +505,7 @@ void wobbmain::resetcontrols() {
   } else if (at.keycolumn == screenmove::PLAYER1COLUMN || at.keycolumn == screenmove::PLAYER2COLUMN) {
     controlbindings& keys = at.keycolumn == screenmove::PLAYER1COLUMN ? player1keys : player2keys;
     keys.reset();
+    versuskeyschanged = true;
     capture.tell(std::string("Every key of ") + controlbindings::owner(keys.kind()) + " is back to its default");
   } else {
     bindings.reset();

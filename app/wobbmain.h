@@ -159,6 +159,8 @@ class wobbmain {
   // The two versus players' keys on one keyboard, read with the play keys.
   controlbindings player1keys{controlbindings::device::player1};
   controlbindings player2keys{controlbindings::device::player2};
+  // The versus keys are written once changed: one-player settings files stay as they were.
+  bool versuskeyschanged = false;
   // Which presses act and in what order; held directions repeat by the game's clock.
   pressfilter input;
   // The Controls page waiting for a key or a button, and what it says about the last change.

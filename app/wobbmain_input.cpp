@@ -52,7 +52,10 @@ bool wobbmain::capturepress(const keypress& p, bool& escaped) {
   }
   if (answer.what == keycapture::verdict::ignored) return true;
   drawn = false;
-  if (answer.what == keycapture::verdict::bound) savesettings();
+  if (answer.what == keycapture::verdict::bound) {
+    if (!capture.forpad() && capture.column() != screenmove::KEYCOLUMN) versuskeyschanged = true;
+    savesettings();
+  }
   return true;
 }
 

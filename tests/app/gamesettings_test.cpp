@@ -91,7 +91,6 @@ const char* const changedfile =
     "soundvolume = 7\n"
     "symbols = 1\n"
     "versuslost1 = 4000\n"
-    "versuslost2 = 0\n"
     "versuslost3 = 5\n"
     "versuslost4 = 6\n"
     "versusopponent = 0\n"
@@ -321,6 +320,27 @@ TEST(GameSettingsVersus, RecordCountsMatchesAgainstTheComputerUpToItsBound) {
   TempDir dir;
   const std::string path = dir.file("qzconfig.ini");
   ASSERT_TRUE(s.write(path));
+  EXPECT_EQ(gamesettings::read(path), s);
+}
+
+TEST(GameSettingsWrite, VersusEntriesAppearOnceTheyHoldSomething) {
+  // One-player settings are written as they always were.
+  TempDir dir;
+  const std::string path = dir.file("qzconfig.ini");
+  gamesettings s;
+  s.music = false;
+  ASSERT_TRUE(s.write(path));
+  EXPECT_EQ(readfile(path).find("versus"), std::string::npos) << readfile(path);
+  // A choice made, and later set back to its default, stays written.
+  s.versusrounds = 3;
+  s.recordmatch(2, false);
+  ASSERT_TRUE(s.write(path));
+  EXPECT_NE(readfile(path).find("versusrounds = 3\n"), std::string::npos);
+  EXPECT_NE(readfile(path).find("versuslost2 = 1\n"), std::string::npos);
+  EXPECT_EQ(readfile(path).find("versusopponent"), std::string::npos);
+  s.versusrounds = gamesettings::DEFAULTROUNDS;
+  ASSERT_TRUE(s.write(path));
+  EXPECT_NE(readfile(path).find("versusrounds = 2\n"), std::string::npos);
   EXPECT_EQ(gamesettings::read(path), s);
 }
 

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/controlsscreen.h"
 #include "app/gamesettings.h"
 #include "app/keycodes.h"
 #include "app/statetable.h"
@@ -83,15 +84,19 @@ TEST(VersusSetupScreen, EscapeGoesBackToTheTitleAndKeepsTheMarks) {
   EXPECT_EQ(statetable::padkey(VERSUSSETUP, KEY_PAD_LEFT, false), KEY_LEFT);
 }
 
-TEST(VersusSetupScreen, NamesTheOpponentAndTheKeys) {
+TEST(VersusSetupScreen, NamesTheOpponentAndFitsTheKeysNames) {
   EXPECT_EQ(versussetupscreen::opponentname(1), "Computer 1");
   EXPECT_EQ(versussetupscreen::opponentname(4), "Computer 4");
   EXPECT_EQ(versussetupscreen::opponentname(gamesettings::PLAYER2), "Player 2");
-  controlbindings two(controlbindings::device::player2);
-  two.bind(controlbindings::control::pause, KEY_B);
-  const auto label = [](int key) { return key == KEY_B ? std::string("B") : "k" + std::to_string(key); };
-  EXPECT_EQ(versussetupscreen::keyline(two, label),
-            "Player 2:  Left k37  Right k39  Down k40  Drop k38  Turn k163  Turn back k161  Panic k13  Pause B");
+  // The keys' table (and the Controls page's versus columns) has eight letters a key.
+  const std::pair<const char*, const char*> names[] = {
+      {"Right Ctrl", "R Ctrl"},  {"Right Shift", "R Shift"},
+      {"Left", "Left"},          {"Right", "Right"},
+      {"Keypad 0", "Kp 0"},      {"Return", "Return"},
+      {"Backspace", "Backspac"}, {"", ""},
+      {"Left Alt", "L Alt"},     {"Tab", "Tab"},
+  };
+  for (const auto& [name, shown] : names) EXPECT_EQ(controlsscreen::narrowkey(name), shown) << name;
 }
 
 }  // namespace

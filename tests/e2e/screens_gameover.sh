@@ -86,8 +86,8 @@ expect_row list "$place"
 tap Return
 expect_share title 250 252 140 30 "$yellow" 0.05 1 "the title with New Game highlighted"
 # "Highscores" shows the same list; Escape returns to the title with the entry still chosen.
-tap Down
-expect_share highscores 250 302 180 30 "$red" 0.05 1 "Highscores chosen"
+menu_to 2
+expect_share highscores 250 342 180 30 "$yellow" 0.05 1 "Highscores chosen"
 tap Return
 expect_share listagain 70 50 60 32 "$white" 0.02 1 "the heading Pl. of the list"
 expect_row listagain "$place"

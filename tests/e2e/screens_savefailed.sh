@@ -70,7 +70,7 @@ await grep -q "the high scores cannot be saved to .*scores.fil" "$log" || fail "
 # --- Enter to the title and the options: a change that cannot be saved is told there too.
 tap Return
 expect_share title2 250 252 140 30 "$yellow" 0.05 1 "the title with New Game marked"
-menu_to 4
+menu_to 5
 tap Return
 expect_share options1 230 200 120 32 "$white" 0.05 1 "the heading Options"
 expect_share options1 250 250 99 16 "$white" 0.05 1 "Music is ON"

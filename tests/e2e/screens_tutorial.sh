@@ -8,7 +8,7 @@ source "$(dirname "$0")/lib/game.sh" "$1"
 start_game WOBBLIX_SEED=3
 
 # --- Credits, the fourth entry: headings, names, tools and the invitation at the bottom.
-menu_to 3
+menu_to 4
 tap Return
 expect_share credits 5 10 560 32 "$white" 0.02 1 "the first heading"
 expect_share credits 25 42 144 16 "$white" 0.02 1 "the team's name"
