@@ -93,7 +93,7 @@ expect_share listagain 70 50 60 32 "$white" 0.02 1 "the heading Pl. of the list"
 expect_row listagain "$place"
 tap Escape
 expect_share titleagain 150 60 500 150 "$colourful" 0.15 1 "the title after the list"
-expect_share titleagain 250 302 180 30 "$red" 0.05 1 "the title with Highscores highlighted"
+expect_share titleagain 250 342 180 30 "$yellow" 0.05 1 "the title with Highscores highlighted"
 tap Escape
 wait_exit
 [ "$(entries "$scores")" = "$expected" ] || fail "list changed at exit"
