@@ -1,6 +1,8 @@
 // The binding table of the play actions: refusal of keys in use, reset, parse and format.
 #include "app/controlbindings.h"
 
+#include <utility>
+
 #include "app/keycodes.h"
 
 namespace {
@@ -8,23 +10,29 @@ namespace {
 using control = controlbindings::control;
 using device = controlbindings::device;
 
+// An action's name, its setting keys and defaults in each column: the one-player keys, the
+// controller, and the two versus players sharing a keyboard (letters left, the arrows right).
 struct info {
   const char* label;
   const char* keysetting;
   const char* padsetting;
+  const char* player1setting;
+  const char* player2setting;
   int key;
   int button;
+  int player1key;
+  int player2key;
 };
 
 constexpr info infos[controlbindings::COUNT] = {
-    {"Left", "keyleft", "padleft", KEY_LEFT, KEY_PAD_LEFT},
-    {"Right", "keyright", "padright", KEY_RIGHT, KEY_PAD_RIGHT},
-    {"Down", "keydown", "paddown", KEY_DOWN, KEY_PAD_DOWN},
-    {"Drop", "keydrop", "paddrop", KEY_UP, KEY_PAD_X},
-    {"Turn", "keyturn", "padturn", KEY_SPACE, KEY_PAD_A},
-    {"Turn back", "keyturnback", "padturnback", KEY_B, KEY_PAD_B},
-    {"Panic", "keypanic", "padpanic", KEY_RETURN, KEY_PAD_Y},
-    {"Pause", "keypause", "padpause", KEY_P, KEY_PAD_START},
+    {"Left", "keyleft", "padleft", "p1keyleft", "p2keyleft", KEY_LEFT, KEY_PAD_LEFT, KEY_A, KEY_LEFT},
+    {"Right", "keyright", "padright", "p1keyright", "p2keyright", KEY_RIGHT, KEY_PAD_RIGHT, KEY_D, KEY_RIGHT},
+    {"Down", "keydown", "paddown", "p1keydown", "p2keydown", KEY_DOWN, KEY_PAD_DOWN, KEY_S, KEY_DOWN},
+    {"Drop", "keydrop", "paddrop", "p1keydrop", "p2keydrop", KEY_UP, KEY_PAD_X, KEY_W, KEY_UP},
+    {"Turn", "keyturn", "padturn", "p1keyturn", "p2keyturn", KEY_SPACE, KEY_PAD_A, KEY_E, KEY_RCONTROL},
+    {"Turn back", "keyturnback", "padturnback", "p1keyturnback", "p2keyturnback", KEY_B, KEY_PAD_B, KEY_Q, KEY_RSHIFT},
+    {"Panic", "keypanic", "padpanic", "p1keypanic", "p2keypanic", KEY_RETURN, KEY_PAD_Y, KEY_X, KEY_RETURN},
+    {"Pause", "keypause", "padpause", "p1keypause", "p2keypause", KEY_P, KEY_PAD_START, KEY_TAB, KEY_P},
 };
 
 // The controller's codes in the order Windows numbers them, from KEY_PAD_A on.
@@ -48,11 +56,35 @@ controlbindings::controlbindings(device d) : column(d) { reset(); }
 const char* controlbindings::label(control c) { return infos[index(c)].label; }
 
 const char* controlbindings::settingkey(control c) const {
-  return column == device::pad ? infos[index(c)].padsetting : infos[index(c)].keysetting;
+  const info& i = infos[index(c)];
+  switch (column) {
+    case device::pad: return i.padsetting;
+    case device::player1: return i.player1setting;
+    case device::player2: return i.player2setting;
+    case device::keyboard: break;
+  }
+  return i.keysetting;
 }
 
 int controlbindings::defaultkey(control c) const {
-  return column == device::pad ? infos[index(c)].button : infos[index(c)].key;
+  const info& i = infos[index(c)];
+  switch (column) {
+    case device::pad: return i.button;
+    case device::player1: return i.player1key;
+    case device::player2: return i.player2key;
+    case device::keyboard: break;
+  }
+  return i.key;
+}
+
+const char* controlbindings::owner(device d) {
+  switch (d) {
+    case device::player1: return "Player 1";
+    case device::player2: return "Player 2";
+    case device::keyboard:
+    case device::pad: break;
+  }
+  return "";
 }
 
 bool controlbindings::padcode(int code) { return code >= KEY_PAD_A && code <= KEY_STICK_LEFT; }
@@ -87,7 +119,7 @@ std::optional<control> controlbindings::bound(int code) const {
 }
 
 int controlbindings::altdropkey() const {
-  if (column == device::pad) return 0;
+  if (column != device::keyboard) return 0;
   if (!bound(KEY_NUMPAD0)) return KEY_NUMPAD0;
   if (!bound(KEY_CONTROL)) return KEY_CONTROL;
   return 0;
@@ -104,10 +136,21 @@ controlbindings::result controlbindings::bind(control c, int code, control* hold
   return result::bound;
 }
 
-std::string controlbindings::note(control c, const std::string& keyname, result outcome, control holder) {
+controlbindings::result controlbindings::bind(control c, int code, const controlbindings& rival, control* holder) {
+  if (reserved(code)) return result::reserved;
+  if (const std::optional<control> theirs = rival.bound(code)) {
+    if (holder != nullptr) *holder = *theirs;
+    return result::rivals;
+  }
+  return bind(c, code, holder);
+}
+
+std::string controlbindings::note(control c, const std::string& keyname, result outcome, control holder,
+                                  device rivalside) {
   switch (outcome) {
     case result::bound: return std::string(label(c)) + " is now " + keyname;
     case result::taken: return keyname + " is already used for " + label(holder);
+    case result::rivals: return keyname + " is already used for " + owner(rivalside) + "'s " + label(holder);
     case result::reserved: return keyname + " is kept by the game";
   }
   return {};
@@ -133,6 +176,22 @@ controlbindings controlbindings::parse(device d, const names& read,
     }
   }
   return table;
+}
+
+std::pair<controlbindings, controlbindings> controlbindings::parseversus(
+    const names& first, const names& second, const std::function<int(const std::string&)>& codeof) {
+  controlbindings one = parse(device::player1, first, codeof);
+  controlbindings two = parse(device::player2, second, codeof);
+  // A key named for both players goes to player 1; player 2's action keeps its default.
+  for (control c : all()) {
+    if (one.bound(two.key(c))) two.keys[index(c)] = two.defaultkey(c);
+  }
+  for (control c : all()) {
+    if (one.bound(two.key(c)) || two.bound(two.key(c)) != c) {
+      return {controlbindings(device::player1), controlbindings(device::player2)};
+    }
+  }
+  return {one, two};
 }
 
 controlbindings::names controlbindings::format(const std::function<std::string(int)>& nameof) const {

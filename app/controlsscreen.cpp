@@ -1,6 +1,9 @@
 // The Controls page: where its columns and lines go, and what Enter, the arrows and Escape do there.
 #include "app/controlsscreen.h"
 
+#include <cstddef>
+#include <utility>
+
 #include "app/controlbindings.h"
 #include "app/keycodes.h"
 #include "app/savenotice.h"
@@ -16,6 +19,10 @@ constexpr int HEADINGY = 90;
 constexpr int LABELX = 160;
 constexpr int KEYX = 330;
 constexpr int BUTTONX = 500;
+// The versus players' keys, in narrow columns right of the controller's.
+constexpr int PLAYER1X = 630;
+constexpr int PLAYER2X = 718;
+constexpr std::size_t VERSUSWIDTH = controlsscreen::NARROWKEY;
 constexpr int COLUMNHEADY = 132;
 constexpr int TOP = 160;
 constexpr int STEP = 26;
@@ -23,6 +30,7 @@ constexpr int MARKERX = 110;
 // The note on the last change, the prompts and a failed save.
 constexpr int FOOTX = 250;
 constexpr int NOTEY = 450;
+constexpr int COLUMNY = 475;
 constexpr int ASKY = 500;
 constexpr int BACKY = 525;
 constexpr int ALTY = 550;
@@ -34,6 +42,16 @@ constexpr textcolour CHANGED{0.5f, 1.0f, 0.35f, 1};
 int liney(int line) { return TOP + STEP * line; }
 
 }  // namespace
+
+std::string controlsscreen::narrowkey(std::string name) {
+  for (const auto& [longer, shorter] :
+       {std::pair<std::string, std::string>{"Right ", "R "}, {"Left ", "L "}, {"Keypad ", "Kp "}}) {
+    if (name.rfind(longer, 0) == 0) name.replace(0, longer.size(), shorter);
+  }
+  return name.size() > VERSUSWIDTH ? name.substr(0, VERSUSWIDTH) : name;
+}
+
+namespace {}  // namespace
 
 screenmove::outcome controlsscreen::enter(const screenmove::position& at) {
   if (at.capturing || at.controlpos < 0 || at.controlpos >= controlbindings::COUNT) {
@@ -64,37 +82,62 @@ std::optional<screenmove::outcome> controlsscreen::key(const screenmove::positio
   }
   if (key != KEY_LEFT && key != KEY_RIGHT) return std::nullopt;
   const bool right = key == KEY_RIGHT;
-  if (!at.capturing && at.controlpos == screenmove::DELAYLINE) {
+  if (at.capturing) return screenmove::stay(at);
+  if (at.controlpos == screenmove::DELAYLINE) {
     return screenmove::stay(at, {right ? action::delaylonger : action::delayshorter, action::savesettings});
   }
-  if (!at.capturing && at.controlpos == screenmove::RATELINE) {
+  if (at.controlpos == screenmove::RATELINE) {
     return screenmove::stay(at, {right ? action::ratehigher : action::ratelower, action::savesettings});
   }
-  return screenmove::stay(at);
+  screenmove::position next = at;
+  next.keycolumn = screenmove::markerstep(at.keycolumn, screenmove::KEYCOLUMNS, right);
+  return screenmove::stay(next);
 }
 
 void controlsscreen::draw(const screenmove::position& at, float /*sf*/) {
   const capture now = asking();
   screencontext::write(*ctx.fontbig, HEADINGX, HEADINGY, "Controls", WHITETEXT);
-  screencontext::write(*ctx.font, KEYX, COLUMNHEADY, "Keyboard", GREYTEXT);
-  screencontext::write(*ctx.font, BUTTONX, COLUMNHEADY, "Controller", GREYTEXT);
+  drawheads(at);
   if (at.controlpos >= 0 && at.controlpos < screenmove::CONTROLLINES) {
     screencontext::write(*ctx.font, MARKERX, liney(at.controlpos),
-                         ">>>_______________________________________________________<<<", YELLOWTEXT);
+                         ">>>_____________________________________________________________________<<<", YELLOWTEXT);
   }
-  drawbindings(now);
+  drawbindings(at, now);
   drawrepeat();
   drawfoot(at, now);
 }
 
-void controlsscreen::drawbindings(const capture& now) {
+void controlsscreen::drawheads(const screenmove::position& at) {
+  const auto head = [&](int x, int column, const char* text) {
+    screencontext::write(*ctx.font, x, COLUMNHEADY, text, at.keycolumn == column ? YELLOWTEXT : GREYTEXT);
+  };
+  head(KEYX, screenmove::KEYCOLUMN, "Keyboard");
+  screencontext::write(*ctx.font, BUTTONX, COLUMNHEADY, "Controller", GREYTEXT);
+  head(PLAYER1X, screenmove::PLAYER1COLUMN, "Player 1");
+  head(PLAYER2X, screenmove::PLAYER2COLUMN, "Player 2");
+}
+
+void controlsscreen::drawversuskey(int x, int y, int key, bool asked, bool marked) {
+  if (asked) {
+    screencontext::write(*ctx.font, x, y, "press", WARNINGTEXT);
+  } else {
+    screencontext::write(*ctx.font, x, y, narrowkey(keylabel(key)).c_str(), marked ? YELLOWTEXT : WHITETEXT);
+  }
+}
+
+void controlsscreen::drawbindings(const screenmove::position& at, const capture& now) {
   kx_2d_writer& font = *ctx.font;
   int line = 0;
   for (controlbindings::control c : controlbindings::all()) {
     const int y = liney(line);
     screencontext::write(font, LABELX, y, controlbindings::label(c), WHITETEXT);
     const bool asked = line == now.line;
-    if (asked && !now.pad) {
+    const bool markedline = line == at.controlpos;
+    drawversuskey(PLAYER1X, y, player1.key(c), asked && !now.pad && now.column == screenmove::PLAYER1COLUMN,
+                  markedline && at.keycolumn == screenmove::PLAYER1COLUMN);
+    drawversuskey(PLAYER2X, y, player2.key(c), asked && !now.pad && now.column == screenmove::PLAYER2COLUMN,
+                  markedline && at.keycolumn == screenmove::PLAYER2COLUMN);
+    if (asked && !now.pad && now.column == screenmove::KEYCOLUMN) {
       screencontext::write(font, KEYX, y, "press a key", WARNINGTEXT);
     } else {
       screencontext::write(font, KEYX, y, keylabel(ctx.keys.key(c)).c_str(), WHITETEXT);
@@ -118,6 +161,7 @@ void controlsscreen::drawrepeat() {
   screencontext::write(font, KEYX, liney(screenmove::RATELINE), (std::to_string(timing.rate) + " per second").c_str(),
                        WHITETEXT);
   screencontext::write(font, LABELX, liney(screenmove::RESETLINE), "Reset to defaults", WHITETEXT);
+  if (!ctx.padinuse()) screencontext::write(font, KEYX, liney(screenmove::RESETLINE), "(the marked column)", GREYTEXT);
 }
 
 void controlsscreen::drawfoot(const screenmove::position& at, const capture& now) {
@@ -128,6 +172,11 @@ void controlsscreen::drawfoot(const screenmove::position& at, const capture& now
                           : repeatline ? "Press {device:LEFT / RIGHT|D-pad LEFT / RIGHT} to change it"
                                        : "Press {select:ENTER} to change a {device:key|button}";
   screencontext::write(font, FOOTX, ASKY, ctx.prompt(ask).c_str(), WHITETEXT);
+  if (!at.capturing && !repeatline) {
+    screencontext::write(font, FOOTX, COLUMNY,
+                         ctx.prompt("{device:LEFT / RIGHT|D-pad LEFT / RIGHT}: Keyboard, Player 1 or Player 2").c_str(),
+                         GREYTEXT);
+  }
   screencontext::write(font, FOOTX, BACKY, ctx.prompt("Press {escape:ESC} to go back").c_str(), WHITETEXT);
   screencontext::write(font, FOOTX, ALTY, "With F2 Drop turns; Numpad 0 or Ctrl drops", GREYTEXT);
   if (ctx.settingsnotice.showing())

@@ -45,6 +45,25 @@ const controlbindings& padcolumn() {
   return column;
 }
 
+const controlbindings& player1column() {
+  static const controlbindings column(controlbindings::device::player1);
+  return column;
+}
+
+const controlbindings& player2column() {
+  static const controlbindings column(controlbindings::device::player2);
+  return column;
+}
+
+// A value from first to last; anything else is the fallback.
+int within(int value, int first, int last, int fallback) { return value >= first && value <= last ? value : fallback; }
+
+// The record's keys: versuswon1..versuswon4 and versuslost1..versuslost4.
+std::string recordkey(const char* what, int strength) { return std::string(what) + std::to_string(strength); }
+
+// Five digits at most: a longer number is no count the game wrote.
+constexpr std::size_t RECORDDIGITS = 5;
+
 }  // namespace
 
 gamesettings gamesettings::read(const std::string& path) {
@@ -68,6 +87,15 @@ gamesettings gamesettings::read(const std::string& path) {
     for (controlbindings::control c : controlbindings::all()) {
       s.keys[static_cast<int>(c)] = cf.read<std::string>(keyboardcolumn().settingkey(c), "");
       s.buttons[static_cast<int>(c)] = cf.read<std::string>(padcolumn().settingkey(c), "");
+      s.player1keys[static_cast<int>(c)] = cf.read<std::string>(player1column().settingkey(c), "");
+      s.player2keys[static_cast<int>(c)] = cf.read<std::string>(player2column().settingkey(c), "");
+    }
+    s.versusopponent = within(wholenumber(cf, "versusopponent", 1), PLAYER2, MAXSTRENGTH, DEFAULTOPPONENT);
+    s.versusrounds = within(wholenumber(cf, "versusrounds", 1), 1, MAXROUNDS, DEFAULTROUNDS);
+    for (int strength = 1; strength <= MAXSTRENGTH; ++strength) {
+      const std::size_t i = strength - 1;
+      s.versuswon.at(i) = std::max(0, wholenumber(cf, recordkey("versuswon", strength).c_str(), RECORDDIGITS));
+      s.versuslost.at(i) = std::max(0, wholenumber(cf, recordkey("versuslost", strength).c_str(), RECORDDIGITS));
     }
   } catch (...) {
     // An unreadable settings file leaves the defaults.
@@ -89,6 +117,22 @@ bool gamesettings::write(const std::string& path) const {
       // A key with no name (no window system to ask) leaves the file's entry as it was.
       if (!keyname.empty()) cf.add(keyboardcolumn().settingkey(c), keyname);
       cf.add(padcolumn().settingkey(c), buttons[static_cast<int>(c)]);
+      const std::string& first = player1keys[static_cast<int>(c)];
+      if (!first.empty()) cf.add(player1column().settingkey(c), first);
+      const std::string& second = player2keys[static_cast<int>(c)];
+      if (!second.empty()) cf.add(player2column().settingkey(c), second);
+    }
+    // Versus entries appear once they hold something: the file of a player who never set up a
+    // match stays as it was.
+    const auto addversus = [&cf](const std::string& key, int value, int fallback) {
+      if (value != fallback || cf.keyExists(key)) cf.add(key, value);
+    };
+    addversus("versusopponent", versusopponent, DEFAULTOPPONENT);
+    addversus("versusrounds", versusrounds, DEFAULTROUNDS);
+    for (int strength = 1; strength <= MAXSTRENGTH; ++strength) {
+      const std::size_t i = strength - 1;
+      addversus(recordkey("versuswon", strength), versuswon.at(i), 0);
+      addversus(recordkey("versuslost", strength), versuslost.at(i), 0);
     }
     cf.add("repeatdelay", repeat.delayms);
     cf.add("repeatrate", repeat.rate);
@@ -98,6 +142,24 @@ bool gamesettings::write(const std::string& path) const {
     return false;
   }
   return true;
+}
+
+int gamesettings::stepopponent(int opponent, bool forward) {
+  // Player 2 stands after the strongest computer.
+  constexpr int CHOICES = MAXSTRENGTH + 1;
+  const int place = opponent == PLAYER2 ? MAXSTRENGTH : opponent - 1;
+  const int next = (place + (forward ? 1 : CHOICES - 1)) % CHOICES;
+  return next == MAXSTRENGTH ? PLAYER2 : next + 1;
+}
+
+int gamesettings::steprounds(int rounds, bool forward) {
+  return (rounds - 1 + (forward ? 1 : MAXROUNDS - 1)) % MAXROUNDS + 1;
+}
+
+void gamesettings::recordmatch(int strength, bool won) {
+  if (strength < 1 || strength > MAXSTRENGTH) return;
+  int& count = (won ? versuswon : versuslost).at(static_cast<std::size_t>(strength - 1));
+  count = std::min(count + 1, MAXRECORD);
 }
 
 bool gamesettings::tidy(const std::string& path) {

@@ -45,7 +45,8 @@ std::optional<screenmove::outcome> playscreen::key(const screenmove::position& a
   if (bound == control::pause) return screenmove::to(at, PAUSED, {action::switchmusic});
   if (bound) return screenmove::stay(at, playaction(*bound, altcontrols));
   // Unless the player gave them to an action.
-  if (altcontrols && (key == KEY_NUMPAD0 || key == KEY_CONTROL)) return screenmove::stay(at, {action::drop});
+  if (altcontrols && (key == KEY_NUMPAD0 || key == KEY_CONTROL || key == KEY_RCONTROL))
+    return screenmove::stay(at, {action::drop});
   return std::nullopt;
 }
 

@@ -36,7 +36,7 @@ class screenmove {
     musiclouder,
     soundquieter,
     soundlouder,
-    resetcontrols,  // every play key (or button, as the controller asked) back to its default
+    resetcontrols,  // the marked column's keys (or every button, as the controller asked) back to their defaults
     delayshorter,   // the held directions' repeat delay and rate, a step at a time
     delaylonger,
     ratelower,
@@ -44,19 +44,37 @@ class screenmove {
     savesettings,  // ...and writing them
     addscore,      // the finished game's result into the list
     keptname,      // ...and the list says it was kept under the name shown
-    nextround,     // versus: the next round of the match begins
-    end,           // the program ends
+    opponentnext,  // the versus page's opponent and rounds to win, a step at a time
+    opponentprevious,
+    roundsmore,
+    roundsfewer,
+    startmatch,  // a new match with the versus page's choices
+    nextround,   // versus: the next round of the match begins
+    end,         // the program ends
   };
 
   // What the table needs to know besides the state.
   struct position {
     int state = 0;
-    int menupos = 0;         // the title menu's marked entry, 0..5
+    int menupos = 0;         // the title menu's marked entry, 0..6
     int optionpos = 0;       // the options screen's marked line
     int controlpos = 0;      // the Controls page's marked line: an action, or the reset
     bool capturing = false;  // the Controls page waits for the marked action's new key
     bool listed = false;     // the finished game's result enters the list (the name entry shows)
+    int versuspos = 0;       // the versus page's marked line
+    int keycolumn = 0;       // the Controls page's marked column of keys (KEYCOLUMN, PLAYER1COLUMN, PLAYER2COLUMN)
   };
+
+  // The versus page's lines: the opponent, the rounds to win, and Start.
+  static constexpr int OPPONENTLINE = 0;
+  static constexpr int ROUNDSLINE = 1;
+  static constexpr int STARTLINE = 2;
+  static constexpr int VERSUSLINES = 3;
+  // The Controls page's columns of keys: one-player play's, and each versus player's.
+  static constexpr int KEYCOLUMN = 0;
+  static constexpr int PLAYER1COLUMN = 1;
+  static constexpr int PLAYER2COLUMN = 2;
+  static constexpr int KEYCOLUMNS = 3;
 
   // The options screen's lines, and the line that opens the Controls page.
   static constexpr int OPTIONLINES = 6;

@@ -14,6 +14,7 @@
 #include "app/scorelistscreen.h"
 #include "app/titlescreen.h"
 #include "app/tutorialscreen.h"
+#include "app/versussetupscreen.h"
 
 using outcome = statetable::outcome;
 
@@ -28,6 +29,7 @@ outcome statetable::escape(const position& at) {
     case CONTROLS: return controlsscreen::escape(at);
     case GAMEOVER: return gameoverscreen::escape(at);
     case CREDITS: return creditsscreen::escape(at);
+    case VERSUSSETUP: return versussetupscreen::escape(at);
     default: return screenmove::stay(at);
   }
 }
@@ -38,6 +40,7 @@ outcome statetable::screenenter(const position& at) {
     case OPTIONS: return optionsscreen::enter(at);
     case CONTROLS: return controlsscreen::enter(at);
     case GAMEOVER: return gameoverscreen::enter(at);
+    case VERSUSSETUP: return versussetupscreen::enter(at);
     default: return screenmove::stay(at);
   }
 }
@@ -56,6 +59,7 @@ std::optional<outcome> screenkey(const statetable::position& at, int key, bool a
     case SCORE: return scorelistscreen::key(at, key);
     case CREDITS: return creditsscreen::key(at, key);
     case TUTORIAL: return tutorialscreen::key(at, key);
+    case VERSUSSETUP: return versussetupscreen::key(at, key);
     default: return std::nullopt;
   }
 }

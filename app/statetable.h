@@ -23,7 +23,7 @@ class statetable {
   // Escape; the pass then draws no frame. On a listed name entry the result is kept.
   static outcome escape(const position& at);
   // Enter as the screen that reads it itself takes it: the title menu, the
-  // options and, when the result is listed, the name entry.
+  // options, the Controls and versus pages and, when the result is listed, the name entry.
   static outcome screenenter(const position& at);
   // Any other key; altcontrols is the scheme in force, keys the player's.
   static outcome loopkey(const position& at, int key, bool altcontrols, const controlbindings& keys = {});

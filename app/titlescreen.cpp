@@ -31,24 +31,31 @@ constexpr textcolour VERSIONCOLOUR{1, 1, 1, 0.4f};
 // The menu: one entry a line; the marked one alternates yellow and red down the menu.
 constexpr int MENUX = 250;
 constexpr int MENUTOP = 250;
-constexpr int MENUSTEP = 50;
+// Seven entries fit between the picture and the faint version line.
+constexpr int MENUSTEP = 45;
 constexpr textcolour ENTRYCOLOUR{1, 1, 1, 0.5f};
 constexpr textcolour MARKEDEVEN{1, 1, 0, 1};
 constexpr textcolour MARKEDODD{1, 0, 0, 1};
 
-constexpr const char* ENTRYNAMES[titlescreen::ENTRIES] = {"New Game", "Highscores", "Tutorial",
-                                                          "Credits",  "Options",    "Quit"};
+constexpr const char* ENTRYNAMES[titlescreen::ENTRIES] = {"New Game", "Versus",  "Highscores", "Tutorial",
+                                                          "Credits",  "Options", "Quit"};
 
 }  // namespace
 
 screenmove::outcome titlescreen::enter(const screenmove::position& at) {
   switch (at.menupos) {
     case 0: return screenmove::to(at, RUNNING, {action::resetgame, action::unloadmenu});
-    case 1: return screenmove::to(at, SCORE, {action::unloadmenu, action::fires});
-    case 2: return screenmove::to(at, TUTORIAL, {action::tutorialrestart, action::resetgame, action::unloadmenu});
-    case 3: return screenmove::to(at, CREDITS, {action::unloadmenu, action::creditseffect});
-    case 4: return screenmove::to(at, OPTIONS, {action::resetgame, action::unloadmenu});
-    case 5: return screenmove::to(at, SHUTDOWN, {action::unloadmenu});
+    case 1: {
+      // The setup page opens at its first line, with the choices last made.
+      screenmove::position next = at;
+      next.versuspos = 0;
+      return screenmove::to(next, VERSUSSETUP, {action::unloadmenu});
+    }
+    case 2: return screenmove::to(at, SCORE, {action::unloadmenu, action::fires});
+    case 3: return screenmove::to(at, TUTORIAL, {action::tutorialrestart, action::resetgame, action::unloadmenu});
+    case 4: return screenmove::to(at, CREDITS, {action::unloadmenu, action::creditseffect});
+    case 5: return screenmove::to(at, OPTIONS, {action::resetgame, action::unloadmenu});
+    case 6: return screenmove::to(at, SHUTDOWN, {action::unloadmenu});
     default: return screenmove::stay(at);
   }
 }

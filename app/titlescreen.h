@@ -9,8 +9,8 @@
 
 class titlescreen : public screen {
  public:
-  // New Game, Highscores, Tutorial, Credits, Options, Quit.
-  static constexpr int ENTRIES = 6;
+  // New Game, Versus, Highscores, Tutorial, Credits, Options, Quit.
+  static constexpr int ENTRIES = 7;
 
   explicit titlescreen(screencontext context) : ctx(std::move(context)) {}
 

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <tuple>
 
 #include "app/controlsscreen.h"
 #include "app/creditsscreen.h"
@@ -21,6 +22,7 @@
 #include "app/statetable.h"
 #include "app/titlescreen.h"
 #include "app/tutorialscreen.h"
+#include "app/versussetupscreen.h"
 #include "engine/kx_2d_effects.h"
 #include "engine/kx_2d_opengl.h"
 #include "engine/kx_2d_writer.h"
@@ -104,11 +106,12 @@ void wobbmain::makescreens() {
   screens.push_back(std::make_unique<scorelistscreen>(sharedcontext(), entry, keptname));
   screens.push_back(std::make_unique<optionsscreen>(sharedcontext()));
   const auto asking = [this] {
-    return controlsscreen::capture{capture.waiting() ? at.controlpos : -1, capture.forpad(), capture.note(),
-                                   capture.refused()};
+    return controlsscreen::capture{capture.waiting() ? at.controlpos : -1, capture.forpad(), capture.column(),
+                                   capture.note(), capture.refused()};
   };
   screens.push_back(std::make_unique<controlsscreen>(
-      sharedcontext(), asking, [this] { return input.repeats().gettiming(); }, keylabel));
+      sharedcontext(), asking, [this] { return input.repeats().gettiming(); }, player1keys, player2keys, keylabel));
+  screens.push_back(std::make_unique<versussetupscreen>(sharedcontext(), player1keys, player2keys, keylabel));
   screens.push_back(std::make_unique<creditsscreen>(sharedcontext()));
   auto tutorialpage = std::make_unique<tutorialscreen>(sharedcontext(), players);
   tutorial = tutorialpage.get();
@@ -165,6 +168,10 @@ void wobbmain::applyvolumes() const {
 void wobbmain::savesettings(bool tell) {
   settings.keys = bindings.format([](int key) { return kx_2d_opengl::windowsystem().keyname(key); });
   settings.buttons = buttons.format(platform::padbuttonname);
+  if (versuskeyschanged) {
+    settings.player1keys = player1keys.format([](int key) { return kx_2d_opengl::windowsystem().keyname(key); });
+    settings.player2keys = player2keys.format([](int key) { return kx_2d_opengl::windowsystem().keyname(key); });
+  }
   settings.repeat = input.repeats().gettiming();
   settings.playername = entry.text();
   const bool saved = settings.write(settingsfile);
@@ -184,8 +191,10 @@ bool wobbmain::init() {
   if (!gl->CreateGLWindow(VERSIONTITLE, 800, 600, 16)) return false;
   preparefiles();
   pacer.setvsync(kx_2d_opengl::getvsync());
-  bindings = controlbindings::parse(controlbindings::device::keyboard, settings.keys,
-                                    [](const std::string& n) { return kx_2d_opengl::windowsystem().keycode(n); });
+  const auto keycode = [](const std::string& n) { return kx_2d_opengl::windowsystem().keycode(n); };
+  bindings = controlbindings::parse(controlbindings::device::keyboard, settings.keys, keycode);
+  std::tie(player1keys, player2keys) =
+      controlbindings::parseversus(settings.player1keys, settings.player2keys, keycode);
   if (!InitGL()) {
     gl->KillGLWindow();
     kx_2d_opengl::windowsystem().messagebox("Init failed", "ERROR", platform::BoxButtons::ok,
@@ -379,7 +388,8 @@ bool wobbmain::apply(const statetable::outcome& outcome) {
 void wobbmain::moveto(const statetable::outcome& outcome) {
   const statetable::position& next = outcome.next;
   if (next.state != at.state || !outcome.actions.empty() || next.menupos != at.menupos ||
-      next.optionpos != at.optionpos || next.controlpos != at.controlpos || next.capturing != capture.waiting()) {
+      next.optionpos != at.optionpos || next.controlpos != at.controlpos || next.capturing != capture.waiting() ||
+      next.versuspos != at.versuspos || next.keycolumn != at.keycolumn) {
     drawn = false;
   }
   if (next.state == CONTROLS && (at.state != CONTROLS || next.capturing != capture.waiting())) {
@@ -396,12 +406,14 @@ void wobbmain::moveto(const statetable::outcome& outcome) {
     scoresnotice.left();
     keptname = false;
   }
-  const auto settingspage = [](int state) { return state == OPTIONS || state == CONTROLS; };
+  const auto settingspage = [](int state) { return state == OPTIONS || state == CONTROLS || state == VERSUSSETUP; };
   if (settingspage(at.state) && !settingspage(next.state)) settingsnotice.left();
   // Whether a key is asked for is the key capture's to keep, and listed follows from the scores.
   at = {next.state, next.menupos, next.optionpos, next.controlpos};
-  // The device that asked for a new key gives it.
-  if (next.capturing && !capture.waiting()) capture.start(input.padinuse());
+  at.versuspos = next.versuspos;
+  at.keycolumn = next.keycolumn;
+  // The device that asked for a new key gives it, in the marked column.
+  if (next.capturing && !capture.waiting()) capture.start(input.padinuse(), next.keycolumn);
   if (!next.capturing) capture.stop();
 }
 
@@ -451,7 +463,12 @@ bool wobbmain::carryout(statetable::action a) {
       savesettings(false);
       break;
     case action::keptname: keptname = true; break;
-    case action::nextround: break;  // the match's flow starts the next round
+    case action::opponentnext:
+    case action::opponentprevious:
+    case action::roundsmore:
+    case action::roundsfewer: changeversus(a); break;
+    case action::startmatch: startmatch(); break;
+    case action::nextround: nextround(); break;
     case action::end: return false;
   }
   return true;
@@ -482,9 +499,32 @@ void wobbmain::changesetting(statetable::action a) {
 }
 
 void wobbmain::resetcontrols() {
-  // The column of the device that asked.
-  (input.padinuse() ? buttons : bindings).reset();
-  capture.tell(input.padinuse() ? "Every button is back to its default" : "Every key is back to its default");
+  // The controller's column when it asked, else the marked column of keys.
+  if (input.padinuse()) {
+    buttons.reset();
+    capture.tell("Every button is back to its default");
+  } else if (at.keycolumn == screenmove::PLAYER1COLUMN || at.keycolumn == screenmove::PLAYER2COLUMN) {
+    controlbindings& keys = at.keycolumn == screenmove::PLAYER1COLUMN ? player1keys : player2keys;
+    keys.reset();
+    versuskeyschanged = true;
+    capture.tell(std::string("Every key of ") + controlbindings::owner(keys.kind()) + " is back to its default");
+  } else {
+    bindings.reset();
+    capture.tell("Every key is back to its default");
+  }
+}
+
+void wobbmain::changeversus(statetable::action a) {
+  using action = statetable::action;
+  if (a == action::opponentnext || a == action::opponentprevious) {
+    settings.versusopponent = gamesettings::stepopponent(settings.versusopponent, a == action::opponentnext);
+  } else {
+    settings.versusrounds = gamesettings::steprounds(settings.versusrounds, a == action::roundsmore);
+  }
+}
+
+void wobbmain::startmatch() {
+  // The match flow is written here: both wells and their players from the versus page's choices.
 }
 
 void wobbmain::changerepeat(statetable::action a) {

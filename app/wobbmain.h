@@ -77,8 +77,12 @@ class wobbmain {
   // The options' switches and volumes, and the held directions' repeat, a step at a time.
   void changesetting(statetable::action a);
   void changerepeat(statetable::action a);
-  // Every key (or button, as the controller asked) back to its default.
+  // Every key of the marked column (or button, as the controller asked) back to its default.
   void resetcontrols();
+  // The versus page's opponent and rounds, a step at a time.
+  void changeversus(statetable::action a);
+  // A new match with the versus page's choices (the match flow is written on top of this).
+  void startmatch();
   // The presses and releases since the last frame, in the order they were made, after the
   // repeats of held directions that fell due meanwhile; false when the program ends. escaped
   // tells whether an Escape acted (the pass then draws no frame).
@@ -152,10 +156,15 @@ class wobbmain {
   // system can read them.
   controlbindings bindings;
   controlbindings buttons{controlbindings::device::pad};
+  // The two versus players' keys on one keyboard, read with the play keys.
+  controlbindings player1keys{controlbindings::device::player1};
+  controlbindings player2keys{controlbindings::device::player2};
+  // The versus keys are written once changed: one-player settings files stay as they were.
+  bool versuskeyschanged = false;
   // Which presses act and in what order; held directions repeat by the game's clock.
   pressfilter input;
   // The Controls page waiting for a key or a button, and what it says about the last change.
-  keycapture capture{bindings, buttons, keylabel};
+  keycapture capture{bindings, buttons, player1keys, player2keys, keylabel};
   // The player's settings. The repeat's timing, the name and the bindings are in force in
   // input's repeats, entry, bindings and buttons, and are copied back here when the settings are saved.
   gamesettings settings;

@@ -37,8 +37,8 @@ bool wobbmain::press(const keypress& p, bool& escaped) {
     escaped = true;
     return apply(statetable::escape(position()));
   }
-  const bool readsenter =
-      at.state == TITLE || at.state == OPTIONS || at.state == CONTROLS || (at.state == GAMEOVER && listed());
+  const bool readsenter = at.state == TITLE || at.state == OPTIONS || at.state == CONTROLS || at.state == VERSUSSETUP ||
+                          (at.state == GAMEOVER && listed());
   if (key == KEY_RETURN && readsenter) {
     return apply(statetable::screenenter(position()));
   }
@@ -53,7 +53,10 @@ bool wobbmain::capturepress(const keypress& p, bool& escaped) {
   }
   if (answer.what == keycapture::verdict::ignored) return true;
   drawn = false;
-  if (answer.what == keycapture::verdict::bound) savesettings();
+  if (answer.what == keycapture::verdict::bound) {
+    if (!capture.forpad() && capture.column() != screenmove::KEYCOLUMN) versuskeyschanged = true;
+    savesettings();
+  }
   return true;
 }
 

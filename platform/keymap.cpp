@@ -19,10 +19,12 @@ int virtualkey(std::int32_t sdlkey) {
     case SDLK_TAB: return 9;
     case SDLK_RETURN:
     case SDLK_KP_ENTER: return 13;
-    case SDLK_LSHIFT:
-    case SDLK_RSHIFT: return 16;
-    case SDLK_LCTRL:
-    case SDLK_RCTRL: return 17;
+    // The right Shift and Ctrl have codes of their own (as VK_RSHIFT and VK_RCONTROL), so
+    // that two players on one keyboard can hold one each.
+    case SDLK_LSHIFT: return 16;
+    case SDLK_RSHIFT: return 161;
+    case SDLK_LCTRL: return 17;
+    case SDLK_RCTRL: return 163;
     case SDLK_PAUSE: return 19;
     case SDLK_CAPSLOCK: return 20;
     case SDLK_ESCAPE: return 27;

@@ -28,7 +28,16 @@ const std::map<std::string, int> knownkeys{{"Left", KEY_LEFT},
                                            {"Escape", KEY_ESCAPE},
                                            {"F1", KEY_F1},
                                            {"Keypad 0", KEY_NUMPAD0},
-                                           {"Left Ctrl", KEY_CONTROL}};
+                                           {"Left Ctrl", KEY_CONTROL},
+                                           {"W", KEY_W},
+                                           {"S", KEY_S},
+                                           {"D", KEY_D},
+                                           {"E", KEY_E},
+                                           {"Q", KEY_Q},
+                                           {"X", KEY_X},
+                                           {"Tab", KEY_TAB},
+                                           {"Right Ctrl", KEY_RCONTROL},
+                                           {"Right Shift", KEY_RSHIFT}};
 
 int codeof(const std::string& name) {
   const auto found = knownkeys.find(name);
@@ -222,6 +231,23 @@ TEST(ControlBindingsColumns, EachDeviceStartsWithItsOwnDefaultsAndSettingNames) 
       {device::pad, control::turnback, KEY_PAD_B, "padturnback"},
       {device::pad, control::panic, KEY_PAD_Y, "padpanic"},
       {device::pad, control::pause, KEY_PAD_START, "padpause"},
+      // Two versus players at one keyboard: letters on the left, the arrows and their neighbours on the right.
+      {device::player1, control::left, KEY_A, "p1keyleft"},
+      {device::player1, control::right, KEY_D, "p1keyright"},
+      {device::player1, control::down, KEY_S, "p1keydown"},
+      {device::player1, control::drop, KEY_W, "p1keydrop"},
+      {device::player1, control::turn, KEY_E, "p1keyturn"},
+      {device::player1, control::turnback, KEY_Q, "p1keyturnback"},
+      {device::player1, control::panic, KEY_X, "p1keypanic"},
+      {device::player1, control::pause, KEY_TAB, "p1keypause"},
+      {device::player2, control::left, KEY_LEFT, "p2keyleft"},
+      {device::player2, control::right, KEY_RIGHT, "p2keyright"},
+      {device::player2, control::down, KEY_DOWN, "p2keydown"},
+      {device::player2, control::drop, KEY_UP, "p2keydrop"},
+      {device::player2, control::turn, KEY_RCONTROL, "p2keyturn"},
+      {device::player2, control::turnback, KEY_RSHIFT, "p2keyturnback"},
+      {device::player2, control::panic, KEY_RETURN, "p2keypanic"},
+      {device::player2, control::pause, KEY_P, "p2keypause"},
   };
   for (const DefaultCase& row : cases) {
     const controlbindings table(row.column);
@@ -236,6 +262,100 @@ TEST(ControlBindingsColumns, EachDeviceStartsWithItsOwnDefaultsAndSettingNames) 
   // The default-constructed table is the keyboard's, as every caller before the controller's column expects.
   EXPECT_EQ(controlbindings().kind(), device::keyboard);
   EXPECT_EQ(controlbindings(device::pad).altdropkey(), 0);
+  // The alternative scheme is one-player play's alone.
+  EXPECT_EQ(controlbindings(device::player1).altdropkey(), 0);
+  EXPECT_EQ(controlbindings(device::player2).altdropkey(), 0);
+}
+
+// The versus players' tables: neither takes a key of the other's, and each keeps the keys the
+// game keeps, as the one-player table does.
+
+TEST(ControlBindingsVersus, DefaultSetsShareNoKey) {
+  const controlbindings one(device::player1);
+  const controlbindings two(device::player2);
+  for (control c : controlbindings::all()) {
+    EXPECT_EQ(two.bound(one.key(c)), std::nullopt) << controlbindings::label(c);
+    EXPECT_FALSE(one.reserved(one.key(c))) << controlbindings::label(c);
+    EXPECT_FALSE(two.reserved(two.key(c))) << controlbindings::label(c);
+  }
+}
+
+TEST(ControlBindingsVersus, KeyOfTheOtherPlayerIsRefusedAndNamesIt) {
+  controlbindings one(device::player1);
+  controlbindings two(device::player2);
+  control holder = control::left;
+  EXPECT_EQ(one.bind(control::turn, KEY_RCONTROL, two, &holder), controlbindings::result::rivals);
+  EXPECT_EQ(holder, control::turn);
+  EXPECT_EQ(one.key(control::turn), KEY_E);
+  EXPECT_EQ(controlbindings::note(control::turn, "Right Ctrl", controlbindings::result::rivals, holder, two.kind()),
+            "Right Ctrl is already used for Player 2's Turn");
+  // Its own other action's key is refused as in one table, a kept key as the game's.
+  EXPECT_EQ(two.bind(control::left, KEY_UP, one, &holder), controlbindings::result::taken);
+  EXPECT_EQ(holder, control::drop);
+  EXPECT_EQ(two.bind(control::left, KEY_ESCAPE, one, &holder), controlbindings::result::reserved);
+  // A free key binds, and the old one is then free for the other player.
+  EXPECT_EQ(two.bind(control::turn, KEY_0, one, &holder), controlbindings::result::bound);
+  EXPECT_EQ(one.bind(control::turn, KEY_RCONTROL, two, &holder), controlbindings::result::bound);
+  EXPECT_EQ(one.key(control::turn), KEY_RCONTROL);
+}
+
+TEST(ControlBindingsVersus, FormatGivesNamesThatParseBack) {
+  controlbindings one(device::player1);
+  controlbindings two(device::player2);
+  ASSERT_EQ(two.bind(control::pause, KEY_B, one), controlbindings::result::bound);
+  ASSERT_EQ(one.bind(control::turnback, KEY_P, two), controlbindings::result::bound);
+  const controlbindings::names first = one.format(nameof);
+  const controlbindings::names second = two.format(nameof);
+  EXPECT_EQ(first, (controlbindings::names{"A", "D", "S", "W", "E", "P", "X", "Tab"}));
+  EXPECT_EQ(second,
+            (controlbindings::names{"Left", "Right", "Down", "Up", "Right Ctrl", "Right Shift", "Return", "B"}));
+  const auto [again1, again2] = controlbindings::parseversus(first, second, codeof);
+  for (control c : controlbindings::all()) {
+    EXPECT_EQ(again1.key(c), one.key(c)) << controlbindings::label(c);
+    EXPECT_EQ(again2.key(c), two.key(c)) << controlbindings::label(c);
+  }
+}
+
+TEST(ControlBindingsVersus, FilesThatShareKeysBetweenThePlayers) {
+  const struct {
+    const char* what;
+    controlbindings::names first, second;
+    std::array<int, controlbindings::COUNT> one, two;
+  } cases[] = {
+      {"nothing written",
+       {},
+       {},
+       {KEY_A, KEY_D, KEY_S, KEY_W, KEY_E, KEY_Q, KEY_X, KEY_TAB},
+       {KEY_LEFT, KEY_RIGHT, KEY_DOWN, KEY_UP, KEY_RCONTROL, KEY_RSHIFT, KEY_RETURN, KEY_P}},
+      // Named for both: player 1 keeps it, player 2's action its default.
+      {"a key named for both",
+       {"", "", "", "", "Z", "", "", ""},
+       {"", "", "", "", "", "Z", "", ""},
+       {KEY_A, KEY_D, KEY_S, KEY_W, KEY_Z, KEY_Q, KEY_X, KEY_TAB},
+       {KEY_LEFT, KEY_RIGHT, KEY_DOWN, KEY_UP, KEY_RCONTROL, KEY_RSHIFT, KEY_RETURN, KEY_P}},
+      // Player 1 took a key that is player 2's default: player 2 cannot fall back, so both start afresh.
+      {"no way out",
+       {"Up", "", "", "", "", "", "", ""},
+       {"", "", "", "Up", "", "", "", ""},
+       {KEY_A, KEY_D, KEY_S, KEY_W, KEY_E, KEY_Q, KEY_X, KEY_TAB},
+       {KEY_LEFT, KEY_RIGHT, KEY_DOWN, KEY_UP, KEY_RCONTROL, KEY_RSHIFT, KEY_RETURN, KEY_P}},
+      // The same key in the one-player table is no clash: that table is never in play beside them.
+      {"apart from each other",
+       {"Left", "Right", "", "", "", "", "", ""},
+       {"A", "D", "", "", "", "", "", ""},
+       {KEY_LEFT, KEY_RIGHT, KEY_S, KEY_W, KEY_E, KEY_Q, KEY_X, KEY_TAB},
+       {KEY_A, KEY_D, KEY_DOWN, KEY_UP, KEY_RCONTROL, KEY_RSHIFT, KEY_RETURN, KEY_P}},
+  };
+  for (const auto& row : cases) {
+    SCOPED_TRACE(row.what);
+    const auto [one, two] = controlbindings::parseversus(row.first, row.second, codeof);
+    EXPECT_EQ(one.kind(), device::player1);
+    EXPECT_EQ(two.kind(), device::player2);
+    for (control c : controlbindings::all()) {
+      EXPECT_EQ(one.key(c), row.one[static_cast<int>(c)]) << controlbindings::label(c);
+      EXPECT_EQ(two.key(c), row.two[static_cast<int>(c)]) << controlbindings::label(c);
+    }
+  }
 }
 
 TEST(ControlBindingsPad, FreeButtonsAndTriggersBindAndFreeTheOldOne) {

@@ -71,6 +71,40 @@ TEST(ControlsScreen, ArrowsMoveTheMarkerAndSetTheRepeat) {
   }
 }
 
+TEST(ControlsScreen, LeftAndRightMarkAnotherColumnOfKeys) {
+  struct Case {
+    int line, from, key;
+    bool capturing;
+    int to;
+  };
+  const Case cases[] = {
+      {0, screenmove::KEYCOLUMN, KEY_RIGHT, false, screenmove::PLAYER1COLUMN},
+      {3, screenmove::PLAYER1COLUMN, KEY_RIGHT, false, screenmove::PLAYER2COLUMN},
+      {7, screenmove::PLAYER2COLUMN, KEY_RIGHT, false, screenmove::KEYCOLUMN},
+      {0, screenmove::KEYCOLUMN, KEY_LEFT, false, screenmove::PLAYER2COLUMN},
+      // The reset resets the marked column, so it can be marked there too.
+      {screenmove::RESETLINE, screenmove::PLAYER2COLUMN, KEY_LEFT, false, screenmove::PLAYER1COLUMN},
+      // The repeat's lines use the arrows for their values, and the asking holds the column.
+      {screenmove::DELAYLINE, screenmove::PLAYER1COLUMN, KEY_RIGHT, false, screenmove::PLAYER1COLUMN},
+      {screenmove::RATELINE, screenmove::KEYCOLUMN, KEY_LEFT, false, screenmove::KEYCOLUMN},
+      {2, screenmove::PLAYER1COLUMN, KEY_RIGHT, true, screenmove::PLAYER1COLUMN},
+  };
+  for (const Case& c : cases) {
+    screenmove::position at = page(c.line, c.capturing);
+    at.keycolumn = c.from;
+    const auto out = controlsscreen::key(at, c.key);
+    ASSERT_TRUE(out.has_value());
+    EXPECT_EQ(out->next.keycolumn, c.to) << c.line << " " << c.from << " " << c.key;
+    EXPECT_EQ(out->next.controlpos, c.line);
+  }
+  // Enter asks in the marked column: the column stays for the key capture to read.
+  screenmove::position second = page(1);
+  second.keycolumn = screenmove::PLAYER2COLUMN;
+  const auto asked = controlsscreen::enter(second);
+  EXPECT_TRUE(asked.next.capturing);
+  EXPECT_EQ(asked.next.keycolumn, screenmove::PLAYER2COLUMN);
+}
+
 TEST(ControlsScreen, EscapeCallsOffTheAskingThenGoesBack) {
   const auto calledoff = controlsscreen::escape(page(3, true));
   EXPECT_EQ(calledoff.next.state, CONTROLS);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <array>
 #include <cstdio>
 #include <filesystem>
 #include <functional>
@@ -35,6 +36,12 @@ gamesettings changed() {
   s.playername = "Ann 2";
   s.keys = {"A", "D", "S", "W", "Space", "Q", "Return", "P"};
   s.buttons = {"dpleft", "dpright", "dpdown", "x", "rightshoulder", "b", "y", "start"};
+  s.player1keys = {"J", "L", "K", "I", "U", "O", "M", "Y"};
+  s.player2keys = {"Keypad 4", "Keypad 6", "Keypad 5", "Keypad 8", "Keypad 0", "Keypad 7", "Keypad 9", "Keypad 1"};
+  s.versusopponent = gamesettings::PLAYER2;
+  s.versusrounds = 3;
+  s.versuswon = {1, 20, 300, gamesettings::MAXRECORD};
+  s.versuslost = {4000, 0, 5, 6};
   return s;
 }
 
@@ -53,6 +60,22 @@ const char* const changedfile =
     "keyturnback = Q\n"
     "music = 0\n"
     "musicvolume = 0\n"
+    "p1keydown = K\n"
+    "p1keydrop = I\n"
+    "p1keyleft = J\n"
+    "p1keypanic = M\n"
+    "p1keypause = Y\n"
+    "p1keyright = L\n"
+    "p1keyturn = U\n"
+    "p1keyturnback = O\n"
+    "p2keydown = Keypad 5\n"
+    "p2keydrop = Keypad 8\n"
+    "p2keyleft = Keypad 4\n"
+    "p2keypanic = Keypad 9\n"
+    "p2keypause = Keypad 1\n"
+    "p2keyright = Keypad 6\n"
+    "p2keyturn = Keypad 0\n"
+    "p2keyturnback = Keypad 7\n"
     "paddown = dpdown\n"
     "paddrop = x\n"
     "padleft = dpleft\n"
@@ -66,7 +89,16 @@ const char* const changedfile =
     "repeatrate = 50\n"
     "sound = 0\n"
     "soundvolume = 7\n"
-    "symbols = 1\n";
+    "symbols = 1\n"
+    "versuslost1 = 4000\n"
+    "versuslost3 = 5\n"
+    "versuslost4 = 6\n"
+    "versusopponent = 0\n"
+    "versusrounds = 3\n"
+    "versuswon1 = 1\n"
+    "versuswon2 = 20\n"
+    "versuswon3 = 300\n"
+    "versuswon4 = 99999\n";
 
 TEST(GameSettingsRead, MissingFileGivesTheDefaultsAndIsNotCreated) {
   TempDir dir;
@@ -84,6 +116,12 @@ TEST(GameSettingsRead, MissingFileGivesTheDefaultsAndIsNotCreated) {
   EXPECT_EQ(read.playername, "player");
   EXPECT_EQ(read.keys, controlbindings::names{});
   EXPECT_EQ(read.buttons, controlbindings::names{});
+  EXPECT_EQ(read.player1keys, controlbindings::names{});
+  EXPECT_EQ(read.player2keys, controlbindings::names{});
+  EXPECT_EQ(read.versusopponent, 2);
+  EXPECT_EQ(read.versusrounds, 2);
+  EXPECT_EQ(read.versuswon, (std::array<int, 4>{0, 0, 0, 0}));
+  EXPECT_EQ(read.versuslost, (std::array<int, 4>{0, 0, 0, 0}));
   EXPECT_FALSE(std::filesystem::exists(path));
 }
 
@@ -118,6 +156,11 @@ const auto rate = [](const gamesettings& s) { return std::to_string(s.repeat.rat
 const auto name = [](const gamesettings& s) { return s.playername; };
 const auto leftkey = [](const gamesettings& s) { return keyof(s, control::left); };
 const auto turnbutton = [](const gamesettings& s) { return buttonof(s, control::turn); };
+const auto opponent = [](const gamesettings& s) { return std::to_string(s.versusopponent); };
+const auto rounds = [](const gamesettings& s) { return std::to_string(s.versusrounds); };
+const auto won3 = [](const gamesettings& s) { return std::to_string(s.versuswon[2]); };
+const auto lost1 = [](const gamesettings& s) { return std::to_string(s.versuslost[0]); };
+const auto p2left = [](const gamesettings& s) { return s.player2keys[static_cast<int>(control::left)]; };
 
 TEST(GameSettingsRead, ValuesWithinTheirLimitsStandAndOthersFallBack) {
   const LimitCase cases[] = {
@@ -174,6 +217,26 @@ TEST(GameSettingsRead, ValuesWithinTheirLimitsStandAndOthersFallBack) {
       {"keyleft", "Keypad 4", leftkey, "Keypad 4"},
       {"keyleft", "no such key", leftkey, "no such key"},
       {"padturn", "rightshoulder", turnbutton, "rightshoulder"},
+      {"p2keyleft", "Keypad 4", p2left, "Keypad 4"},
+      // The opponent is Player 2 (0) or the computer at strength 1 to 4; the rounds to win 1 to 3.
+      {"versusopponent", "0", opponent, "0"},
+      {"versusopponent", "4", opponent, "4"},
+      {"versusopponent", "5", opponent, "2"},
+      {"versusopponent", "-1", opponent, "2"},
+      {"versusopponent", "01", opponent, "2"},
+      {"versusopponent", "many", opponent, "2"},
+      {"versusrounds", "1", rounds, "1"},
+      {"versusrounds", "3", rounds, "3"},
+      {"versusrounds", "0", rounds, "2"},
+      {"versusrounds", "4", rounds, "2"},
+      // A record's count is a whole number of at most five digits; anything else counts nothing.
+      {"versuswon3", "17", won3, "17"},
+      {"versuswon3", "99999", won3, "99999"},
+      {"versuswon3", "100000", won3, "0"},
+      {"versuswon3", "-3", won3, "0"},
+      {"versuswon3", "2.5", won3, "0"},
+      {"versuslost1", "00012", lost1, "12"},
+      {"versuslost1", "", lost1, "0"},
   };
   TempDir dir;
   const std::string path = dir.file("qzconfig.ini");
@@ -202,8 +265,83 @@ TEST(GameSettingsWrite, RoundTripKeepsEveryValue) {
   gamesettings defaults;
   defaults.keys = changed().keys;
   defaults.buttons = changed().buttons;
+  defaults.player1keys = changed().player1keys;
+  defaults.player2keys = changed().player2keys;
   ASSERT_TRUE(defaults.write(path));
   EXPECT_EQ(gamesettings::read(path), defaults);
+}
+
+TEST(GameSettingsRead, FileFromBeforeVersusGivesItsDefaultsAndKeepsTheRest) {
+  TempDir dir;
+  const std::string path = dir.file("qzconfig.ini");
+  writefile(path, "music = 0\nkeyleft = A\nsoundvolume = 4\n");
+  const gamesettings read = gamesettings::read(path);
+  EXPECT_FALSE(read.music);
+  EXPECT_EQ(read.soundvolume, 4);
+  EXPECT_EQ(keyof(read, control::left), "A");
+  gamesettings expected;
+  expected.music = false;
+  expected.soundvolume = 4;
+  keyof(expected, control::left) = "A";
+  EXPECT_EQ(read, expected);
+}
+
+TEST(GameSettingsVersus, ChoicesStepRoundInThePagesOrder) {
+  // Computer 1, 2, 3, 4, then Player 2, and round again.
+  const int forward[] = {1, 2, 3, 4, gamesettings::PLAYER2, 1};
+  for (int i = 0; i + 1 < 6; ++i) {
+    EXPECT_EQ(gamesettings::stepopponent(forward[i], true), forward[i + 1]) << forward[i];
+    EXPECT_EQ(gamesettings::stepopponent(forward[i + 1], false), forward[i]) << forward[i + 1];
+  }
+  const int rounds[] = {1, 2, 3, 1};
+  for (int i = 0; i + 1 < 4; ++i) {
+    EXPECT_EQ(gamesettings::steprounds(rounds[i], true), rounds[i + 1]) << rounds[i];
+    EXPECT_EQ(gamesettings::steprounds(rounds[i + 1], false), rounds[i]) << rounds[i + 1];
+  }
+}
+
+TEST(GameSettingsVersus, RecordCountsMatchesAgainstTheComputerUpToItsBound) {
+  gamesettings s;
+  s.recordmatch(1, true);
+  s.recordmatch(1, false);
+  s.recordmatch(1, false);
+  s.recordmatch(4, true);
+  // A match against a second player, or a strength that does not exist, is no record.
+  s.recordmatch(gamesettings::PLAYER2, true);
+  s.recordmatch(5, true);
+  s.recordmatch(-1, false);
+  EXPECT_EQ(s.versuswon, (std::array<int, 4>{1, 0, 0, 1}));
+  EXPECT_EQ(s.versuslost, (std::array<int, 4>{2, 0, 0, 0}));
+  s.versuswon[1] = gamesettings::MAXRECORD - 1;
+  s.recordmatch(2, true);
+  s.recordmatch(2, true);
+  EXPECT_EQ(s.versuswon[1], gamesettings::MAXRECORD);
+  // What is written is read back whole.
+  TempDir dir;
+  const std::string path = dir.file("qzconfig.ini");
+  ASSERT_TRUE(s.write(path));
+  EXPECT_EQ(gamesettings::read(path), s);
+}
+
+TEST(GameSettingsWrite, VersusEntriesAppearOnceTheyHoldSomething) {
+  // One-player settings are written as they always were.
+  TempDir dir;
+  const std::string path = dir.file("qzconfig.ini");
+  gamesettings s;
+  s.music = false;
+  ASSERT_TRUE(s.write(path));
+  EXPECT_EQ(readfile(path).find("versus"), std::string::npos) << readfile(path);
+  // A choice made, and later set back to its default, stays written.
+  s.versusrounds = 3;
+  s.recordmatch(2, false);
+  ASSERT_TRUE(s.write(path));
+  EXPECT_NE(readfile(path).find("versusrounds = 3\n"), std::string::npos);
+  EXPECT_NE(readfile(path).find("versuslost2 = 1\n"), std::string::npos);
+  EXPECT_EQ(readfile(path).find("versusopponent"), std::string::npos);
+  s.versusrounds = gamesettings::DEFAULTROUNDS;
+  ASSERT_TRUE(s.write(path));
+  EXPECT_NE(readfile(path).find("versusrounds = 2\n"), std::string::npos);
+  EXPECT_EQ(gamesettings::read(path), s);
 }
 
 TEST(GameSettingsWrite, UnknownEntriesAreKeptAndTheCommentGoes) {
@@ -218,16 +356,18 @@ TEST(GameSettingsWrite, KeyWithoutANameKeepsTheFilesEntry) {
   // Without a window system keys have no names; the player's keys in the file must survive.
   TempDir dir;
   const std::string path = dir.file("qzconfig.ini");
-  writefile(path, "keyleft = Keypad 4\nkeyright = Keypad 6\n");
+  writefile(path, "keyleft = Keypad 4\nkeyright = Keypad 6\np2keyleft = Keypad 2\n");
   gamesettings s = changed();
   keyof(s, control::left) = "";
   keyof(s, control::right) = "";
   buttonof(s, control::left) = "";
+  s.player2keys[static_cast<int>(control::left)] = "";
   ASSERT_TRUE(s.write(path));
   const gamesettings read = gamesettings::read(path);
   EXPECT_EQ(keyof(read, control::left), "Keypad 4");
   EXPECT_EQ(keyof(read, control::right), "Keypad 6");
   EXPECT_EQ(keyof(read, control::down), "S");
+  EXPECT_EQ(read.player2keys[static_cast<int>(control::left)], "Keypad 2");
   // A button is always written, even without a name.
   EXPECT_EQ(buttonof(read, control::left), "");
   EXPECT_NE(readfile(path).find("padleft = \n"), std::string::npos);

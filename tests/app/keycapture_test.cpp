@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/keycodes.h"
+#include "app/screenmove.h"
 
 namespace {
 
@@ -20,6 +21,10 @@ std::string keyname(int code) {
     case KEY_Z: return "Z";
     case KEY_F1: return "F1";
     case KEY_ESCAPE: return "Escape";
+    case KEY_A: return "A";
+    case KEY_W: return "W";
+    case KEY_UP: return "Up";
+    case KEY_RSHIFT: return "Right Shift";
     default: return "key " + std::to_string(code);
   }
 }
@@ -29,7 +34,9 @@ keypress fresh(int code) { return {code, origin::press, controlbindings::padcode
 struct Capture : testing::Test {
   controlbindings keys;
   controlbindings buttons{controlbindings::device::pad};
-  keycapture capture{keys, buttons, keyname};
+  controlbindings player1{controlbindings::device::player1};
+  controlbindings player2{controlbindings::device::player2};
+  keycapture capture{keys, buttons, player1, player2, keyname};
 };
 
 TEST_F(Capture, WhatEachPressGives) {
@@ -144,6 +151,66 @@ TEST_F(Capture, TakesOnePressAndOnlyWhileAsking) {
   capture.tell("Every key is back to its default");
   EXPECT_EQ(capture.note(), "Every key is back to its default");
   EXPECT_FALSE(capture.refused());
+}
+
+}  // namespace
+
+namespace {
+
+// The versus players' columns: a key goes into the marked player's table, and a key of the
+// other player's (or of the same player's other action) is refused with its holder named.
+TEST_F(Capture, VersusColumnsBindBesideEachOther) {
+  const struct {
+    const char* what;
+    int column;
+    control marked;
+    int key;
+    verdict expected;
+    control holder;
+    const char* note;
+  } rows[] = {
+      {"a free key for player 1", screenmove::PLAYER1COLUMN, control::turn, KEY_Z, verdict::bound, control::turn,
+       "Turn is now Z"},
+      {"player 2's Drop for player 1", screenmove::PLAYER1COLUMN, control::turn, KEY_UP, verdict::refused,
+       control::drop, "Up is already used for Player 2's Drop"},
+      {"player 1's Left for player 2", screenmove::PLAYER2COLUMN, control::panic, KEY_A, verdict::refused,
+       control::left, "A is already used for Player 1's Left"},
+      {"player 2's own other key", screenmove::PLAYER2COLUMN, control::left, KEY_RSHIFT, verdict::refused,
+       control::turnback, "Right Shift is already used for Turn back"},
+      {"a key the game keeps", screenmove::PLAYER2COLUMN, control::left, KEY_F1, verdict::refused, control::left,
+       "F1 is kept by the game"},
+      // The one-player keys are another game's: a versus key is theirs to take too.
+      {"one-player keys ignore the versus sets", screenmove::KEYCOLUMN, control::turn, KEY_W, verdict::bound,
+       control::turn, "Turn is now W"},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.what);
+    keys.reset();
+    player1.reset();
+    player2.reset();
+    capture.start(false, row.column);
+    EXPECT_EQ(capture.column(), row.column);
+    const keycapture::answer answer = capture.offer(fresh(row.key), row.marked);
+    EXPECT_EQ(answer.what, row.expected);
+    EXPECT_EQ(answer.holder, row.holder);
+    EXPECT_EQ(capture.note(), row.note);
+    // Only the marked column's marked action may change, and only when bound.
+    controlbindings* const tables[] = {&keys, &player1, &player2};
+    for (int column = 0; column < screenmove::KEYCOLUMNS; ++column) {
+      const controlbindings& t = *tables[column];
+      for (control c : controlbindings::all()) {
+        const bool changed = row.expected == verdict::bound && column == row.column && c == row.marked;
+        EXPECT_EQ(t.key(c), changed ? row.key : t.defaultkey(c)) << column << " " << controlbindings::label(c);
+      }
+    }
+  }
+}
+
+TEST_F(Capture, ButtonAskedOnAVersusColumnGoesToTheController) {
+  capture.start(true, screenmove::PLAYER2COLUMN);
+  EXPECT_EQ(capture.offer(fresh(KEY_PAD_LEFTSHOULDER), control::turn).what, verdict::bound);
+  EXPECT_EQ(buttons.key(control::turn), KEY_PAD_LEFTSHOULDER);
+  EXPECT_TRUE(player2.isdefault());
 }
 
 }  // namespace

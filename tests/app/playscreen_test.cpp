@@ -32,6 +32,8 @@ TEST(PlayScreen, ThePlayersKeysMoveAndPause) {
       {KEY_P, false, actions{action::switchmusic}, PAUSED},
       {KEY_NUMPAD0, true, actions{action::drop}, RUNNING},
       {KEY_CONTROL, true, actions{action::drop}, RUNNING},
+      {KEY_RCONTROL, true, actions{action::drop}, RUNNING},  // the right Ctrl has its own code
+      {KEY_RCONTROL, false, std::nullopt, RUNNING},
       {KEY_NUMPAD0, false, std::nullopt, RUNNING},
       {KEY_F1, false, std::nullopt, RUNNING},
       {KEY_A, false, std::nullopt, RUNNING},

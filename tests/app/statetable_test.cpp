@@ -12,7 +12,8 @@ using action = statetable::action;
 using actions = std::vector<action>;
 using position = statetable::position;
 
-const int allstates[] = {RUNNING, PAUSED, TITLE, SCORE, GAMEOVER, SHUTDOWN, CREDITS, TUTORIAL, OPTIONS, CONTROLS};
+const int allstates[] = {RUNNING, PAUSED,   TITLE,   SCORE,    GAMEOVER,   SHUTDOWN,
+                         CREDITS, TUTORIAL, OPTIONS, CONTROLS, VERSUSSETUP};
 const actions backtotitle{action::menueffect, action::resetgame, action::tutorialrestart};
 
 struct Row {
@@ -30,6 +31,7 @@ TEST(StateTable, EscapeInEveryState) {
       {"tutorial", TUTORIAL, TITLE, backtotitle},
       {"options", OPTIONS, TITLE, backtotitle},
       {"controls go back to the options", CONTROLS, OPTIONS, {}},
+      {"the versus page goes back to the title", VERSUSSETUP, TITLE, {action::menueffect}},
       {"title ends the program", TITLE, TITLE, {action::end}},
       {"credits", CREDITS, TITLE, {action::menueffect}},
       {"game over without a listed result", GAMEOVER, TITLE, {action::menueffect}},
@@ -55,11 +57,12 @@ TEST(StateTable, EscapeOnTheNameEntryKeepsTheResult) {
 TEST(StateTable, EnterOnEveryTitleEntry) {
   const Row rows[] = {
       {"New Game", 0, RUNNING, {action::resetgame, action::unloadmenu}},
-      {"Highscores", 1, SCORE, {action::unloadmenu, action::fires}},
-      {"Tutorial", 2, TUTORIAL, {action::tutorialrestart, action::resetgame, action::unloadmenu}},
-      {"Credits", 3, CREDITS, {action::unloadmenu, action::creditseffect}},
-      {"Options", 4, OPTIONS, {action::resetgame, action::unloadmenu}},
-      {"Quit", 5, SHUTDOWN, {action::unloadmenu}},
+      {"Versus", 1, VERSUSSETUP, {action::unloadmenu}},
+      {"Highscores", 2, SCORE, {action::unloadmenu, action::fires}},
+      {"Tutorial", 3, TUTORIAL, {action::tutorialrestart, action::resetgame, action::unloadmenu}},
+      {"Credits", 4, CREDITS, {action::unloadmenu, action::creditseffect}},
+      {"Options", 5, OPTIONS, {action::resetgame, action::unloadmenu}},
+      {"Quit", 6, SHUTDOWN, {action::unloadmenu}},
   };
   for (const Row& row : rows) {
     const auto out = statetable::screenenter({TITLE, row.state, 0});
@@ -300,7 +303,7 @@ TEST(StateTable, MenusWrapBothWays) {
     int from;
     int to;
   };
-  const Move moves[] = {{TITLE, KEY_UP, 0, 5},     {TITLE, KEY_DOWN, 5, 0}, {TITLE, KEY_DOWN, 2, 3},
+  const Move moves[] = {{TITLE, KEY_UP, 0, 6},     {TITLE, KEY_DOWN, 6, 0}, {TITLE, KEY_DOWN, 2, 3},
                         {TITLE, KEY_UP, 3, 2},     {OPTIONS, KEY_UP, 0, 5}, {OPTIONS, KEY_DOWN, 5, 0},
                         {OPTIONS, KEY_DOWN, 1, 2}, {OPTIONS, KEY_UP, 2, 1}};
   for (const Move& m : moves) {

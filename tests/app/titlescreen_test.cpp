@@ -18,6 +18,7 @@ TEST(TitleScreen, EnterOpensTheMarkedEntry) {
   };
   const Case cases[titlescreen::ENTRIES] = {
       {"New Game", RUNNING, {action::resetgame, action::unloadmenu}},
+      {"Versus", VERSUSSETUP, {action::unloadmenu}},
       {"Highscores", SCORE, {action::unloadmenu, action::fires}},
       {"Tutorial", TUTORIAL, {action::tutorialrestart, action::resetgame, action::unloadmenu}},
       {"Credits", CREDITS, {action::unloadmenu, action::creditseffect}},
@@ -30,6 +31,10 @@ TEST(TitleScreen, EnterOpensTheMarkedEntry) {
     EXPECT_EQ(out.actions, cases[entry].done) << cases[entry].entry;
     EXPECT_EQ(out.next.menupos, entry) << cases[entry].entry;
   }
+  // The versus page opens at its first line, whatever was marked there when it was left.
+  screenmove::position back{TITLE, 1, 0};
+  back.versuspos = screenmove::STARTLINE;
+  EXPECT_EQ(titlescreen::enter(back).next.versuspos, screenmove::OPPONENTLINE);
   // A marker off the menu opens nothing.
   const auto off = titlescreen::enter({TITLE, titlescreen::ENTRIES, 0});
   EXPECT_EQ(off.next.state, TITLE);
@@ -42,7 +47,7 @@ TEST(TitleScreen, UpAndDownAreItsOnlyKeys) {
     std::optional<int> to;  // the marker's new line; nothing: not the title's key
   };
   const Case cases[] = {
-      {0, KEY_DOWN, 1},  {4, KEY_DOWN, 5},   {5, KEY_DOWN, 0},    {0, KEY_UP, 5},  {3, KEY_UP, 2},
+      {0, KEY_DOWN, 1},  {5, KEY_DOWN, 6},   {6, KEY_DOWN, 0},    {0, KEY_UP, 6},  {3, KEY_UP, 2},
       {2, KEY_LEFT, {}}, {2, KEY_RIGHT, {}}, {2, KEY_RETURN, {}}, {2, KEY_F1, {}}, {2, KEY_SPACE, {}},
   };
   for (const Case& c : cases) {

@@ -216,15 +216,15 @@ echo "entered $points points as '$name'"
 # --- A restart reads the list back: the name is drawn in the first row of the list.
 start_game
 expect_share restarted 250 252 140 30 "$yellow" 0.05 1 "the title after the restart"
-tap Down
-expect_share highscores 250 302 180 30 "$red" 0.05 1 "Highscores chosen"
+menu_to 2
+expect_share highscores 250 342 180 30 "$yellow" 0.05 1 "Highscores chosen"
 tap Return
 expect_share listagain 70 50 60 32 "$white" 0.02 1 "the heading Pl. of the list"
 expect_share listagain 290 115 170 21 "r>0.85" 0.03 1 "the name in the first row"
 expect_share listagain 290 136 170 21 "r>0.85" 0 0.002 "nothing long in the second row"
 tap Escape
 expect_share titleagain 150 60 500 150 "$colourful" 0.15 1 "the title after the list"
-expect_share titleagain 250 302 180 30 "$red" 0.05 1 "the title with Highscores chosen"
+expect_share titleagain 250 342 180 30 "$yellow" 0.05 1 "the title with Highscores chosen"
 tap Escape
 wait_exit
 [ "$status" -eq 0 ] || fail "the restarted game ended with $status"

@@ -10,9 +10,9 @@ start_game WOBBLIX_SEED=5
 expect_share title 150 60 500 150 "$colourful" 0.15 1 "the logo"
 expect_share title 250 252 140 30 "$yellow" 0.05 1 "New Game highlighted"
 
-# Up from the first entry wraps to "Quit" (red); Down wraps back.
+# Up from the first entry wraps to "Quit" (yellow, the seventh entry); Down wraps back.
 tap Up
-expect_share quit 250 502 80 30 "$red" 0.05 1 "Quit highlighted"
+expect_share quit 250 522 80 30 "$yellow" 0.05 1 "Quit highlighted"
 expect_share quit 250 252 140 30 "$yellow" 0 0.001 "New Game no longer highlighted"
 tap Down
 expect_share newgame 250 252 140 30 "$yellow" 0.05 1 "New Game highlighted again"

@@ -31,7 +31,7 @@ printf 'keyleft = Banana\nkeypause = Escape\n' >"$settings"
 start_game WOBBLIX_SEED=5
 
 # Title, "Options", then its last line, "Controls", with the marker.
-menu_to 4
+menu_to 5
 tap Return
 expect_share options 230 200 120 32 "$white" 0.05 1 "the heading Options"
 tap Up

@@ -17,21 +17,25 @@ start_pad_game WOBBLIX_SEED=$seed
 plug_pad
 
 # The controller's Back on the title does nothing: the game still runs and its D-pad moves
-# the marker to "Highscores" afterwards, and back.
+# the marker to "Versus" afterwards, and back.
 press back
 press dpdown
-expect_share highscores 250 302 180 30 "$highlight" 0.05 1 "Highscores marked after Back and the D-pad's down"
+expect_share highscores 250 297 180 30 "$highlight" 0.05 1 "Versus marked after Back and the D-pad's down"
 expect_share highscores 250 252 140 30 "$highlight" 0 0.01 "New Game no longer marked"
 gamerunning || fail "the game ended after the controller's Back on the title"
 press dpup
 expect_share newgame 250 252 140 30 "$highlight" 0.05 1 "New Game marked after the D-pad's up"
 
-# Down and Return together: Down marks "Highscores" first, so Return opens the list.
+# Down and Return together from "Versus": Down marks "Highscores" first, so Return opens the list.
+tap Down
+expect_share versus 250 297 180 30 "$highlight" 0.05 1 "Versus marked"
 both Down Return
 expect_share list 70 50 60 32 "$white" 0.02 1 "the high-score list after Down and Return together"
 expect_share list 277 0 64 28 "$blob" 0 0.01 "no preview pair: no game started"
 tap Escape
-expect_share titleback 250 302 180 30 "$highlight" 0.05 1 "the title with Highscores marked"
+expect_share titleback 250 342 180 30 "$highlight" 0.05 1 "the title with Highscores marked"
+tap Up
+expect_share titleversus 250 297 180 30 "$highlight" 0.05 1 "the title with Versus marked"
 tap Up
 expect_share titlenew 250 252 140 30 "$highlight" 0.05 1 "the title with New Game marked"
 
@@ -51,7 +55,7 @@ expect_share paused 160 200 250 32 "$white" 0.03 1 "paused by Escape"
 xdotool keydown Escape sleep 1.5 keyup Escape
 expect_share title 150 60 500 150 "$colourful" 0.15 1 "the title after Escape held"
 tap Down
-expect_share heldtitle 250 302 180 30 "$highlight" 0.05 1 "the title still answers after Escape held"
+expect_share heldtitle 250 297 180 30 "$highlight" 0.05 1 "the title still answers after Escape held"
 gamerunning || fail "Escape held on the pause screen ended the program"
 tap Escape
 wait_exit

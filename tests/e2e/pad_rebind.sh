@@ -21,9 +21,9 @@ start_pad_game WOBBLIX_SEED=5
 plug_pad
 
 # The title's D-pad to "Options", A; Up from its first line wraps to "Controls", A.
-for entry in 1 2 3 4; do
+for entry in 1 2 3 4 5; do
   press dpdown
-  expect_share "menu$entry" 250 $((252 + 50 * entry)) 120 30 "$highlight" 0.05 1 "title entry $entry marked"
+  expect_share "menu$entry" 250 $((252 + 45 * entry)) 120 30 "$highlight" 0.05 1 "title entry $entry marked"
 done
 press a
 expect_share options 230 200 120 32 "$white" 0.05 1 "the heading Options"

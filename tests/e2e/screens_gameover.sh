@@ -86,14 +86,14 @@ expect_row list "$place"
 tap Return
 expect_share title 250 252 140 30 "$yellow" 0.05 1 "the title with New Game highlighted"
 # "Highscores" shows the same list; Escape returns to the title with the entry still chosen.
-tap Down
-expect_share highscores 250 302 180 30 "$red" 0.05 1 "Highscores chosen"
+menu_to 2
+expect_share highscores 250 342 180 30 "$yellow" 0.05 1 "Highscores chosen"
 tap Return
 expect_share listagain 70 50 60 32 "$white" 0.02 1 "the heading Pl. of the list"
 expect_row listagain "$place"
 tap Escape
 expect_share titleagain 150 60 500 150 "$colourful" 0.15 1 "the title after the list"
-expect_share titleagain 250 302 180 30 "$red" 0.05 1 "the title with Highscores highlighted"
+expect_share titleagain 250 342 180 30 "$yellow" 0.05 1 "the title with Highscores highlighted"
 tap Escape
 wait_exit
 [ "$(entries "$scores")" = "$expected" ] || fail "list changed at exit"

@@ -83,7 +83,7 @@ soundvolume = loud
 volume = 5"
 
 # The fifth title entry, "Options".
-menu_to 4
+menu_to 5
 tap Return
 expect_share options 230 200 120 32 "$white" 0.05 1 "the heading Options"
 marker_at 0 options
@@ -188,7 +188,7 @@ wait_exit
 # A restart reads them back: in full screen, and the options screen (marker on the full-screen
 # line, as when it was left) shows the same lines.
 start_game
-menu_to 4
+menu_to 5
 tap Return
 expect_share restarted 230 200 120 32 "$white" 0.05 1 "the heading Options after the restart"
 tap Up

@@ -70,7 +70,7 @@ await grep -q "the high scores cannot be saved to .*scores.fil" "$log" || fail "
 # --- Enter to the title and the options: a change that cannot be saved is told there too.
 tap Return
 expect_share title2 250 252 140 30 "$yellow" 0.05 1 "the title with New Game marked"
-menu_to 4
+menu_to 5
 tap Return
 expect_share options1 230 200 120 32 "$white" 0.05 1 "the heading Options"
 expect_share options1 250 250 99 16 "$white" 0.05 1 "Music is ON"
@@ -85,7 +85,7 @@ await grep -q "the settings cannot be saved to .*qzconfig.ini" "$log" || fail "s
 # shows no line.
 tap Escape
 expect_share title3 150 60 500 150 "$colourful" 0.15 1 "the title after the options"
-expect_share title3 250 452 120 30 "$highlight" 0.05 1 "Options still marked on the title"
+expect_share title3 250 477 120 30 "$highlight" 0.05 1 "Options still marked on the title"
 tap Return
 expect_share options2 230 200 120 32 "$white" 0.05 1 "the heading Options again"
 await music_off options2 || fail "Music is not OFF on the options again within ${deadline}s"
@@ -97,10 +97,10 @@ expect_share options2changed $optionsline "$orange" 0 0.002 "no line a second ti
 # --- And a second result in the same run: listed, not kept, but no line this time.
 tap Escape
 expect_share title4 150 60 500 150 "$colourful" 0.15 1 "the title after the options"
-expect_share title4 250 452 120 30 "$highlight" 0.05 1 "Options marked on the title again"
-for entry in 3 2 1 0; do
+expect_share title4 250 477 120 30 "$highlight" 0.05 1 "Options marked on the title again"
+for entry in 4 3 2 1 0; do
   tap Up
-  expect_share "up$entry" 250 $((252 + 50 * entry)) 120 30 "$highlight" 0.05 1 "title entry $entry highlighted"
+  expect_share "up$entry" 250 $((252 + 45 * entry)) 120 30 "$highlight" 0.05 1 "title entry $entry highlighted"
 done
 play_to_name gameover2
 # The name entered last is offered again.

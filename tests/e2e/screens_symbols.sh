@@ -40,7 +40,7 @@ within "$plain" 0 0.1 || fail "plain blobs: marked share $plain in the middle of
 # Back to the title, then the options; Up from the first line reaches Controls, the last, and
 # once more Symbols above it.
 leave_game
-menu_to 4
+menu_to 5
 tap Return
 expect_share options 230 200 120 32 "$white" 0.05 1 "the heading Options"
 tap Up
@@ -59,9 +59,9 @@ await grep -qx 'symbols = 1' "$settings" || fail "symbols not saved: $(cat "$set
 # The next game's preview pair carries symbols: from Options on the title, Down to Quit and
 # round to New Game.
 tap Escape
-expect_share optionsentry 250 452 120 30 "$highlight" 0.05 1 "the title with Options chosen"
+expect_share optionsentry 250 477 120 30 "$highlight" 0.05 1 "the title with Options chosen"
 tap Down
-expect_share quitentry 250 502 120 30 "$highlight" 0.05 1 "Quit chosen"
+expect_share quitentry 250 522 120 30 "$highlight" 0.05 1 "Quit chosen"
 tap Down
 expect_share newgame 250 252 120 30 "$highlight" 0.05 1 "New Game chosen"
 tap Return

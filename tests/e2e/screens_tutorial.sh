@@ -8,7 +8,7 @@ source "$(dirname "$0")/lib/game.sh" "$1"
 start_game WOBBLIX_SEED=3
 
 # --- Credits, the fourth entry: headings, names, tools and the invitation at the bottom.
-menu_to 3
+menu_to 4
 tap Return
 expect_share credits 5 10 560 32 "$white" 0.02 1 "the first heading"
 expect_share credits 25 42 144 16 "$white" 0.02 1 "the team's name"
@@ -19,7 +19,7 @@ expect_changed credits credits2 600 0 200 600 0.002 1 "the credits effect"
 expect_share credits2 5 10 560 32 "$white" 0.02 1 "the first heading still at the top"
 expect_share credits2 380 560 378 32 "$white" 0.02 1 "the invitation still at the bottom"
 tap Return
-expect_share creditsback 250 402 110 30 "$red" 0.05 1 "the title with Credits highlighted"
+expect_share creditsback 250 432 110 30 "$yellow" 0.05 1 "the title with Credits highlighted"
 
 # --- The tutorial, the entry above. Its script runs in its own time: the welcome lasts some
 # three seconds before the first pair comes. Its line, " Welcome to the tutorial ! !", reaches
@@ -31,7 +31,7 @@ welcome() {
     "21 28 576 270 0 0.002" "21 320 576 252 0 0.002"
 }
 tap Up
-expect_share tutorialentry 250 352 130 30 "$yellow" 0.05 1 "Tutorial highlighted"
+expect_share tutorialentry 250 387 130 30 "$red" 0.05 1 "Tutorial highlighted"
 tap Return
 welcome welcome "the welcome on an empty field"
 
@@ -60,11 +60,11 @@ tap F3
 
 # Enter returns to the title; entering again starts at the welcome with a new field.
 tap Return
-expect_share tutorialback 250 352 130 30 "$yellow" 0.05 1 "the title with Tutorial highlighted"
+expect_share tutorialback 250 387 130 30 "$red" 0.05 1 "the title with Tutorial highlighted"
 tap Return
 welcome again "the welcome again, on a new and empty field"
 tap Escape
-expect_share escaped 250 352 130 30 "$yellow" 0.05 1 "the title after Escape"
+expect_share escaped 250 387 130 30 "$red" 0.05 1 "the title after Escape"
 tap Escape
 wait_exit
 [ "$status" -eq 0 ] || fail "exit code $status"

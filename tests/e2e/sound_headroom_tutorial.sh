@@ -9,7 +9,7 @@ out="$game/tutorial.raw"
 printf 'sound = 1\nmusic = 1\n' >"$game/qzconfig.ini"
 start_game SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$out" WOBBLIX_SEED=3
 # The tutorial is the third entry of the title; the mixer opens anew with its field.
-menu_to 2
+menu_to 3
 tap Return
 await_share_for 30 welcome 320 300 250 16 "$white" 0.02 1 "the tutorial's first text"
 # Its last page, "END OF TUTORIAL" in yellow, stays when the script has run through.

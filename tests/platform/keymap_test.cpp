@@ -22,18 +22,20 @@ class KeyMap : public ::testing::TestWithParam<KeyCase> {};
 
 TEST_P(KeyMap, TranslatesToTheGamesCode) { EXPECT_EQ(platform::virtualkey(GetParam().sdl), GetParam().virtualkey); }
 
-INSTANTIATE_TEST_SUITE_P(Keys, KeyMap,
-                         ::testing::Values(KeyCase{'a', 65}, KeyCase{'p', 80}, KeyCase{'z', 90}, KeyCase{'0', 48},
-                                           KeyCase{'9', 57}, KeyCase{'\r', 13}, KeyCase{27, 27}, KeyCase{' ', 32},
-                                           KeyCase{'\b', 8}, KeyCase{usage(58), 112} /* F1 */,
-                                           KeyCase{usage(60), 114} /* F3 */, KeyCase{usage(69), 123} /* F12 */,
-                                           KeyCase{usage(80), 37} /* Left */, KeyCase{usage(82), 38} /* Up */,
-                                           KeyCase{usage(79), 39} /* Right */, KeyCase{usage(81), 40} /* Down */,
-                                           KeyCase{usage(98), 96} /* keypad 0 */, KeyCase{usage(89), 97} /* keypad 1 */,
-                                           KeyCase{usage(97), 105} /* keypad 9 */,
-                                           KeyCase{usage(88), 13} /* keypad Enter */,
-                                           KeyCase{'A', -1} /* no such key code */,
-                                           KeyCase{usage(127), -1} /* volume mute */));
+INSTANTIATE_TEST_SUITE_P(
+    Keys, KeyMap,
+    ::testing::Values(KeyCase{'a', 65}, KeyCase{'p', 80}, KeyCase{'z', 90}, KeyCase{'0', 48}, KeyCase{'9', 57},
+                      KeyCase{'\r', 13}, KeyCase{27, 27}, KeyCase{' ', 32}, KeyCase{'\b', 8},
+                      KeyCase{usage(58), 112} /* F1 */, KeyCase{usage(60), 114} /* F3 */,
+                      KeyCase{usage(69), 123} /* F12 */, KeyCase{usage(80), 37} /* Left */,
+                      KeyCase{usage(82), 38} /* Up */, KeyCase{usage(79), 39} /* Right */,
+                      KeyCase{usage(81), 40} /* Down */, KeyCase{usage(98), 96} /* keypad 0 */,
+                      KeyCase{usage(89), 97} /* keypad 1 */, KeyCase{usage(97), 105} /* keypad 9 */,
+                      KeyCase{usage(88), 13} /* keypad Enter */, KeyCase{'\t', 9} /* Tab */,
+                      KeyCase{usage(224), 17} /* left Ctrl */, KeyCase{usage(225), 16} /* left Shift */,
+                      KeyCase{usage(228), 163} /* right Ctrl: a code of its own */,
+                      KeyCase{usage(229), 161} /* right Shift: a code of its own */,
+                      KeyCase{'A', -1} /* no such key code */, KeyCase{usage(127), -1} /* volume mute */));
 
 TEST(KeyMapRange, EveryCodeIsWithin0To255OrDropped) {
   auto check = [](std::int32_t from, std::int32_t to) {

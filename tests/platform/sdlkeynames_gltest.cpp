@@ -14,16 +14,29 @@ class KeyNames : public GLWindow {};
 
 TEST_F(KeyNames, EveryPlayKeyHasANameThatReadsBack) {
   platform::WindowSystem& system = kx_2d_opengl::windowsystem();
-  const Named keys[] = {{37, "Left"},     {39, "Right"},     {40, "Down"},       {38, "Up"}, {32, "Space"},
-                        {66, "B"},        {13, "Return"},    {80, "P"},          {65, "A"},  {48, "0"},
-                        {96, "Keypad 0"}, {17, "Left Ctrl"}, {16, "Left Shift"}, {188, ","}};
+  const Named keys[] = {{37, "Left"},
+                        {39, "Right"},
+                        {40, "Down"},
+                        {38, "Up"},
+                        {32, "Space"},
+                        {66, "B"},
+                        {13, "Return"},
+                        {80, "P"},
+                        {65, "A"},
+                        {48, "0"},
+                        {96, "Keypad 0"},
+                        {17, "Left Ctrl"},
+                        {16, "Left Shift"},
+                        {188, ","},
+                        // The second versus player's keys beside the arrows, and the first's pause.
+                        {163, "Right Ctrl"},
+                        {161, "Right Shift"},
+                        {9, "Tab"}};
   for (const Named& k : keys) {
     EXPECT_EQ(system.keyname(k.key), k.name) << k.key;
     EXPECT_EQ(system.keycode(k.name), k.key) << k.name;
     EXPECT_FALSE(system.keylabel(k.key).empty()) << k.key;
   }
-  // The right Ctrl is the same key to the game; it is written as the left one.
-  EXPECT_EQ(system.keycode("Right Ctrl"), 17);
   EXPECT_EQ(system.keyname(-1), "");
   EXPECT_EQ(system.keyname(195), "");  // a controller's button has no key
 }

@@ -81,13 +81,13 @@ struct playscreen : playpictures {
   }
 
   void menu() {
-    const char* entries[] = {"New Game", "Highscores", "Tutorial", "Credits", "Options", "Quit"};
+    const char* entries[] = {"New Game", "Versus", "Highscores", "Tutorial", "Credits", "Options", "Quit"};
     font.print(20, 580, "Ver. 1.1.2", 1, 1, 1, 1, 0.4f);
-    for (int i = 0; i < 6; ++i) {
+    for (int i = 0; i < 7; ++i) {
       if (i == 1)
-        fontbig.print(250, 250 + 50 * i, entries[i], 1, 1, 0, 0, 1);
+        fontbig.print(250, 250 + 45 * i, entries[i], 1, 1, 0, 0, 1);
       else
-        fontbig.print(250, 250 + 50 * i, entries[i], 1, 1, 1, 1, 0.5f);
+        fontbig.print(250, 250 + 45 * i, entries[i], 1, 1, 1, 1, 0.5f);
     }
   }
 

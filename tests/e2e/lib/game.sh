@@ -150,12 +150,12 @@ tap_each() {
 }
 
 # menu_to ENTRY: from the title with "New Game" chosen, Down until that entry (0 New Game,
-# 1 Highscores, 2 Tutorial, 3 Credits, 4 Options, 5 Quit) is highlighted, one entry a key.
+# 1 Versus, 2 Highscores, 3 Tutorial, 4 Credits, 5 Options, 6 Quit) is highlighted, one entry a key.
 menu_to() {
   local entry
   for entry in $(seq "$1"); do
     tap Down
-    expect_share "menu$entry" 250 $((252 + 50 * entry)) 120 30 "$highlight" 0.05 1 "title entry $entry highlighted"
+    expect_share "menu$entry" 250 $((252 + 45 * entry)) 120 30 "$highlight" 0.05 1 "title entry $entry highlighted"
   done
 }
 

@@ -1,0 +1,45 @@
+// The versus page: the opponent, the rounds to win and Start, both players' keys and the record.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "app/controlbindings.h"
+#include "app/gamedefs.h"
+#include "app/screen.h"
+#include "app/screencontext.h"
+
+class versussetupscreen : public screen {
+ public:
+  // The page reads the versus players' keys and the keys' names from these at every frame.
+  versussetupscreen(screencontext context, const controlbindings& player1, const controlbindings& player2,
+                    std::function<std::string(int)> keylabel)
+      : ctx(std::move(context)), player1(player1), player2(player2), keylabel(std::move(keylabel)) {}
+
+  // Enter changes the marked choice and saves, or on Start begins a match; Escape goes back to the
+  // title, the choices kept.
+  static screenmove::outcome enter(const screenmove::position& at);
+  static screenmove::outcome escape(const screenmove::position& at);
+  // Down and Up move the marker; Left and Right change the marked choice.
+  static std::optional<screenmove::outcome> key(const screenmove::position& at, int key);
+
+  // The opponent as the page names it: "Computer 1" to "Computer 4", or "Player 2".
+  static std::string opponentname(int opponent);
+
+  int state() const override { return VERSUSSETUP; }
+  bool clears() const override { return true; }
+  void draw(const screenmove::position& at, float sf) override;
+  bool still(const screenmove::position& /*at*/) const override { return true; }
+
+ private:
+  // Both players' keys in a small table; secondplays: player 2 is the opponent.
+  void drawkeys(bool secondplays) const;
+  // Matches won and lost against each strength of the computer.
+  void drawrecord() const;
+
+  screencontext ctx;
+  const controlbindings& player1;
+  const controlbindings& player2;
+  std::function<std::string(int)> keylabel;
+};
