@@ -14,6 +14,7 @@ bool player::answers(bool pad) const {
     case source::keyboardandcontroller: return true;
     case source::keyboard: return !pad;
     case source::controller: return pad;
+    case source::computer: return false;
   }
   return false;
 }

@@ -13,7 +13,7 @@ class player {
  public:
   // The devices a player's presses come from: one player alone answers to both; in versus each
   // side has its own.
-  enum class source { keyboardandcontroller, keyboard, controller };
+  enum class source { keyboardandcontroller, keyboard, controller, computer };
 
   player(std::unique_ptr<gamefield> field, source input);
   ~player();

@@ -26,6 +26,11 @@ class pressfilter {
     bool capturing;
     const controlbindings& keys;
     const controlbindings& buttons;
+    // In a versus match: both players' keys, and the controller that plays the right-hand side
+    // (0: none); each side's held directions repeat on their own.
+    const controlbindings* player1 = nullptr;
+    const controlbindings* player2 = nullptr;
+    int rightcontroller = 0;
   };
 
   // One reading of the input, with the clock at ticks: first the repeats of held directions that
@@ -39,14 +44,20 @@ class pressfilter {
   bool padinuse() const { return pad; }
   // Whether padinuse changed during the last reading.
   bool deviceswitched() const { return switched; }
-  // The held directions' repeats: their timing, and letting go when the keys can no longer be heard.
-  heldrepeat& repeats() { return held; }
+  // The held directions' repeats, to read; both sides' repeats take one timing.
   const heldrepeat& repeats() const { return held; }
+  void settiming(heldrepeat::timing t);
+  // Lets go of every hold, without a repeat (the screen changed, the window lost the keyboard).
+  void releaseall();
+  // Whether anything is held on either side (a repeat is still to come).
+  bool holding() const { return held.holding() || rightheld.holding(); }
   // Lets go of whatever a controller held: it was unplugged, and its releases may never come.
   void letgocontroller(int controller);
 
   // The direction a press of code holds on screen s, if it is one that repeats there.
   static std::optional<heldrepeat::direction> helddirection(int code, const screen& s);
+  // In a versus match, 1 for a press of the right-hand side's keys or controller; else 0.
+  static int sideof(const keypress& p, const screen& s);
 
  private:
   // The reading's game time in ms since the last reading: none at the first, at most a second.
@@ -61,6 +72,7 @@ class pressfilter {
   static int controllerof(int source) { return source >> 8; }
 
   heldrepeat held;
+  heldrepeat rightheld;  // the right-hand side's in a versus match
   std::optional<std::int64_t> lastticks;
   bool pad = false;
   bool switched = false;

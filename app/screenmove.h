@@ -63,6 +63,7 @@ class screenmove {
     bool listed = false;     // the finished game's result enters the list (the name entry shows)
     int versuspos = 0;       // the versus page's marked line
     int keycolumn = 0;       // the Controls page's marked column of keys (KEYCOLUMN, PLAYER1COLUMN, PLAYER2COLUMN)
+    bool matchover = false;  // the versus round just over decided the match
   };
 
   // The versus page's lines: the opponent, the rounds to win, and Start.

@@ -11,9 +11,12 @@
 #include "app/optionsscreen.h"
 #include "app/pausescreen.h"
 #include "app/playscreen.h"
+#include "app/roundoverscreen.h"
 #include "app/scorelistscreen.h"
 #include "app/titlescreen.h"
 #include "app/tutorialscreen.h"
+#include "app/versuspausescreen.h"
+#include "app/versusscreen.h"
 #include "app/versussetupscreen.h"
 
 using outcome = statetable::outcome;
@@ -30,6 +33,9 @@ outcome statetable::escape(const position& at) {
     case GAMEOVER: return gameoverscreen::escape(at);
     case CREDITS: return creditsscreen::escape(at);
     case VERSUSSETUP: return versussetupscreen::escape(at);
+    case VERSUS: return versusscreen::escape(at);
+    case VERSUSPAUSED: return versuspausescreen::escape(at);
+    case ROUNDOVER: return roundoverscreen::escape(at);
     default: return screenmove::stay(at);
   }
 }
@@ -41,6 +47,8 @@ outcome statetable::screenenter(const position& at) {
     case CONTROLS: return controlsscreen::enter(at);
     case GAMEOVER: return gameoverscreen::enter(at);
     case VERSUSSETUP: return versussetupscreen::enter(at);
+    case VERSUSPAUSED: return versuspausescreen::enter(at);
+    case ROUNDOVER: return roundoverscreen::enter(at, at.matchover);
     default: return screenmove::stay(at);
   }
 }
@@ -93,7 +101,8 @@ outcome statetable::fieldfull(const position& at, bool musicon) {
 }
 
 outcome statetable::away(const position& at) {
-  // A falling pair must not land unseen; other screens wait as they are.
+  // A falling pair must not land unseen; other screens wait as they are. A match pauses for both.
+  if (at.state == VERSUS) return versusscreen::escape(at);
   if (at.state != RUNNING) return screenmove::stay(at);
   return screenmove::to(at, PAUSED, {action::switchmusic});
 }

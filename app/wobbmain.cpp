@@ -18,10 +18,13 @@
 #include "app/optionsscreen.h"
 #include "app/pausescreen.h"
 #include "app/playscreen.h"
+#include "app/roundoverscreen.h"
 #include "app/scorelistscreen.h"
 #include "app/statetable.h"
 #include "app/titlescreen.h"
 #include "app/tutorialscreen.h"
+#include "app/versuspausescreen.h"
+#include "app/versusscreen.h"
 #include "app/versussetupscreen.h"
 #include "engine/kx_2d_effects.h"
 #include "engine/kx_2d_opengl.h"
@@ -72,7 +75,7 @@ wobbmain::wobbmain(const gamepaths& paths, std::optional<bool> fullscreenonce)
   timer.SetSpeedFactor();
   // Read before the window opens; preparefiles writes it back once the window is there.
   settings = gamesettings::read(settingsfile);
-  input.repeats().settiming(settings.repeat);
+  input.settiming(settings.repeat);
   entry.start(settings.playername);
   // The controller's names are SDL's own, known without a window; the keys' wait for it (init).
   buttons = controlbindings::parse(controlbindings::device::pad, settings.buttons, platform::padbuttoncode);
@@ -112,6 +115,10 @@ void wobbmain::makescreens() {
   screens.push_back(std::make_unique<controlsscreen>(
       sharedcontext(), asking, [this] { return input.repeats().gettiming(); }, player1keys, player2keys, keylabel));
   screens.push_back(std::make_unique<versussetupscreen>(sharedcontext(), player1keys, player2keys, keylabel));
+  auto match = std::make_unique<versusscreen>(sharedcontext(), players, effects, versus.shown());
+  screens.push_back(std::make_unique<versuspausescreen>(sharedcontext(), *match));
+  screens.push_back(std::make_unique<roundoverscreen>(sharedcontext(), *match, players));
+  screens.push_back(std::move(match));
   screens.push_back(std::make_unique<creditsscreen>(sharedcontext()));
   auto tutorialpage = std::make_unique<tutorialscreen>(sharedcontext(), players);
   tutorial = tutorialpage.get();
@@ -236,7 +243,7 @@ bool wobbmain::InitGL() {
 bool wobbmain::switchfullscreen() {
   log.writeline(logfile.c_str(), "wobbmain: switchingfullscreen");
   // Keys let go while the window is made anew may never be heard of.
-  input.repeats().releaseall();
+  input.releaseall();
   gl->KillGLWindow();
   kx_2d_opengl::switchfullscreen();
   if (!gl->CreateGLWindow(VERSIONTITLE, 800, 600, 16)) return false;
@@ -343,13 +350,14 @@ statetable::position wobbmain::position() const {
   statetable::position now = at;
   now.capturing = capture.waiting();
   now.listed = at.state == GAMEOVER && listed();
+  now.matchover = versus.matchover();
   return now;
 }
 
 void wobbmain::noticeaway() {
   const bool minimised = !gl->getactive();
   // Keys let go while the window had no keyboard are never heard of: nothing stays held.
-  if (minimised || !kx_2d_opengl::getfocus()) input.repeats().releaseall();
+  if (minimised || !kx_2d_opengl::getfocus()) input.releaseall();
   if (minimised || !kx_2d_opengl::getfocus()) apply(statetable::away(position()));
   // Paused play holds its music already; the tutorial's plays on unless no one can see it.
   if (minimised && at.state == TUTORIAL && !musicheld) {
@@ -363,7 +371,7 @@ void wobbmain::noticeaway() {
 
 bool wobbmain::stillscreen() const {
   // A held controller direction repeats on every screen.
-  if (input.repeats().holding()) return false;
+  if (input.holding()) return false;
   const screen* shown = current();
   return shown != nullptr && shown->still(position());
 }
@@ -386,6 +394,7 @@ bool wobbmain::apply(const statetable::outcome& outcome) {
 }
 
 void wobbmain::moveto(const statetable::outcome& outcome) {
+  const bool wasonsetup = at.state == VERSUSSETUP;
   const statetable::position& next = outcome.next;
   if (next.state != at.state || !outcome.actions.empty() || next.menupos != at.menupos ||
       next.optionpos != at.optionpos || next.controlpos != at.controlpos || next.capturing != capture.waiting() ||
@@ -398,7 +407,7 @@ void wobbmain::moveto(const statetable::outcome& outcome) {
   }
   if (next.state != at.state) {
     // Whatever is held was pressed for the screen left behind.
-    input.repeats().releaseall();
+    input.releaseall();
     if (next.state == GAMEOVER) entry.start(entry.text());
   }
   // A failed save's line belongs to the pages where it happened; leaving them ends it.
@@ -412,6 +421,8 @@ void wobbmain::moveto(const statetable::outcome& outcome) {
   at = {next.state, next.menupos, next.optionpos, next.controlpos};
   at.versuspos = next.versuspos;
   at.keycolumn = next.keycolumn;
+  // Controllers take their sides anew on every visit of the versus page.
+  if (next.state == VERSUSSETUP && !wasonsetup) seats.reset(2);
   // The device that asked for a new key gives it, in the marked column.
   if (next.capturing && !capture.waiting()) capture.start(input.padinuse(), next.keycolumn);
   if (!next.capturing) capture.stop();
@@ -523,10 +534,6 @@ void wobbmain::changeversus(statetable::action a) {
   }
 }
 
-void wobbmain::startmatch() {
-  // The match flow is written here: both wells and their players from the versus page's choices.
-}
-
 void wobbmain::changerepeat(statetable::action a) {
   using action = statetable::action;
   heldrepeat::timing timing = input.repeats().gettiming();
@@ -535,7 +542,7 @@ void wobbmain::changerepeat(statetable::action a) {
   } else {
     timing.rate += a == action::ratehigher ? heldrepeat::RATESTEP : -heldrepeat::RATESTEP;
   }
-  input.repeats().settiming(timing);
+  input.settiming(timing);
 }
 
 void wobbmain::playstep(float sf) {
@@ -555,6 +562,7 @@ void wobbmain::work() {
   // The screen of the state the frame began in: a game that ends in its step still shows it.
   screen* shown = current();
   if (at.state == RUNNING) playstep(sf);
+  if (at.state == VERSUS) matchstep(sf);
   if (shown != nullptr) {
     gl->context().setwideview(shown->wide());
     if (shown->clears()) gl->context().clearscreen();

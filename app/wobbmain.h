@@ -23,6 +23,8 @@
 #include "app/screencontext.h"
 #include "app/statetable.h"
 #include "app/testlogs.h"
+#include "app/versusgame.h"
+#include "app/versusinput.h"
 #include "engine/texture.h"
 #include "platform/kx_timer.h"
 #include "platform/message.h"
@@ -82,7 +84,16 @@ class wobbmain {
   // The versus page's opponent and rounds, a step at a time.
   void changeversus(statetable::action a);
   // A new match with the versus page's choices (the match flow is written on top of this).
+  // A new match with the versus page's choices, and its first round.
   void startmatch();
+  // The match's next round on fresh wells.
+  void nextround();
+  // The match's frame: both wells, the computer, and a round's end.
+  void matchstep(float sf);
+  // Whether a press in a match is a side's (its play keys, its pause) rather than a menu key.
+  bool matchpress(const keypress& p) const;
+  // A side's press in a match; false when the program ends.
+  bool versuspress(const keypress& p, bool& escaped);
   // The presses and releases since the last frame, in the order they were made, after the
   // repeats of held directions that fell due meanwhile; false when the program ends. escaped
   // tells whether an Escape acted (the pass then draws no frame).
@@ -135,6 +146,9 @@ class wobbmain {
   std::unique_ptr<kx_2d_opengl> gl;
   // The players of the game in hand; one-player play is a list of one.
   std::vector<player> players;
+  // The versus match in hand, and the controllers that took its sides.
+  versusgame versus;
+  versusinput seats;
   std::unique_ptr<kx_2d_effects> effects;
   kx_timer timer;
   std::unique_ptr<kx_2d_writer> font;

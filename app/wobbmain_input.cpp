@@ -13,7 +13,10 @@ bool wobbmain::readinput(bool& escaped) {
   std::vector<pressfilter::event> events;
   for (const kx_2d_input::keyevent& e : kx_2d_opengl::takekeyevents())
     events.push_back({e.key, e.down, e.repeat, e.pad});
-  const auto now = [this] { return pressfilter::screen{at.state, capture.waiting(), bindings, buttons}; };
+  const auto now = [this] {
+    return pressfilter::screen{at.state,     capture.waiting(),    bindings, buttons, &player1keys,
+                               &player2keys, seats.controllerof(1)};
+  };
   // A press that ends the program ends the reading.
   const bool read = input.read(clock.ticks(), clock.ticksPerSecond(), events, now,
                                [&](const keypress& p) { return press(p, escaped) && at.state != SHUTDOWN; });
@@ -31,6 +34,13 @@ bool wobbmain::press(const keypress& p, bool& escaped) {
     drawn = false;
     return true;
   }
+  // On the versus page a controller's Start takes a side first.
+  if (at.state == VERSUSSETUP && p.pad && p.code == KEY_PAD_START && p.from == keypress::origin::press &&
+      seats.seat(p.controller)) {
+    drawn = false;
+    return true;
+  }
+  if (matchpress(p)) return versuspress(p, escaped);
   const int key = p.pad ? statetable::padkey(at.state, p.code, altcontrols, bindings, buttons) : p.code;
   if (key == 0) return true;
   if (key == KEY_ESCAPE) {
@@ -38,11 +48,18 @@ bool wobbmain::press(const keypress& p, bool& escaped) {
     return apply(statetable::escape(position()));
   }
   const bool readsenter = at.state == TITLE || at.state == OPTIONS || at.state == CONTROLS || at.state == VERSUSSETUP ||
-                          (at.state == GAMEOVER && listed());
+                          at.state == VERSUSPAUSED || at.state == ROUNDOVER || (at.state == GAMEOVER && listed());
   if (key == KEY_RETURN && readsenter) {
     return apply(statetable::screenenter(position()));
   }
   return apply(statetable::loopkey(position(), key, altcontrols, bindings));
+}
+
+bool wobbmain::matchpress(const keypress& p) const {
+  // In a match every press but the keyboard's Escape is a side's; paused, the keyboard's pause
+  // keys resume and the menus' keys do the rest.
+  if (at.state == VERSUS) return p.pad || p.code != KEY_ESCAPE;
+  return at.state == VERSUSPAUSED && !p.pad && p.code != KEY_ESCAPE && p.code != KEY_RETURN;
 }
 
 bool wobbmain::capturepress(const keypress& p, bool& escaped) {

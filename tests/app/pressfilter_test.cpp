@@ -35,13 +35,19 @@ struct Presses : testing::Test {
   controlbindings buttons{controlbindings::device::pad};
   int state = TITLE;
   bool capturing = false;
+  // In a match: the versus players' keys and the right-hand side's controller.
+  const controlbindings* player1 = nullptr;
+  const controlbindings* player2 = nullptr;
+  int rightcontroller = 0;
   std::int64_t clockms = 5000;
 
   // One reading, ms after the last: the presses that act, in order.
   std::vector<keypress> read(double ms, const std::vector<pressfilter::event>& events) {
     clockms += static_cast<std::int64_t>(ms);
     std::vector<keypress> acted;
-    const auto now = [this] { return pressfilter::screen{state, capturing, keys, buttons}; };
+    const auto now = [this] {
+      return pressfilter::screen{state, capturing, keys, buttons, player1, player2, rightcontroller};
+    };
     filter.read(clockms * (PERSECOND / 1000), PERSECOND, events, now, [&](const keypress& p) {
       acted.push_back(p);
       if (state == PAUSED && p.code == KEY_ESCAPE) state = TITLE;
@@ -154,6 +160,33 @@ TEST_F(Presses, AnUnpluggedControllerLetsGoOfItsOwnHoldsOnly) {
   later = read(1000, {});
   EXPECT_EQ(std::count_if(later.begin(), later.end(), [](const keypress& p) { return p.pad; }), 0);
   EXPECT_FALSE(later.empty()) << "the keyboard's hold goes on";
+}
+
+TEST_F(Presses, InAMatchEachSideRepeatsItsOwnHeldDirection) {
+  const controlbindings p1{controlbindings::device::player1};
+  const controlbindings p2{controlbindings::device::player2};
+  player1 = &p1;
+  player2 = &p2;
+  rightcontroller = 2;
+  const int left1 = p1.key(controlbindings::control::left);
+  const int right2 = p2.key(controlbindings::control::right);
+  // Opposite directions on one axis, which in one-player play the newer one would take over,
+  // and the right side's controller: each side's holds repeat on their own.
+  state = VERSUS;
+  read(0, {down(left1), down(right2), {KEY_PAD_DOWN, true, false, 2}});
+  const std::vector<keypress> later = read(1000, {});
+  const auto count = [&](int code) {
+    return std::count_if(later.begin(), later.end(), [code](const keypress& p) { return p.code == code; });
+  };
+  // A second held after the delay of 660 ms at 25 a second gives 9 repeats.
+  EXPECT_GE(count(left1), 8);
+  EXPECT_GE(count(right2), 8);
+  EXPECT_EQ(count(right2), count(left1));
+  EXPECT_EQ(count(KEY_PAD_DOWN), count(left1)) << "the right side's controller holds its own down";
+  // And no desktop repeat in a match.
+  filter = pressfilter();
+  state = VERSUS;
+  EXPECT_EQ(read(16, {down(left1), repeat(left1)}), std::vector<keypress>{pressed(left1)});
 }
 
 TEST_F(Presses, DueRepeatsComeBeforeTheNewPresses) {
