@@ -1,6 +1,8 @@
 // The versus page: where its lines, keys and record go, and what Enter, the arrows and Escape do there.
 #include "app/versussetupscreen.h"
 
+#include <utility>
+
 #include "app/controlsscreen.h"
 #include "app/gamesettings.h"
 #include "app/keycodes.h"
@@ -28,6 +30,7 @@ constexpr int KEYSHEADY = 254;
 constexpr int PLAYER1Y = 276;
 constexpr int PLAYER2Y = 298;
 // The record: a line for each strength, with its won and lost matches.
+constexpr int SEATSY = 320;  // the controllers' line under the keys
 constexpr int RECORDHEADY = 345;
 constexpr int RECORDX = 220;
 constexpr int WONX = 420;
@@ -95,6 +98,7 @@ void versussetupscreen::draw(const screenmove::position& at, float /*sf*/) {
   screencontext::write(font, LABELX, liney(screenmove::STARTLINE), "Start", WHITETEXT);
 
   drawkeys(settings.versusopponent == gamesettings::PLAYER2);
+  drawseats();
   drawrecord();
 
   screencontext::write(font, PROMPTX, MOVEPROMPTY,
@@ -123,6 +127,24 @@ void versussetupscreen::drawkeys(bool secondplays) const {
     screencontext::write(font, x, PLAYER2Y, controlsscreen::narrowkey(keylabel(player2.key(c))).c_str(), second);
     x += KEYCOLUMNSTEP;
   }
+}
+
+std::string versussetupscreen::seatsline(int left, int right) {
+  if (left == 0 && right == 0) return "Controllers: press Start to take a side";
+  std::string line;
+  for (const auto& [number, side] : {std::pair{left, "Player 1"}, std::pair{right, "Player 2"}}) {
+    if (number == 0) continue;
+    if (!line.empty()) line += "   ";
+    line += "Controller " + std::to_string(number) + ": " + side;
+  }
+  return line;
+}
+
+void versussetupscreen::drawseats() const {
+  const int left = seat(0);
+  const int right = seat(1);
+  screencontext::write(*ctx.font, KEYSX, SEATSY, seatsline(left, right).c_str(),
+                       left == 0 && right == 0 ? GREYTEXT : WHITETEXT);
 }
 
 void versussetupscreen::drawrecord() const {

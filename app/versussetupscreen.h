@@ -12,10 +12,18 @@
 
 class versussetupscreen : public screen {
  public:
-  // The page reads the versus players' keys and the keys' names from these at every frame.
+  // The page reads the versus players' keys, the keys' names and the controller seated on each
+  // side (seat: 0 for none) from these at every frame.
   versussetupscreen(screencontext context, const controlbindings& player1, const controlbindings& player2,
-                    std::function<std::string(int)> keylabel)
-      : ctx(std::move(context)), player1(player1), player2(player2), keylabel(std::move(keylabel)) {}
+                    std::function<std::string(int)> keylabel, std::function<int(int side)> seat)
+      : ctx(std::move(context)),
+        player1(player1),
+        player2(player2),
+        keylabel(std::move(keylabel)),
+        seat(std::move(seat)) {}
+
+  // What the page says of the controllers: who took a side with Start, or how to take one.
+  static std::string seatsline(int left, int right);
 
   // Enter changes the marked choice and saves, or on Start begins a match; Escape goes back to the
   // title, the choices kept.
@@ -37,9 +45,11 @@ class versussetupscreen : public screen {
   void drawkeys(bool secondplays) const;
   // Matches won and lost against each strength of the computer.
   void drawrecord() const;
+  void drawseats() const;
 
   screencontext ctx;
   const controlbindings& player1;
   const controlbindings& player2;
   std::function<std::string(int)> keylabel;
+  std::function<int(int side)> seat;
 };

@@ -100,3 +100,20 @@ TEST(VersusSetupScreen, NamesTheOpponentAndFitsTheKeysNames) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(VersusSetupScreen, SaysWhichControllerTookWhichSide) {
+  const struct {
+    int left, right;
+    const char* line;
+  } rows[] = {
+      {0, 0, "Controllers: press Start to take a side"},
+      {2, 0, "Controller 2: Player 1"},
+      {0, 1, "Controller 1: Player 2"},
+      {3, 1, "Controller 3: Player 1   Controller 1: Player 2"},
+  };
+  for (const auto& row : rows) EXPECT_EQ(versussetupscreen::seatsline(row.left, row.right), row.line);
+}
+
+}  // namespace
