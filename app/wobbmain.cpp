@@ -115,7 +115,7 @@ void wobbmain::makescreens() {
   screens.push_back(std::make_unique<controlsscreen>(
       sharedcontext(), asking, [this] { return input.repeats().gettiming(); }, player1keys, player2keys, keylabel));
   screens.push_back(std::make_unique<versussetupscreen>(sharedcontext(), player1keys, player2keys, keylabel,
-                                                       [this](int side) { return seats.controllerof(side); }));
+                                                        [this](int side) { return seats.controllerof(side); }));
   auto match = std::make_unique<versusscreen>(sharedcontext(), players, effects, versus.shown());
   screens.push_back(std::make_unique<versuspausescreen>(sharedcontext(), *match));
   screens.push_back(std::make_unique<roundoverscreen>(sharedcontext(), *match, players));

@@ -46,8 +46,9 @@ void wobbmain::matchstep(float sf) {
     settings.recordmatch(versus.computer(), versus.matchwinner() == 0);
     savesettings(false);
   }
-  apply(screenmove::to(position(), ROUNDOVER, settings.music ? std::vector<statetable::action>{statetable::action::switchmusic}
-                                                             : std::vector<statetable::action>{}));
+  apply(screenmove::to(position(), ROUNDOVER,
+                       settings.music ? std::vector<statetable::action>{statetable::action::switchmusic}
+                                      : std::vector<statetable::action>{}));
 }
 
 bool wobbmain::versuspress(const keypress& p, bool& escaped) {
