@@ -73,8 +73,8 @@ void calibration::playshare(int job, std::vector<pairing>& into) const {
   for (pairing& row : into) {
     for (long i = job; i < settings.matches; i += settings.jobs) {
       const int side = strongerside(i);
-      const std::array<int, 2> strengths = side == 1 ? std::array<int, 2>{row.weaker, row.stronger}
-                                                     : std::array<int, 2>{row.stronger, row.weaker};
+      const std::array<int, 2> strengths =
+          side == 1 ? std::array<int, 2>{row.weaker, row.stronger} : std::array<int, 2>{row.stronger, row.weaker};
       match.seed = settings.seed + static_cast<std::uint32_t>(i);
       versusbots bots(strengths[0], strengths[1]);
       versusgame game(match);
