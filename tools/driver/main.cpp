@@ -30,6 +30,8 @@ const char* const usage =
     "  The bot plays one game from the seed (default 1) and the summary goes to standard output.\n"
     "  --versus A:B    a versus match instead, computer against computer, p1 at strength A and p2\n"
     "                  at strength B (1 to 4); with --soak, GAMES matches\n"
+    "  --versus mix    with --soak: every pair of strengths in turn, p1 at 1 + the seed modulo 4 and\n"
+    "                  p2 at 1 + the seed / 4 modulo 4\n"
     "  --rounds N      rounds that win the match: 1 (default), 2 or 3\n"
     "  --calibrate MATCHES  every pair of strengths (with --versus A:B that pair alone) plays MATCHES\n"
     "                  checked matches from the seed on, the stronger p2 and p1 in turn; prints a\n"
@@ -64,7 +66,7 @@ struct arguments {
   std::string record;
   long soak = 0;
   int strength = 0;                          // 0: the default, or in a soak one that changes from game to game
-  std::optional<std::array<int, 2>> versus;  // the two sides' strengths
+  std::optional<std::array<int, 2>> versus;  // the two sides' strengths; {0, 0}: mixed, from the seed
   int rounds = 0;                            // 0: not given
   long calibrate = 0;                        // matches per pair of strengths
   int jobs = 0;                              // 0: not given
@@ -112,6 +114,10 @@ bool consistent(const arguments& a, bool seeded) {
     std::fprintf(stderr, "wobblix_driver: --rounds is for a --versus match\n");
     return false;
   }
+  if (a.versus == std::array<int, 2>{0, 0} && a.soak == 0) {
+    std::fprintf(stderr, "wobblix_driver: --versus mix is for a --soak\n");
+    return false;
+  }
   if (a.versus && (a.strength > 0 || a.game.realtime)) {
     std::fprintf(stderr, "wobblix_driver: a --versus match takes its strengths from A:B and plays headless only\n");
     return false;
@@ -147,6 +153,8 @@ std::optional<arguments> parse(int argc, char** argv) {
       a.game.maxframes = static_cast<int>(n);
     } else if (option == "--strength" && number(value, opponent::WEAKEST, opponent::STRONGEST, n)) {
       a.strength = static_cast<int>(n);
+    } else if (option == "--versus" && std::strcmp(value, "mix") == 0) {
+      a.versus = std::array<int, 2>{0, 0};
     } else if (option == "--versus" && strengths(value)) {
       a.versus = strengths(value);
     } else if (option == "--rounds" && number(value, 1, MAXROUNDSTOWIN, n)) {
@@ -333,13 +341,18 @@ int versussoak(const arguments& a) {
   const stopwatch clock;
   for (long i = 0; i < a.soak; ++i) {
     settings.seed = a.game.seed + static_cast<std::uint32_t>(i);
-    versusbots bots((*a.versus)[0], (*a.versus)[1]);
+    std::array<int, 2> strengths = *a.versus;
+    if (strengths[0] == 0) {
+      // Every pair of strengths, either way round, once in 16 seeds.
+      strengths = {opponent::WEAKEST + static_cast<int>(settings.seed % opponent::STRONGEST),
+                   opponent::WEAKEST + static_cast<int>(settings.seed / opponent::STRONGEST % opponent::STRONGEST)};
+    }
+    versusbots bots(strengths[0], strengths[1]);
     versusgame match(settings);
     if (!match.play(bots)) {
       ++failed;
       std::printf("FAILED seed %u: %s (again: wobblix_driver --check --versus %d:%d --rounds %d --seed %u)\n",
-                  settings.seed, match.failure().c_str(), (*a.versus)[0], (*a.versus)[1], settings.rounds,
-                  settings.seed);
+                  settings.seed, match.failure().c_str(), strengths[0], strengths[1], settings.rounds, settings.seed);
     }
     const versussummary& s = match.summary();
     frames += s.frames;
@@ -355,8 +368,10 @@ int versussoak(const arguments& a) {
   }
   const double seconds = clock.wall();
   const double cpu = clock.cpu();
-  std::printf("versus soak: seeds %u to %u, strengths %d:%d, first to %d\n", a.game.seed,
-              a.game.seed + static_cast<std::uint32_t>(a.soak - 1), (*a.versus)[0], (*a.versus)[1], settings.rounds);
+  const std::string which = (*a.versus)[0] == 0 ? std::string("mixed")
+                                                : std::to_string((*a.versus)[0]) + ":" + std::to_string((*a.versus)[1]);
+  std::printf("versus soak: seeds %u to %u, strengths %s, first to %d\n", a.game.seed,
+              a.game.seed + static_cast<std::uint32_t>(a.soak - 1), which.c_str(), settings.rounds);
   std::printf("matches played %ld, failed %ld, rounds %ld, won p1 %ld p2 %ld\n", a.soak, failed, rounds, wins[0],
               wins[1]);
   std::printf("zombies sent: mean %.1f a match, most %d (seed %u)\n", static_cast<double>(sent) / a.soak, mostsent,
