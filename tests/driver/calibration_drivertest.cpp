@@ -12,7 +12,7 @@ TEST(Calibration, WilsonIntervalOfAShare) {
   };
   // Reference values of Wilson's score interval at z = 1.96.
   const Case cases[] = {
-      {0, 10, 0.0, 0.2775},      {10, 10, 0.7225, 1.0},    {5, 10, 0.2366, 0.7634},
+      {0, 10, 0.0, 0.2775},       {10, 10, 0.7225, 1.0},      {5, 10, 0.2366, 0.7634},
       {280, 400, 0.6534, 0.7428}, {348, 400, 0.8335, 0.8995}, {1, 1, 0.2065, 1.0},
   };
   for (const Case& c : cases) {
