@@ -15,9 +15,9 @@ constexpr int STEERINGINPUTS = 40;
 
 //                                 interval reaction careless depth shortlist budget noise links savepanic
 const opponent::manner manners[] = {{15, 40, 35, 0, 0, 70, 60, false, false},
-                                    {9, 22, 8, 1, 0, 70, 25, true, false},
-                                    {7, 14, 5, 1, 0, 70, 12, true, true},
-                                    {5, 8, 1, 2, 8, 120, 3, true, true}};
+                                    {11, 28, 14, 1, 0, 70, 45, true, false},
+                                    {8, 16, 6, 1, 0, 70, 20, true, true},
+                                    {5, 6, 0, 2, 10, 140, 2, true, true}};
 
 int gain(const boardmodel::outcome& o) {
   // A cascade is worth more than its blobs: it is what sends zombies across in a match.

@@ -81,6 +81,22 @@ TEST(Opponent, PlaysWholeGamesOnlyAsAPersonCould) {
   }
 }
 
+// Each strength is quicker, surer and looks at least as far as the one below, and none presses
+// faster than a person can: 12 inputs a second at most, at the game's 60 frames a second.
+TEST(Opponent, StrengthsRiseInEveryMannerAtAHumanRate) {
+  for (int s = opponent::WEAKEST; s < opponent::STRONGEST; ++s) {
+    const opponent::manner& weaker = opponent::mannerof(s);
+    const opponent::manner& stronger = opponent::mannerof(s + 1);
+    EXPECT_GT(weaker.interval, stronger.interval) << s;
+    EXPECT_GT(weaker.reaction, stronger.reaction) << s;
+    EXPECT_GT(weaker.careless, stronger.careless) << s;
+    EXPECT_GE(weaker.noise, stronger.noise) << s;
+    EXPECT_LE(weaker.depth, stronger.depth) << s;
+  }
+  for (int s = opponent::WEAKEST; s <= opponent::STRONGEST; ++s)
+    EXPECT_GE(opponent::mannerof(s).interval, 60 / 12) << s;
+}
+
 TEST(Opponent, TheSameSeedPlaysTheSameGame) {
   for (int strength = opponent::WEAKEST; strength <= opponent::STRONGEST; ++strength) {
     const game a = play(5, strength, 6000);

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "botplayer.h"
+#include "calibration.h"
 #include "drivergame.h"
 #include "game/versusmatch.h"
 #include "platform/paths.h"
@@ -25,11 +26,17 @@ namespace {
 const char* const usage =
     "usage: wobblix_driver [--seed N] [--strength S] [--eyecandy 0|1|2] [--data DIR] [--check]\n"
     "                      [--max-frames N] [--realtime] [--record FILE | --replay FILE | --soak GAMES]\n"
-    "                      [--versus A:B [--rounds N]]\n"
+    "                      [--versus A:B [--rounds N]] [--calibrate MATCHES [--jobs J]]\n"
     "  The bot plays one game from the seed (default 1) and the summary goes to standard output.\n"
     "  --versus A:B    a versus match instead, computer against computer, p1 at strength A and p2\n"
     "                  at strength B (1 to 4); with --soak, GAMES matches\n"
+    "  --versus mix    with --soak: every pair of strengths in turn, p1 at 1 + the seed modulo 4 and\n"
+    "                  p2 at 1 + the seed / 4 modulo 4\n"
     "  --rounds N      rounds that win the match: 1 (default), 2 or 3\n"
+    "  --calibrate MATCHES  every pair of strengths (with --versus A:B that pair alone) plays MATCHES\n"
+    "                  checked matches from the seed on, the stronger p2 and p1 in turn; prints a\n"
+    "                  table of the stronger's wins and their 95 % interval\n"
+    "  --jobs J        processes that share the calibration's matches (default 2)\n"
     "  --replay FILE   play the key presses of a replay file instead (its seed line gives the seed;\n"
     "                  a versus replay plays its match)\n"
     "  --record FILE   write the bot's game as a replay file\n"
@@ -59,8 +66,10 @@ struct arguments {
   std::string record;
   long soak = 0;
   int strength = 0;                          // 0: the default, or in a soak one that changes from game to game
-  std::optional<std::array<int, 2>> versus;  // the two sides' strengths
+  std::optional<std::array<int, 2>> versus;  // the two sides' strengths; {0, 0}: mixed, from the seed
   int rounds = 0;                            // 0: not given
+  long calibrate = 0;                        // matches per pair of strengths
+  int jobs = 0;                              // 0: not given
 };
 
 bool number(const char* text, long low, long high, long& value) {
@@ -89,12 +98,24 @@ bool consistent(const arguments& a, bool seeded) {
                  "--versus or --rounds\n");
     return false;
   }
-  if ((a.soak > 0) + !a.replay.empty() + !a.record.empty() > 1) {
-    std::fprintf(stderr, "wobblix_driver: --soak, --replay and --record go alone\n");
+  if ((a.soak > 0) + !a.replay.empty() + !a.record.empty() + (a.calibrate > 0) > 1) {
+    std::fprintf(stderr, "wobblix_driver: --soak, --replay, --record and --calibrate go alone\n");
     return false;
   }
-  if (a.rounds > 0 && !a.versus) {
+  if (a.jobs > 0 && a.calibrate == 0) {
+    std::fprintf(stderr, "wobblix_driver: --jobs is for --calibrate\n");
+    return false;
+  }
+  if (a.calibrate > 0 && (a.strength > 0 || a.game.realtime)) {
+    std::fprintf(stderr, "wobblix_driver: --calibrate plays headless matches of the strengths in pairs\n");
+    return false;
+  }
+  if (a.rounds > 0 && !a.versus && a.calibrate == 0) {
     std::fprintf(stderr, "wobblix_driver: --rounds is for a --versus match\n");
+    return false;
+  }
+  if (a.versus == std::array<int, 2>{0, 0} && a.soak == 0) {
+    std::fprintf(stderr, "wobblix_driver: --versus mix is for a --soak\n");
     return false;
   }
   if (a.versus && (a.strength > 0 || a.game.realtime)) {
@@ -132,10 +153,16 @@ std::optional<arguments> parse(int argc, char** argv) {
       a.game.maxframes = static_cast<int>(n);
     } else if (option == "--strength" && number(value, opponent::WEAKEST, opponent::STRONGEST, n)) {
       a.strength = static_cast<int>(n);
+    } else if (option == "--versus" && std::strcmp(value, "mix") == 0) {
+      a.versus = std::array<int, 2>{0, 0};
     } else if (option == "--versus" && strengths(value)) {
       a.versus = strengths(value);
     } else if (option == "--rounds" && number(value, 1, MAXROUNDSTOWIN, n)) {
       a.rounds = static_cast<int>(n);
+    } else if (option == "--calibrate" && number(value, 1, 100000000, n)) {
+      a.calibrate = n;
+    } else if (option == "--jobs" && number(value, 1, 64, n)) {
+      a.jobs = static_cast<int>(n);
     } else if (option == "--soak" && number(value, 1, 100000000, n)) {
       a.soak = n;
     } else if (option == "--data") {
@@ -314,13 +341,18 @@ int versussoak(const arguments& a) {
   const stopwatch clock;
   for (long i = 0; i < a.soak; ++i) {
     settings.seed = a.game.seed + static_cast<std::uint32_t>(i);
-    versusbots bots((*a.versus)[0], (*a.versus)[1]);
+    std::array<int, 2> strengths = *a.versus;
+    if (strengths[0] == 0) {
+      // Every pair of strengths, either way round, once in 16 seeds.
+      strengths = {opponent::WEAKEST + static_cast<int>(settings.seed % opponent::STRONGEST),
+                   opponent::WEAKEST + static_cast<int>(settings.seed / opponent::STRONGEST % opponent::STRONGEST)};
+    }
+    versusbots bots(strengths[0], strengths[1]);
     versusgame match(settings);
     if (!match.play(bots)) {
       ++failed;
       std::printf("FAILED seed %u: %s (again: wobblix_driver --check --versus %d:%d --rounds %d --seed %u)\n",
-                  settings.seed, match.failure().c_str(), (*a.versus)[0], (*a.versus)[1], settings.rounds,
-                  settings.seed);
+                  settings.seed, match.failure().c_str(), strengths[0], strengths[1], settings.rounds, settings.seed);
     }
     const versussummary& s = match.summary();
     frames += s.frames;
@@ -336,8 +368,10 @@ int versussoak(const arguments& a) {
   }
   const double seconds = clock.wall();
   const double cpu = clock.cpu();
-  std::printf("versus soak: seeds %u to %u, strengths %d:%d, first to %d\n", a.game.seed,
-              a.game.seed + static_cast<std::uint32_t>(a.soak - 1), (*a.versus)[0], (*a.versus)[1], settings.rounds);
+  const std::string which = (*a.versus)[0] == 0 ? std::string("mixed")
+                                                : std::to_string((*a.versus)[0]) + ":" + std::to_string((*a.versus)[1]);
+  std::printf("versus soak: seeds %u to %u, strengths %s, first to %d\n", a.game.seed,
+              a.game.seed + static_cast<std::uint32_t>(a.soak - 1), which.c_str(), settings.rounds);
   std::printf("matches played %ld, failed %ld, rounds %ld, won p1 %ld p2 %ld\n", a.soak, failed, rounds, wins[0],
               wins[1]);
   std::printf("zombies sent: mean %.1f a match, most %d (seed %u)\n", static_cast<double>(sent) / a.soak, mostsent,
@@ -382,6 +416,22 @@ int versussingle(const arguments& a, replayfile* replay) {
   return 0;
 }
 
+int calibrate(const arguments& a) {
+  calibration::options o;
+  o.seed = a.game.seed;
+  o.matches = a.calibrate;
+  o.rounds = a.rounds > 0 ? a.rounds : 1;
+  o.maxframes = a.game.maxframes;
+  if (a.jobs > 0) o.jobs = a.jobs;
+  if (a.versus) o.pairs = {*a.versus};
+  calibration run(o);
+  const stopwatch clock;
+  const bool ok = run.run();
+  std::fputs(run.text().c_str(), stdout);
+  std::printf("\ntime %.1f s (CPU of this process %.1f s), %d processes\n", clock.wall(), clock.cpu(), o.jobs);
+  return ok ? 0 : 1;
+}
+
 std::string absolute(const std::string& path) { return path.empty() ? path : std::filesystem::absolute(path).string(); }
 
 }  // namespace
@@ -415,6 +465,7 @@ int main(int argc, char** argv) {
   }
   if (!enterdata(a.data)) return 2;
   const bool versusreplay = !a.replay.empty() && replay.getversus() > 0;
+  if (a.calibrate > 0) return calibrate(a);
   if (a.versus && a.soak > 0) return versussoak(a);
   if (a.versus || versusreplay) return versussingle(a, versusreplay ? &replay : nullptr);
   if (a.soak > 0) return soak(a);
