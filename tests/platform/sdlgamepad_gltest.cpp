@@ -24,6 +24,36 @@ std::pair<MessageKind, int> down(int key) { return {MessageKind::keydown, key}; 
 std::pair<MessageKind, int> up(int key) { return {MessageKind::keyup, key}; }
 const std::pair<MessageKind, int> gone{MessageKind::padgone, 0};
 
+// Every key and controller message taken until the queue stays empty for a moment.
+std::vector<Message> drainmessages() {
+  std::vector<Message> taken;
+  for (int quiet = 0; quiet < 5;) {
+    Message message;
+    if (kx_2d_opengl::windowsystem().peekmessage(message)) {
+      quiet = 0;
+      if (message.kind == MessageKind::keydown || message.kind == MessageKind::keyup ||
+          message.kind == MessageKind::padgone) {
+        taken.push_back(message);
+      }
+    } else {
+      ++quiet;
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+  }
+  return taken;
+}
+
+// Pulls a virtual controller out: closed and detached.
+void detachpad(SDL_Joystick*& stick) {
+  if (stick == nullptr) return;
+  const SDL_JoystickID id = SDL_JoystickInstanceID(stick);
+  SDL_JoystickClose(stick);
+  stick = nullptr;
+  for (int i = 0; i < SDL_NumJoysticks(); ++i) {
+    if (SDL_JoystickGetDeviceInstanceID(i) == id) SDL_JoystickDetachVirtual(i);
+  }
+}
+
 class GamePad : public GLWindow {
  protected:
   void TearDown() override {
@@ -44,15 +74,7 @@ class GamePad : public GLWindow {
     EXPECT_EQ(drain(), Seen{});
   }
 
-  void unplug() {
-    if (stick == nullptr) return;
-    const SDL_JoystickID id = SDL_JoystickInstanceID(stick);
-    SDL_JoystickClose(stick);
-    stick = nullptr;
-    for (int i = 0; i < SDL_NumJoysticks(); ++i) {
-      if (SDL_JoystickGetDeviceInstanceID(i) == id) SDL_JoystickDetachVirtual(i);
-    }
-  }
+  void unplug() { detachpad(stick); }
 
   void button(SDL_GameControllerButton which, bool pressed) {
     SDL_JoystickSetVirtualButton(stick, which, pressed ? SDL_PRESSED : SDL_RELEASED);
@@ -67,19 +89,7 @@ class GamePad : public GLWindow {
   // Every message taken until the queue stays empty for a moment.
   static Seen drain() {
     Seen seen;
-    for (int quiet = 0; quiet < 5;) {
-      Message message;
-      if (kx_2d_opengl::windowsystem().peekmessage(message)) {
-        quiet = 0;
-        if (message.kind == MessageKind::keydown || message.kind == MessageKind::keyup ||
-            message.kind == MessageKind::padgone) {
-          seen.emplace_back(message.kind, message.kind == MessageKind::padgone ? 0 : message.key);
-        }
-      } else {
-        ++quiet;
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-      }
-    }
+    for (const Message& m : drainmessages()) seen.emplace_back(m.kind, m.kind == MessageKind::padgone ? 0 : m.key);
     return seen;
   }
 
@@ -191,33 +201,13 @@ class GamePads : public GLWindow {
     return stick;
   }
 
-  static void unplug(SDL_Joystick*& stick) {
-    if (stick == nullptr) return;
-    const SDL_JoystickID id = SDL_JoystickInstanceID(stick);
-    SDL_JoystickClose(stick);
-    stick = nullptr;
-    for (int i = 0; i < SDL_NumJoysticks(); ++i) {
-      if (SDL_JoystickGetDeviceInstanceID(i) == id) SDL_JoystickDetachVirtual(i);
-    }
-  }
+  static void unplug(SDL_Joystick*& stick) { detachpad(stick); }
 
   // (kind, key, controller number) of the key and controller messages until the queue stays empty.
   using Heard = std::vector<std::tuple<MessageKind, int, int>>;
   static Heard drain() {
     Heard heard;
-    for (int quiet = 0; quiet < 5;) {
-      Message message;
-      if (kx_2d_opengl::windowsystem().peekmessage(message)) {
-        quiet = 0;
-        if (message.kind == MessageKind::keydown || message.kind == MessageKind::keyup ||
-            message.kind == MessageKind::padgone) {
-          heard.emplace_back(message.kind, message.key, message.pad);
-        }
-      } else {
-        ++quiet;
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-      }
-    }
+    for (const Message& m : drainmessages()) heard.emplace_back(m.kind, m.key, m.pad);
     return heard;
   }
 

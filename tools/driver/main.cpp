@@ -282,6 +282,23 @@ int soak(const arguments& a) {
   return failed == 0 ? 0 : 1;
 }
 
+// A played game or match: its recording written when asked for, and the exit status.
+int finish(const arguments& a, const replayfile& recording, bool ok, std::uint32_t seed, const std::string& failure) {
+  if (!a.record.empty()) {
+    std::ofstream out(a.record);
+    recording.write(out);
+    if (!out.flush()) {
+      std::fprintf(stderr, "wobblix_driver: cannot write %s\n", a.record.c_str());
+      return 2;
+    }
+  }
+  if (!ok) {
+    std::fprintf(stderr, "wobblix_driver: FAILED seed %u: %s\n", seed, failure.c_str());
+    return 1;
+  }
+  return 0;
+}
+
 int single(const arguments& a, replayfile* replay) {
   drivergame::options settings = a.game;
   replayfile recording;
@@ -306,19 +323,7 @@ int single(const arguments& a, replayfile* replay) {
                "wobblix_driver: %d frames in %.3f s (CPU %.3f s), %.0f frames/s (%.0f per CPU second) at eyecandy "
                "%d; peak RSS %ld kB (%ld kB before the game)\n",
                frames, seconds, cpu, frames / seconds, frames / cpu, settings.eyecandy, peakrss(), before);
-  if (!a.record.empty()) {
-    std::ofstream out(a.record);
-    recording.write(out);
-    if (!out.flush()) {
-      std::fprintf(stderr, "wobblix_driver: cannot write %s\n", a.record.c_str());
-      return 2;
-    }
-  }
-  if (!ok) {
-    std::fprintf(stderr, "wobblix_driver: FAILED seed %u: %s\n", settings.seed, game.failure().c_str());
-    return 1;
-  }
-  return 0;
+  return finish(a, recording, ok, settings.seed, game.failure());
 }
 
 versusgame::options matchoptions(const arguments& a) {
@@ -401,19 +406,7 @@ int versussingle(const arguments& a, replayfile* replay) {
   std::fflush(stdout);
   std::fprintf(stderr, "wobblix_driver: match of %d frames in %.3f s (CPU %.3f s); peak RSS %ld kB\n",
                match.summary().frames, seconds, clock.cpu(), peakrss());
-  if (!a.record.empty()) {
-    std::ofstream out(a.record);
-    recording.write(out);
-    if (!out.flush()) {
-      std::fprintf(stderr, "wobblix_driver: cannot write %s\n", a.record.c_str());
-      return 2;
-    }
-  }
-  if (!ok) {
-    std::fprintf(stderr, "wobblix_driver: FAILED seed %u: %s\n", settings.seed, match.failure().c_str());
-    return 1;
-  }
-  return 0;
+  return finish(a, recording, ok, settings.seed, match.failure());
 }
 
 int calibrate(const arguments& a) {
