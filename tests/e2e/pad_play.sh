@@ -29,9 +29,11 @@ expect_regions turned "$blob" "both blobs in column 7 after A" "$(column 7 0.055
 press b
 expect_regions turnedback "$blob" "the pair after B" "$(column 7 0.02 0.05)" "$(column 8 0.02 0.05)"
 
-# The left stick: one push right is one step, however long it is held (past the repeat delay).
+# The left stick: one push right is one step. The push is let go well inside the held
+# directions' repeat delay (660 ms), which a busy machine can stretch a 0.6 s hold past;
+# pad_hold checks the repeats.
 pad "stick 30000 0"
-sleep 0.6
+sleep 0.1
 pad "stick 0 0"
 expect_regions stick "$blob" "one step right after one push" "$(column 8 0.02 0.05)" "$(column 9 0.02 0.05)" \
   "$(column 7 0 0.003)" "$(column 10 0 0.003)"
