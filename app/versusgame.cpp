@@ -1,8 +1,7 @@
 // The application's match: rounds on fresh wells, the exchange's waiting zombies shown, the computer's side played.
 #include "app/versusgame.h"
 
-#include <string>
-
+#include "app/versussetupscreen.h"
 #include "game/fieldaction.h"
 #include "game/gamefield.h"
 
@@ -15,10 +14,6 @@ constexpr std::uint32_t COMPUTERSALT = 0x9E3779B9u;
 
 }  // namespace
 
-std::string versusgame::secondname(int opponentkind) {
-  return opponentkind == PLAYERTWO ? "Player 2" : "Computer " + std::to_string(opponentkind);
-}
-
 void versusgame::start(int kind, int roundstowin, std::uint32_t seed) {
   opponentkind = kind;
   matchseed = seed;
@@ -26,7 +21,7 @@ void versusgame::start(int kind, int roundstowin, std::uint32_t seed) {
   round.reset();
   computerplayer.reset();
   view = versusshown();
-  view.names = {"Player 1", secondname(kind)};
+  view.names = {"Player 1", versussetupscreen::opponentname(kind)};
   view.roundstowin = match.getroundstowin();
 }
 
@@ -36,7 +31,7 @@ void versusgame::newround(std::vector<player>& players) {
   round.reset();
   round = std::make_unique<versusround>(players[0].field->rules(), players[0].score, players[1].field->rules(),
                                         players[1].score, seed);
-  if (opponentkind != PLAYERTWO) computerplayer.emplace(seed ^ COMPUTERSALT, opponentkind);
+  if (opponentkind != gamesettings::PLAYER2) computerplayer.emplace(seed ^ COMPUTERSALT, opponentkind);
   view.waiting = {0, 0};
   view.roundwinner = DRAW;
 }

@@ -6,6 +6,7 @@
 #include <optional>
 #include <vector>
 
+#include "app/gamesettings.h"
 #include "app/player.h"
 #include "app/versusshown.h"
 #include "game/opponent.h"
@@ -17,11 +18,8 @@
 // keeps what the versus screens show.
 class versusgame {
  public:
-  // The second side: another player, or the computer at a strength.
-  static constexpr int PLAYERTWO = 0;
-
-  // A new match, first to roundstowin rounds; opponent is PLAYERTWO or a strength from
-  // opponent::WEAKEST to opponent::STRONGEST, who then plays the right-hand side.
+  // A new match, first to roundstowin rounds; opponentkind is gamesettings::PLAYER2 or a strength
+  // from opponent::WEAKEST to opponent::STRONGEST, who then plays the right-hand side.
   void start(int opponentkind, int roundstowin, std::uint32_t seed);
   // The next round on the players' fresh wells (the left side's first); players must outlive it.
   void newround(std::vector<player>& players);
@@ -33,20 +31,17 @@ class versusgame {
   bool matchover() const { return match.over(); }
   // 0 or 1 once the match is over.
   int matchwinner() const { return match.winner(); }
-  // The computer's strength, or PLAYERTWO when two people play.
+  // The computer's strength, or gamesettings::PLAYER2 when two people play.
   int computer() const { return opponentkind; }
   const versusshown& shown() const { return view; }
   // The round in hand, to read.
   const versusround* current() const { return round.get(); }
 
-  // "Computer 3" or "Player 2": the second side's name.
-  static std::string secondname(int opponentkind);
-
  private:
   versusmatch match;
   std::unique_ptr<versusround> round;
   std::optional<opponent> computerplayer;
-  int opponentkind = PLAYERTWO;
+  int opponentkind = gamesettings::PLAYER2;
   std::uint32_t matchseed = 1;
   versusshown view;
 };

@@ -14,7 +14,7 @@
 #include "platform/clock.h"
 
 void wobbmain::startmatch() {
-  const int humans = settings.versusopponent == versusgame::PLAYERTWO ? 2 : 1;
+  const int humans = settings.versusopponent == gamesettings::PLAYER2 ? 2 : 1;
   // The controllers seated on the versus page keep their sides, as far as the match has them.
   versusinput seated;
   seated.reset(humans);
@@ -34,7 +34,7 @@ void wobbmain::nextround() {
     auto field = std::make_unique<gamefield>(gl->context(), logfile, sounds);
     field->setOptions(settings.sound, settings.music && side == 0, settings.eyecandy);
     field->setsymbols(settings.symbols);
-    const bool computer = side == 1 && versus.computer() != versusgame::PLAYERTWO;
+    const bool computer = side == 1 && versus.computer() != gamesettings::PLAYER2;
     players.emplace_back(std::move(field), computer ? player::source::computer : player::source::keyboardandcontroller);
   }
   versus.newround(players);
@@ -42,7 +42,7 @@ void wobbmain::nextround() {
 
 void wobbmain::matchstep(float sf) {
   if (!versus.step(players, sf)) return;
-  if (versus.matchover() && versus.computer() != versusgame::PLAYERTWO) {
+  if (versus.matchover() && versus.computer() != gamesettings::PLAYER2) {
     settings.recordmatch(versus.computer(), versus.matchwinner() == 0);
     savesettings(false);
   }

@@ -1,6 +1,7 @@
 // Replay files: reading, writing, playing back by frame, refusing broken lines; and what each key does.
 #include <gtest/gtest.h>
 
+#include <span>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -43,12 +44,24 @@ TEST(Replay, SkipsCommentsBlankLinesAndCarriageReturns) {
   EXPECT_EQ(r.getpresses()[1].key, driverkey::drop);
 }
 
+// A text that is no replay, and the message that names its fault.
+struct Refused {
+  const char* text;
+  const char* error;
+};
+
+void expectrefused(std::span<const Refused> cases) {
+  for (const Refused& c : cases) {
+    std::istringstream text(c.text);
+    replayfile r;
+    std::string error;
+    EXPECT_FALSE(r.read(text, error)) << c.text;
+    EXPECT_EQ(error, c.error) << c.text;
+  }
+}
+
 TEST(Replay, RefusesBrokenFiles) {
-  struct Case {
-    const char* text;
-    const char* error;
-  };
-  const Case cases[] = {
+  const Refused cases[] = {
       {"seed 1\n5 jump\n", "line 2: unknown key \"jump\""},
       {"seed 1\n5 left\n4 right\n", "line 3: frame 4 comes after frame 5"},
       {"5 left\n", "no \"seed N\" line"},
@@ -59,13 +72,7 @@ TEST(Replay, RefusesBrokenFiles) {
       {"seed 1\n5 left right\n", "line 2: expected \"seed N\" or \"frame key\""},
       {"seed 1\nleft\n", "line 2: expected \"seed N\" or \"frame key\""},
   };
-  for (const Case& c : cases) {
-    std::istringstream text(c.text);
-    replayfile r;
-    std::string error;
-    EXPECT_FALSE(r.read(text, error)) << c.text;
-    EXPECT_EQ(error, c.error) << c.text;
-  }
+  expectrefused(cases);
 }
 
 TEST(Replay, OnePlayerFilesKeepTheirFirstForm) {
@@ -115,11 +122,7 @@ TEST(Replay, AVersionTwoFileWithoutVersusIsAOnePlayerGame) {
 }
 
 TEST(Replay, RefusesBrokenMatchFiles) {
-  struct Case {
-    const char* text;
-    const char* error;
-  };
-  const Case cases[] = {
+  const Refused cases[] = {
       {"version 3\nseed 1\n", "line 1: this driver reads versions 1 to 2"},
       {"version 0\nseed 1\n", "line 1: this driver reads versions 1 to 2"},
       {"seed 1\nversus rounds 2\n", "line 2: versus needs \"version 2\" before it"},
@@ -133,13 +136,7 @@ TEST(Replay, RefusesBrokenMatchFiles) {
       {"version 2\nseed 1\n5 left\nversus rounds 1\n", "line 4: the versus line comes before the keys"},
       {"version 2\nversus rounds 1\n5 p1 left\n", "no \"seed N\" line"},
   };
-  for (const Case& c : cases) {
-    std::istringstream text(c.text);
-    replayfile r;
-    std::string error;
-    EXPECT_FALSE(r.read(text, error)) << c.text;
-    EXPECT_EQ(error, c.error) << c.text;
-  }
+  expectrefused(cases);
 }
 
 using Keys = FieldFixture;
